@@ -2,6 +2,7 @@
 
 #include "app/help.h"
 #include "app/startup.h"
+#include "continuum/continuum_curve_fit.h"
 #include "continuum/continuum_fit.h"
 #include "continuum/flat_continuum.h"
 #include "continuum/red_shift.h"
@@ -39,6 +40,8 @@ constexpr std::array clickBindings{
     Command{"FileExitItem", FileExit1Execute}, Command{"CutItem", nullptr},
     Command{"CopyItem", nullptr},           Command{"PasteItem", nullptr},
     Command{"HelpAboutItem", HelpAbout1Execute}, Command{"Help2", Help2Click},
+    // The "Continuum" panel.
+    Command{"ContinuumFit1", ContinuumFit1Click},
 };
 
 // FileNew1 is reached only by its shortcut; FileSaveAs1 by nothing.

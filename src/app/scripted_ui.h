@@ -48,6 +48,7 @@ public:
     void showHelp(const std::string& helpFile) override;
     void openBrowser(const std::string& url) override;
     void showAbout() override;
+    void reportResult(const std::string& line) override;
 
 private:
     ScriptedAnswer takeAnswer(const std::string& what);

@@ -3,8 +3,6 @@
 #include "continuum/checked_arithmetic.h"
 #include "continuum/continuum_normalisation.h"
 #include "continuum/least_squares_line.h"
-#include "continuum/result_files.h"
-#include "continuum/result_table.h"
 #include "platform/number_conversions.h"
 
 #include <span>
@@ -23,11 +21,10 @@ void Button15Click(App& app)
 
     const Extended a = s.FitIntercept;
     const Extended b = s.FitSlope;
-    normaliseByContinuum(app, [a, b](Extended x) {
+    publishContinuum(app, [a, b](Extended x) {
         const Extended product = b * x;
         return checkedResult(product + a);
     });
-    publishResultTable(app, NormalisedFile, NormalisedWriteFailure);
 }
 
 void Button18Click(App& app)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "continuum/checked_arithmetic.h"
+#include "continuum/result_files.h"
+#include "continuum/result_table.h"
 #include "table/app_context.h"
 
 /**
@@ -26,4 +28,16 @@ void normaliseByContinuum(App& app, Continuum continuumAt)
             s.ResultY[i] = checkedQuotient(s.SpectrumY[i], c);
     }
     s.SecondCount = s.PointCount;
+}
+
+/**
+ * @brief What every continuum command does with its continuum: normalises the spectrum by it
+ * (`normaliseByContinuum`), writes the result to "C://VELK//KOLDAR//an.txt" and loads it into the
+ * left table. False when the file could not be written (the message has been shown).
+ */
+template <class Continuum>
+bool publishContinuum(App& app, Continuum continuumAt)
+{
+    normaliseByContinuum(app, continuumAt);
+    return publishResultTable(app, NormalisedFile, NormalisedWriteFailure);
 }

@@ -1,8 +1,6 @@
 #include "continuum/flat_continuum.h"
 
 #include "continuum/continuum_normalisation.h"
-#include "continuum/result_files.h"
-#include "continuum/result_table.h"
 
 void Button21Click(App& app)
 {
@@ -11,6 +9,5 @@ void Button21Click(App& app)
         app.ui.showMessage("INCORECT CONTINUM");
         return;
     }
-    normaliseByContinuum(app, [level](Extended) { return level; });
-    publishResultTable(app, NormalisedFile, NormalisedWriteFailure);
+    publishContinuum(app, [level](Extended) { return level; });
 }

@@ -20,7 +20,7 @@ std::string formatResultTable(const SpectrumArray& x, const SpectrumArray& y, in
     return CommaToDot(text);
 }
 
-void publishResultTable(App& app, std::string_view programPath, const std::string& failureMessage)
+bool publishResultTable(App& app, std::string_view programPath, const std::string& failureMessage)
 {
     const FilePath file = app.path(programPath);
     const std::string text =
@@ -30,8 +30,9 @@ void publishResultTable(App& app, std::string_view programPath, const std::strin
     } catch (const FileError&) {
         // The one write failure the command reports itself, with the program's own message.
         app.ui.showMessage(failureMessage);
-        return;
+        return false;
     }
     app.controls.Memo2.lines.loadFromFile(file);
     app.ui.showMessage("LOADED LEFT TABLE");
+    return true;
 }

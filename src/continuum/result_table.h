@@ -15,6 +15,7 @@ std::string formatResultTable(const SpectrumArray& x, const SpectrumArray& y, in
 /**
  * @brief Replaces the working file `programPath` with the result arrays (`ResultX`, `ResultY`,
  * `PointCount` points), loads it into the left table and shows "LOADED LEFT TABLE". When the file
- * cannot be written, shows `failureMessage` instead and leaves the file and the left table alone.
+ * cannot be written, shows `failureMessage` instead, leaves the file and the left table alone and
+ * returns false.
  */
-void publishResultTable(App& app, std::string_view programPath, const std::string& failureMessage);
+bool publishResultTable(App& app, std::string_view programPath, const std::string& failureMessage);

@@ -105,6 +105,15 @@ Controls::Controls()
         {"Help1", &Help1},
         {"HelpAboutItem", &HelpAboutItem},
         {"Help2", &Help2},
+        {"ContFunction", &ContFunction},
+        {"ContOrder", &ContOrder},
+        {"ContLowReject", &ContLowReject},
+        {"ContHighReject", &ContHighReject},
+        {"ContIterations", &ContIterations},
+        {"ContGrow", &ContGrow},
+        {"ContAverage", &ContAverage},
+        {"ContUsePicks", &ContUsePicks},
+        {"ContinuumFit1", &ContinuumFit1},
     };
 }
 

@@ -154,6 +154,16 @@ public:
     Control Help1{ControlKind::MenuItem, "&Help", true, false};
     Control HelpAboutItem{ControlKind::MenuItem, "&About...", true, false};
     Control Help2{ControlKind::MenuItem, "Help", true, false};
+    // The "Continuum" panel: curve fits with rejection (src/continuum/continuum_panel.cpp).
+    Control ContFunction{ControlKind::Edit, "spline3", true, false};
+    Control ContOrder{ControlKind::Edit, "1", true, false};
+    Control ContLowReject{ControlKind::Edit, "2", true, false};
+    Control ContHighReject{ControlKind::Edit, "0", true, false};
+    Control ContIterations{ControlKind::Edit, "10", true, false};
+    Control ContGrow{ControlKind::Edit, "1", true, false};
+    Control ContAverage{ControlKind::Edit, "1", true, false};
+    Control ContUsePicks{ControlKind::CheckBox, "Picked points are sample regions", true, false};
+    Control ContinuumFit1{ControlKind::Button, "Fit continuum", true, false};
 
 private:
     std::vector<std::pair<std::string_view, Control*>> all_;

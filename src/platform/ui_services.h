@@ -43,4 +43,7 @@ public:
     virtual void openBrowser(const std::string& url) = 0;
     /** @brief Shows the About box modally. */
     virtual void showAbout() = 0;
+    /** @brief A command's result as one line ("continuum: function=... rms=..."): scripts print it; the
+     * window has already shown it in the command's message box, so by default it goes nowhere else. */
+    virtual void reportResult(const std::string& line) { static_cast<void>(line); }
 };

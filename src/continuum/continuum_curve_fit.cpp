@@ -1,0 +1,73 @@
+#include "continuum/continuum_curve_fit.h"
+
+#include "continuum/continuum_error.h"
+#include "continuum/continuum_normalisation.h"
+#include "continuum/continuum_panel.h"
+#include "continuum/rejection_marks.h"
+#include "platform/number_c_locale.h"
+#include "plot/draw_plot.h"
+
+#include <cmath>
+#include <cstdio>
+#include <span>
+#include <string>
+
+namespace {
+
+std::string shortNumber(Extended value)
+{
+    const CLocaleScope cLocale;
+    char text[48];
+    std::snprintf(text, sizeof text, "%.7Lg", value);
+    return text;
+}
+
+// The continuum must allow the normalisation at every point, or nothing is changed.
+void checkNormalisable(const App& app, const FittedCurve& curve)
+{
+    const AppState& s = app.state;
+    const bool subtract = app.controls.RadioButton1.checked;
+    for (int i = 0; i < s.PointCount; ++i) {
+        const Extended c = curve.valueAt(s.SpectrumX[i]);
+        if (!subtract && c == 0)
+            throw ContinuumError("Continuum: the continuum is 0 at X = " + shortNumber(s.SpectrumX[i]) +
+                                 "; the spectrum cannot be divided by it");
+        const Extended result = subtract ? s.SpectrumY[i] - c : s.SpectrumY[i] / c;
+        if (!std::isfinite(result))
+            throw ContinuumError("Continuum: the normalised spectrum overflows at X = " +
+                                 shortNumber(s.SpectrumX[i]));
+    }
+}
+
+} // namespace
+
+void ContinuumFit1Click(App& app)
+{
+    AppState& s = app.state;
+    ContinuumCurve continuum;
+    ContinuumSettings settings;
+    try {
+        settings = continuumSettingsOf(app.controls);
+        const auto count = static_cast<std::size_t>(s.PointCount);
+        const std::vector<SampleRegion> regions = continuumSampleRegions(app);
+        continuum = fitContinuum(std::span(s.SpectrumX).first(count), std::span(s.SpectrumY).first(count),
+                                 regions, settings);
+        checkNormalisable(app, continuum.fit.curve);
+    } catch (const ContinuumError& error) {
+        app.ui.showMessage(error.what());
+        return;
+    }
+
+    const FittedCurve& curve = continuum.fit.curve;
+    if (!publishContinuum(app, [&curve](Extended x) { return curve.valueAt(x); }))
+        return;
+    DrawPlot(app);
+    markRejectedPoints(app, continuum.points, continuum.fit.rejected);
+
+    const ClippedFit& fit = continuum.fit;
+    app.ui.showMessage("Continuum fit: " + std::to_string(fit.used) + " points used, " +
+                       std::to_string(fit.rejectedCount) + " rejected, rms " + shortNumber(fit.rms));
+    app.ui.reportResult("continuum: function=" + std::string(curveFunctionName(settings.function)) +
+                        " order=" + std::to_string(settings.order) + " used=" + std::to_string(fit.used) +
+                        " rejected=" + std::to_string(fit.rejectedCount) + " rms=" + shortNumber(fit.rms));
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "table/app_context.h"
+
+/**
+ * @brief "Fit continuum": fits the continuum of the spectrum on display with the "Continuum" panel's
+ * settings and, through the same code as "FIT", normalises the spectrum by it, writes an.txt and loads
+ * the left table; then draws the plot with the rejected points marked, shows the rms and the points
+ * used and rejected, and reports the line "continuum: function=... order=... used=... rejected=... rms=...".
+ * Bad settings or data show a message and change nothing.
+ */
+void ContinuumFit1Click(App& app);
