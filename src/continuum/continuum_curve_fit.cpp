@@ -61,13 +61,14 @@ void ContinuumFit1Click(App& app)
     const FittedCurve& curve = continuum.fit.curve;
     if (!publishContinuum(app, [&curve](Extended x) { return curve.valueAt(x); }))
         return;
-    DrawPlot(app);
-    markRejectedPoints(app, continuum.points, continuum.fit.rejected);
-
+    // The fit is reported before the plot is drawn: a plot that fails (no background picture) must not
+    // hide a result that is already in the file and the left table.
     const ClippedFit& fit = continuum.fit;
-    app.ui.showMessage("Continuum fit: " + std::to_string(fit.used) + " points used, " +
-                       std::to_string(fit.rejectedCount) + " rejected, rms " + shortNumber(fit.rms));
     app.ui.reportResult("continuum: function=" + std::string(curveFunctionName(settings.function)) +
                         " order=" + std::to_string(settings.order) + " used=" + std::to_string(fit.used) +
                         " rejected=" + std::to_string(fit.rejectedCount) + " rms=" + shortNumber(fit.rms));
+    app.ui.showMessage("Continuum fit: " + std::to_string(fit.used) + " points used, " +
+                       std::to_string(fit.rejectedCount) + " rejected, rms " + shortNumber(fit.rms));
+    DrawPlot(app);
+    markRejectedPoints(app, continuum.points, fit.rejected);
 }

@@ -15,6 +15,7 @@ struct SampleRegion {
 struct IndexRun {
     int first;
     int last;
+    bool operator==(const IndexRun&) const = default;
 };
 
 /** @brief The points a curve is fitted to: X, Y and weight (how many points of the spectrum each stands for).
