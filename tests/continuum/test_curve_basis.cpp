@@ -24,8 +24,8 @@ TEST(CurveBasis, PolynomialTermsOfXMappedOntoMinusOneToOne)
         std::vector<Extended> expected;
     };
     const Case cases[] = {
-        {CurveFunction::Legendre, {1, -0.5L, -0.125L, 0.4375L}},   // P2 = (3u^2 - 1)/2, P3 = (5u^3 - 3u)/2
-        {CurveFunction::Chebyshev, {1, -0.5L, -0.5L, 1}},          // T2 = 2u^2 - 1, T3 = 4u^3 - 3u
+        {CurveFunction::Legendre, {1, -0.5L, -0.125L, 0.4375L}}, // P2 = (3u^2 - 1)/2, P3 = (5u^3 - 3u)/2
+        {CurveFunction::Chebyshev, {1, -0.5L, -0.5L, 1}},        // T2 = 2u^2 - 1, T3 = 4u^3 - 3u
     };
     for (const Case& c : cases) {
         const auto terms = termsAt({c.function, 4, 0, 100}, 25);
@@ -49,7 +49,9 @@ TEST(CurveBasis, SplinesHaveOrderPiecesAndTermsThatSumToOne)
         EXPECT_EQ(nonZeroTermCount(shape), c.nonZero);
         for (const Extended x : {10.0L, 12.5L, 15.0L, 29.99L, 30.0L}) {
             const auto terms = termsAt(shape, x);
-            EXPECT_NEAR(static_cast<double>(std::accumulate(terms.begin(), terms.end(), Extended{0})), 1, 1e-15) << x;
+            EXPECT_NEAR(static_cast<double>(std::accumulate(terms.begin(), terms.end(), Extended{0})), 1,
+                        1e-15)
+                << x;
         }
     }
     // At a knot the cubic B-splines are 1/6, 4/6, 1/6; the last X belongs to the last piece.

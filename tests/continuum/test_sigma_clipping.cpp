@@ -71,7 +71,8 @@ TEST(SigmaClipping, IteratesUntilNothingNewIsRejected)
     EXPECT_EQ(rejectedIndices(one), (std::vector<int>{5}));
     // The level is the mean of the 38 points used (20 at +0.01, 18 at -0.01), the rms theirs about it.
     const Extended shift = 0.02L / 38;
-    const Extended rms = std::sqrt((20 * (0.01L - shift) * (0.01L - shift) + 18 * (0.01L + shift) * (0.01L + shift)) / 38);
+    const Extended rms =
+        std::sqrt((20 * (0.01L - shift) * (0.01L - shift) + 18 * (0.01L + shift) * (0.01L + shift)) / 38);
     EXPECT_NEAR(static_cast<double>(many.curve.valueAt(120)), static_cast<double>(10 + shift), 1e-12);
     EXPECT_NEAR(static_cast<double>(many.rms), static_cast<double>(rms), 1e-12);
 }
@@ -94,7 +95,10 @@ TEST(SigmaClipping, RejectingTooMuchIsAnError)
     };
     const Case cases[] = {
         {"a grow wider than the spectrum", flatLine, 100, "Continuum: all points were rejected"},
-        {"fewer points left than terms", {CurveFunction::Spline1, 37, 100, 139}, 3, " points left for 38 terms after rejection"},
+        {"fewer points left than terms",
+         {CurveFunction::Spline1, 37, 100, 139},
+         3,
+         " points left for 38 terms after rejection"},
     };
     const FitPoints points = flatWith({{10, -5}});
     for (const Case& c : cases) {
