@@ -3,6 +3,7 @@
 #include "app/commands.h"
 #include "app/startup.h"
 #include "continuum/point_picking.h"
+#include "gui/continuum_dock.h"
 #include "gui/icons.h"
 #include "gui/latin1_text.h"
 #include "gui/mouse_release_filter.h"
@@ -40,6 +41,9 @@ MainWindow::MainWindow(App& app, QtUiServices& ui) : app_(app)
     buildActions();
     buildControls(client);
     buildMenu();
+    addDockWidget(Qt::RightDockWidgetArea,
+                  makeContinuumDock(this, {[this](std::string_view name, QWidget* parent) { return addControl(name, parent); },
+                                           [this](std::string_view name, QWidget* w) { bindControl(name, w); }}));
     move(4, 12);
 
     ui.attachWindow(this);
@@ -78,10 +82,8 @@ void MainWindow::buildControls(QWidget* client)
             continue;
         QWidget* parent = place.parent.empty() ? client : widget(place.parent);
         QWidget* w = makeWidget(*control, place.name, parent);
-        w->setObjectName(fromControlBytes(place.name));
         w->setGeometry(place.left, place.top, place.width, place.height);
-        widgets_.emplace(place.name, w);
-        sync_.bind(*control, w);
+        bindControl(place.name, w);
     }
 
     // Tool buttons show the icon and the short hint of their action.
@@ -96,6 +98,20 @@ void MainWindow::buildControls(QWidget* client)
     auto* release = new MouseReleaseFilter(this, [this](int x, int y) { mouseReleased(x, y); });
     widget("Image1")->installEventFilter(release);
     widget("Label9")->installEventFilter(release);
+}
+
+QWidget* MainWindow::addControl(std::string_view name, QWidget* parent)
+{
+    QWidget* w = makeWidget(*app_.controls.find(name), name, parent);
+    bindControl(name, w);
+    return w;
+}
+
+void MainWindow::bindControl(std::string_view name, QWidget* w)
+{
+    w->setObjectName(fromControlBytes(name));
+    widgets_.emplace(std::string(name), w);
+    sync_.bind(*app_.controls.find(name), w);
 }
 
 QWidget* MainWindow::makeWidget(Control& control, std::string_view name, QWidget* parent)

@@ -45,6 +45,10 @@ private:
     void buildControls(QWidget* client);
     void buildMenu();
     QWidget* makeWidget(Control& control, std::string_view name, QWidget* parent);
+    /** @brief Makes the widget of a control (not placed in the design) and binds it. */
+    QWidget* addControl(std::string_view name, QWidget* parent);
+    /** @brief Names a control's widget and binds it to the model. */
+    void bindControl(std::string_view name, QWidget* w);
 
     void click(std::string_view controlName, std::string_view actionName);
     void shortcut(const QString& key, std::string_view actionName);

@@ -1,0 +1,93 @@
+// "Fit continuum" on a full 30000-point spectrum: a cubic spline of 20 pieces with up to 10 rejection
+// passes, including the working file, the reload of the left table and the plot; plus the fit alone.
+#include "app/scripted_ui.h"
+#include "continuum/continuum_curve_fit.h"
+#include "continuum/curve_continuum.h"
+#include "platform/atomic_file.h"
+#include "platform/bitmap_file.h"
+#include "platform/raster.h"
+#include "table/app_context.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+/** A drive C of its own with the working folders and the plot's background, removed at the end. */
+struct BenchDrive {
+    BenchDrive()
+        : root(std::filesystem::temp_directory_path() /
+               ("specdesk-bench-curve-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(root / "VELK" / "KOLDAR");
+        replaceFileWhole(root / "VELK" / "initialBMP.bmp", encodeBitmap(Raster::blank16Colour()));
+    }
+    ~BenchDrive() { std::filesystem::remove_all(root); }
+    std::filesystem::path root;
+};
+
+// A curved continuum with an absorption line every 50 A and a little ripple, X 4000 to 7000.
+struct BenchApp {
+    BenchApp()
+        : ui([](const std::string&) {}, DriveMapping(drive.root)),
+          app(makeApp(ui, DriveMapping(drive.root), '.'))
+    {
+        AppState& s = app->state;
+        for (int i = 0; i < MaxPoints; ++i) {
+            const Extended x = 4000.0L + i * 0.1L;
+            const Extended line = std::fmod(x - 4000, 50) - 25;
+            s.SpectrumX[i] = x;
+            s.SpectrumY[i] = 1 + 0.3L * std::sin((x - 4000) / 900) - 0.4L * std::exp(-line * line / 2) +
+                             0.01L * std::sin(static_cast<Extended>(i) * 1.7L);
+        }
+        s.PointCount = MaxPoints;
+        s.XStart = 4000;
+        s.XStep = 300;
+        s.XSteps = 10;
+        s.XPixelsPerStep = 70;
+        s.YStart = 0;
+        s.YStep = 0.2L;
+        s.YSteps = 8;
+        s.YPixelsPerStep = 50;
+        Controls& c = app->controls;
+        c.ContFunction.text = "spline3";
+        c.ContOrder.text = "20";
+        c.ContIterations.text = "10";
+    }
+    BenchDrive drive;
+    ScriptedUi ui;
+    std::unique_ptr<App> app;
+};
+
+void BM_FitContinuum(benchmark::State& state)
+{
+    BenchApp b;
+    for (auto _ : state)
+        ContinuumFit1Click(*b.app);
+    benchmark::DoNotOptimize(b.app->controls.Memo2.lines.count());
+}
+BENCHMARK(BM_FitContinuum)->Unit(benchmark::kMillisecond);
+
+void BM_CurveWithRejectionOnly(benchmark::State& state)
+{
+    BenchApp b;
+    const AppState& s = b.app->state;
+    ContinuumSettings settings;
+    settings.order = 20;
+    int rejected = 0;
+    for (auto _ : state) {
+        const ContinuumCurve curve =
+            fitContinuum(std::span(s.SpectrumX), std::span(s.SpectrumY), {}, settings);
+        rejected = curve.fit.rejectedCount;
+    }
+    state.counters["rejected"] = rejected;
+}
+BENCHMARK(BM_CurveWithRejectionOnly)->Unit(benchmark::kMillisecond);
+
+} // namespace

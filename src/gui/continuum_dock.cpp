@@ -1,0 +1,59 @@
+#include "gui/continuum_dock.h"
+
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+struct SettingRow {
+    std::string_view control;
+    const char* label;
+    const char* tip;
+};
+
+constexpr SettingRow settingRows[] = {
+    {"ContOrder", "Order", "Polynomial terms, or spline pieces"},
+    {"ContLowReject", "Low reject (\u03c3)", "Reject points this many sigma below the fit; 0: none"},
+    {"ContHighReject", "High reject (\u03c3)", "Reject points this many sigma above the fit; 0: none"},
+    {"ContIterations", "Iterations", "Rejection passes at most"},
+    {"ContGrow", "Grow (X units)", "Also reject points this close in X to a rejected one"},
+    {"ContAverage", "Average", "n > 1: means of n points; n < -1: medians of |n| points"},
+};
+
+} // namespace
+
+QDockWidget* makeContinuumDock(QWidget* window, const DockBinding& binding)
+{
+    auto* dock = new QDockWidget(QStringLiteral("Continuum"), window);
+    dock->setObjectName(QStringLiteral("ContinuumDock"));
+    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    auto* panel = new QWidget(dock);
+    auto* form = new QFormLayout;
+
+    // The function is typed or chosen; the box's line edit is what the model binds.
+    auto* function = new QComboBox(panel);
+    function->setEditable(true);
+    function->addItems({QStringLiteral("legendre"), QStringLiteral("chebyshev"), QStringLiteral("spline3"),
+                        QStringLiteral("spline1")});
+    function->setObjectName(QStringLiteral("ContFunctionList"));
+    binding.bindControl("ContFunction", function->lineEdit());
+    form->addRow(QStringLiteral("Function"), function);
+
+    for (const SettingRow& row : settingRows) {
+        QWidget* edit = binding.makeControl(row.control, panel);
+        edit->setToolTip(QString::fromUtf8(row.tip));
+        edit->setMaximumWidth(90);
+        form->addRow(QString::fromUtf8(row.label), edit);
+    }
+
+    auto* column = new QVBoxLayout(panel);
+    column->addLayout(form);
+    column->addWidget(binding.makeControl("ContUsePicks", panel));
+    column->addWidget(binding.makeControl("ContinuumFit1", panel));
+    column->addStretch(1);
+    dock->setWidget(panel);
+    return dock;
+}

@@ -1,0 +1,63 @@
+// The "Continuum" dock: a view of the panel's controls whose button runs the same handler as scripts.
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using ContinuumDockTest = WindowFixture;
+
+TEST_F(ContinuumDockTest, ShowsThePanelControlsWithTheirDefaults)
+{
+    auto* dock = window.findChild<QDockWidget*>(QStringLiteral("ContinuumDock"));
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->windowTitle(), "Continuum");
+    EXPECT_EQ(window.dockWidgetArea(dock), Qt::RightDockWidgetArea);
+    auto* list = dock->findChild<QComboBox*>(QStringLiteral("ContFunctionList"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 4);
+    EXPECT_EQ(widget<QLineEdit>("ContFunction")->text(), "spline3");
+    const std::pair<const char*, const char*> edits[] = {{"ContOrder", "1"},      {"ContLowReject", "2"},
+                                                         {"ContHighReject", "0"}, {"ContIterations", "10"},
+                                                         {"ContGrow", "1"},       {"ContAverage", "1"}};
+    for (const auto& [name, text] : edits)
+        EXPECT_EQ(widget<QLineEdit>(name)->text(), text) << name;
+    EXPECT_FALSE(widget<QCheckBox>("ContUsePicks")->isChecked());
+    EXPECT_EQ(widget<QPushButton>("ContinuumFit1")->text(), "Fit continuum");
+}
+
+TEST_F(ContinuumDockTest, WhatTheUserSetsReachesTheFitAndItsMessagesShow)
+{
+    AppState& s = app->state;
+    for (int i = 0; i < 50; ++i) {
+        s.SpectrumX[i] = 4000 + i;
+        s.SpectrumY[i] = 2 + (i == 20 ? -1 : 0);
+    }
+    s.PointCount = 50;
+    auto* list = window.findChild<QComboBox*>(QStringLiteral("ContFunctionList"));
+    list->setCurrentIndex(0); // legendre
+    auto* order = widget<QLineEdit>("ContOrder");
+    order->selectAll();
+    QTest::keyClicks(order, QStringLiteral("2"));
+    auto* grow = widget<QLineEdit>("ContGrow");
+    grow->selectAll();
+    QTest::keyClicks(grow, QStringLiteral("0"));
+    acknowledgeNext(); // LOADED LEFT TABLE
+    acknowledgeNext(); // the fit's rms, used and rejected
+    clickControl("ContinuumFit1");
+
+    EXPECT_EQ(app->controls.ContFunction.text, "legendre");
+    EXPECT_EQ(app->controls.ContOrder.text, "2");
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], "message: LOADED LEFT TABLE");
+    EXPECT_EQ(seen[1].substr(0, 50), "message: Continuum fit: 49 points used, 1 rejected");
+    EXPECT_EQ(s.SecondCount, 50);
+    EXPECT_EQ(editorText("Memo2").count('\n'), 50);
+}
+
+} // namespace
