@@ -33,6 +33,9 @@ TEST_F(ContinuumDockTest, ShowsThePanelControlsWithTheirDefaults)
 
 TEST_F(ContinuumDockTest, WhatTheUserSetsReachesTheFitAndItsMessagesShow)
 {
+    // The dock lays its widgets out when the window is shown.
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     AppState& s = app->state;
     for (int i = 0; i < 50; ++i) {
         s.SpectrumX[i] = 4000 + i;
