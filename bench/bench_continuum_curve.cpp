@@ -6,6 +6,7 @@
 #include "platform/atomic_file.h"
 #include "platform/bitmap_file.h"
 #include "platform/raster.h"
+#include "support/example_axes.h"
 #include "table/app_context.h"
 
 #include <benchmark/benchmark.h>
@@ -26,7 +27,8 @@ struct BenchDrive {
                ("specdesk-bench-curve-" + std::to_string(::getpid())))
     {
         std::filesystem::create_directories(root / "VELK" / "KOLDAR");
-        replaceFileWhole(root / "VELK" / "initialBMP.bmp", encodeBitmap(Raster::blank16Colour()));
+        const std::filesystem::path background = root / "VELK" / "initialBMP.bmp";
+        replaceFileWhole({background.string(), background}, encodeBitmap(Raster::blank16Colour()));
     }
     ~BenchDrive() { std::filesystem::remove_all(root); }
     std::filesystem::path root;
@@ -47,14 +49,7 @@ struct BenchApp {
                              0.01L * std::sin(static_cast<Extended>(i) * 1.7L);
         }
         s.PointCount = MaxPoints;
-        s.XStart = 4000;
-        s.XStep = 300;
-        s.XSteps = 10;
-        s.XPixelsPerStep = 70;
-        s.YStart = 0;
-        s.YStep = 0.2L;
-        s.YSteps = 8;
-        s.YPixelsPerStep = 50;
+        setExampleAxes(s);
         Controls& c = app->controls;
         c.ContFunction.text = "spline3";
         c.ContOrder.text = "20";

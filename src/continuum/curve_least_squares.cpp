@@ -36,7 +36,9 @@ class GivensFactor {
                 return;
             }
             const Extended diagonal = r_(k, k);
-            const Extended radius = std::hypot(diagonal, row[k]);
+            // The extended exponent range leaves the squares far from overflow; hypot would cost more
+            // than the rest of the row.
+            const Extended radius = std::sqrt(diagonal * diagonal + row[k] * row[k]);
             const Extended c = diagonal / radius;
             const Extended s = row[k] / radius;
             last = std::max(last, rowEnd_[k]);
@@ -74,12 +76,9 @@ class GivensFactor {
 
 Extended FittedCurve::valueAt(Extended x) const
 {
-    std::vector<Extended> terms(coefficients.size());
-    const int first = basisTerms(shape, x, terms);
-    const int last = std::min(static_cast<int>(terms.size()), first + nonZeroTermCount(shape));
     Extended sum = 0;
-    for (int k = first; k < last; ++k)
-        sum += coefficients[k] * terms[k];
+    forEachBasisTerm(shape, static_cast<int>(coefficients.size()), x,
+                     [&](int k, Extended term) { sum += coefficients[k] * term; });
     return sum;
 }
 
