@@ -8,8 +8,8 @@
 
 #include "app/startup.h"
 #include "platform/bitmap_file.h"
-#include "table/app_context.h"
-#include "table/command_runner.h"
+#include "core/app_context.h"
+#include "core/command_runner.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>

@@ -1,6 +1,6 @@
 #include "platform/app_error.h"
 #include "support/test_app.h"
-#include "table/command_runner.h"
+#include "core/command_runner.h"
 #include "table/scan_table.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/scripted_ui.h"
+#include "script/scripted_ui.h"
 
 #include "platform/program_launcher.h"
 
