@@ -2,6 +2,7 @@
 
 #include "app/startup.h"
 #include "platform/controls.h"
+#include "plot/plot_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,9 @@ TEST(Commands, ClicksAreBoundToClickableControlsOfTheWindow)
     Controls controls;
     for (const auto& [name, control] : controls.all()) {
         const Command* command = clickCommand(name);
-        if (control->kind == ControlKind::Button || control->kind == ControlKind::BitButton)
+        if (control->kind == ControlKind::Button || control->kind == ControlKind::BitButton) {
             EXPECT_NE(command, nullptr) << name << " is a button without a click";
+        }
         if (command == nullptr)
             continue;
         EXPECT_EQ(command->name, name);

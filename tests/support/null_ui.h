@@ -5,7 +5,7 @@
 /** @brief User-interface services that show nothing, answer Cancel and start nothing: for benchmarks
  * and fuzz targets, which look at results, not at what the user would see. */
 class NullUi : public UiServices {
-public:
+  public:
     void showMessage(const std::string&) override {}
     void reportError(const std::string&) override {}
     Answer confirm(const std::string&) override { return Answer::Cancel; }

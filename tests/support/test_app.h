@@ -14,14 +14,10 @@
  * record every line the user would see (`seen`). The decimal separator starts as '.', as under the C
  * locale. Programs are not started unless a test asks for it.
  */
-template <class Ui>
-struct BasicTestApp {
+template <class Ui> struct BasicTestApp {
     explicit BasicTestApp(TempDrive::Layout layout = TempDrive::Layout::Installed, char separator = '.')
-        : drive(layout),
-          ui([this](const std::string& line) { seen.push_back(line); }, drive.mapping()),
-          app(makeApp(ui, drive.mapping(), separator)),
-          state(app->state),
-          controls(app->controls)
+        : drive(layout), ui([this](const std::string& line) { seen.push_back(line); }, drive.mapping()),
+          app(makeApp(ui, drive.mapping(), separator)), state(app->state), controls(app->controls)
     {
         ui.setLaunchPrograms(false);
     }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/drive_mapping.h"
+#include "platform/ui_services.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+
+/** @brief A queued answer to the next dialog or confirmation box. */
+struct QueuedAnswer {
+    enum class Kind { Open, Save, Cancel, Yes, No } kind;
+    std::string path;
+};
+
+/**
+ * @brief User-interface services that answer from a queue and describe, one line each, what the user
+ * would see ("message: TEXT", "error: TEXT", "confirm: TEXT -> yes", "launch: ...", "close", ...).
+ * Programs are really started unless switched off. A dialog with no fitting answer is a fault of
+ * whoever queued the answers: the script runner and the tests each say how it is raised.
+ */
+class DescribingUi : public UiServices {
+  public:
+    using Output = std::function<void(const std::string& line)>;
+
+    DescribingUi(Output output, DriveMapping drive) : output_(std::move(output)), drive_(std::move(drive)) {}
+
+    void queue(QueuedAnswer answer) { answers_.push_back(std::move(answer)); }
+    std::size_t pendingAnswers() const { return answers_.size(); }
+    bool closeRequested() const { return closeRequested_; }
+    /** @brief Whether programs are really started (tests of other commands switch it off). */
+    void setLaunchPrograms(bool launch) { launchPrograms_ = launch; }
+
+    void showMessage(const std::string& text) override;
+    void reportError(const std::string& text) override;
+    Answer confirm(const std::string& question) override;
+    std::optional<std::string> openDialog(const FileDialogRequest& request) override;
+    std::optional<std::string> saveDialog(const FileDialogRequest& request) override;
+    void closeMainWindow() override;
+    void startProgram(const std::string& commandLine, int showMode) override;
+    void showHelp(const std::string& helpFile) override;
+    void openBrowser(const std::string& url) override;
+    void showAbout() override;
+
+  protected:
+    /** @brief Raises the fault `what` (no answer queued, or one of the wrong kind); never returns. */
+    [[noreturn]] virtual void fault(const std::string& what) = 0;
+
+  private:
+    QueuedAnswer takeAnswer(const std::string& what);
+    std::optional<std::string> fileDialog(const char* kind, QueuedAnswer::Kind accepted,
+                                          const FileDialogRequest& request);
+
+    Output output_;
+    DriveMapping drive_;
+    std::deque<QueuedAnswer> answers_;
+    bool closeRequested_ = false;
+    bool launchPrograms_ = true;
+};
