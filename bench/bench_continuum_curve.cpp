@@ -1,13 +1,13 @@
 // "Fit continuum" on a full 30000-point spectrum: a cubic spline of 20 pieces with up to 10 rejection
 // passes, including the working file, the reload of the left table and the plot; plus the fit alone.
-#include "app/scripted_ui.h"
 #include "continuum/continuum_curve_fit.h"
 #include "continuum/curve_continuum.h"
+#include "core/app_context.h"
 #include "platform/atomic_file.h"
 #include "platform/bitmap_file.h"
 #include "platform/raster.h"
 #include "support/example_axes.h"
-#include "table/app_context.h"
+#include "support/null_ui.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,7 +56,7 @@ struct BenchApp {
         c.ContIterations.text = "10";
     }
     BenchDrive drive;
-    ScriptedUi ui;
+    NullUi ui;
     std::unique_ptr<App> app;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/app_context.h"
+#include "core/app_context.h"
 
 /**
  * @brief "Fit continuum": fits the continuum of the spectrum on display with the "Continuum" panel's

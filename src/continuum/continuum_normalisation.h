@@ -3,7 +3,7 @@
 #include "continuum/checked_arithmetic.h"
 #include "continuum/result_files.h"
 #include "continuum/result_table.h"
-#include "table/app_context.h"
+#include "core/app_context.h"
 
 /**
  * @brief Normalises the current spectrum by a continuum: for each point in order, the continuum

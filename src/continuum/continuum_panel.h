@@ -1,7 +1,7 @@
 #pragma once
 
 #include "continuum/curve_continuum.h"
-#include "table/app_context.h"
+#include "core/app_context.h"
 
 #include <vector>
 

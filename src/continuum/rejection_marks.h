@@ -1,7 +1,7 @@
 #pragma once
 
 #include "continuum/sample_points.h"
-#include "table/app_context.h"
+#include "core/app_context.h"
 
 #include <vector>
 

@@ -2,6 +2,7 @@
 // result is an output line and the settings show in the JSON dump.
 #include "app/snapshot.h"
 #include "script/script_runner.h"
+#include "script/scripted_ui.h"
 #include "support/test_app.h"
 
 #include <gmock/gmock.h>
@@ -14,8 +15,9 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
+using ScriptTestApp = BasicTestApp<ScriptedUi>;
 
-int runScript(TestApp& t, const std::string& script, std::string& faults)
+int runScript(ScriptTestApp& t, const std::string& script, std::string& faults)
 {
     ScriptSession session{*t.app, t.ui, {}};
     std::istringstream in(script);
@@ -27,7 +29,7 @@ int runScript(TestApp& t, const std::string& script, std::string& faults)
 
 TEST(ScriptContinuum, PanelSettingsFitAndResultLine)
 {
-    TestApp t;
+    ScriptTestApp t;
     std::string faults;
     const std::string table = std::string(SPECDESK_SOURCE_DIR) + "/examples/halpha_two_column.txt";
     const int status = runScript(t,
@@ -80,7 +82,7 @@ TEST(ScriptContinuum, TheButtonIsNotAnEditBoxNorTheBoxesButtons)
         {"click ContOrder\n", "script line 1: ContOrder cannot be clicked\n"},
     };
     for (const Case& c : cases) {
-        TestApp t;
+        ScriptTestApp t;
         std::string faults;
         EXPECT_EQ(runScript(t, c.line, faults), ScriptFaulty) << c.line;
         EXPECT_EQ(faults, c.fault);
