@@ -36,9 +36,7 @@ struct BenchDrive {
 
 // A curved continuum with an absorption line every 50 A and a little ripple, X 4000 to 7000.
 struct BenchApp {
-    BenchApp()
-        : ui([](const std::string&) {}, DriveMapping(drive.root)),
-          app(makeApp(ui, DriveMapping(drive.root), '.'))
+    BenchApp() : app(makeApp(ui, DriveMapping(drive.root), '.'))
     {
         AppState& s = app->state;
         for (int i = 0; i < MaxPoints; ++i) {

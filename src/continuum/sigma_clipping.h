@@ -26,10 +26,10 @@ struct ClippedFit {
 /**
  * @brief Fits the curve to the points, then rejects and refits: each pass computes sigma, the rms of
  * the residuals of the points still used, and rejects, in X order, every used point whose residual is
- * below -low*sigma or above +high*sigma together with the used points within `grow` of its X. The curve is
- * fitted again after a pass that rejected something; passes stop after `iterations`, at a pass that rejects
- * nothing, and when fewer than 5 points are used. ContinuumError when a pass leaves no point, or fewer points
- * than terms.
+ * below -low*sigma or above +high*sigma together with its neighbours (X in order) that lie within `grow` of
+ * its X. The curve is fitted again after a pass that rejected something; passes stop after `iterations`, at a
+ * pass that rejects nothing, and when fewer than 5 points are used. ContinuumError when a pass leaves no
+ * point, or fewer points than terms.
  */
 ClippedFit fitWithClipping(const CurveShape& shape, const FitPoints& points,
                            const ClippingSettings& settings);
