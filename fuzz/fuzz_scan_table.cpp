@@ -29,6 +29,7 @@ public:
     void showHelp(const std::string&) override {}
     void openBrowser(const std::string&) override {}
     void showAbout() override {}
+    std::optional<XWindow> askXWindow(const XWindowRequest&) override { return std::nullopt; }
 };
 
 struct ScanFixture {

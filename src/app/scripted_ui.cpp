@@ -1,5 +1,6 @@
 #include "app/scripted_ui.h"
 
+#include "platform/number_conversions.h"
 #include "platform/program_launcher.h"
 
 void ScriptedUi::showMessage(const std::string& text)
@@ -88,4 +89,19 @@ void ScriptedUi::openBrowser(const std::string& url)
 void ScriptedUi::showAbout()
 {
     output_("about");
+}
+
+std::optional<XWindow> ScriptedUi::askXWindow(const XWindowRequest& request)
+{
+    const std::string line = "window: " + request.question + " [" + FloatToStr(request.proposed.from, '.') + " " +
+                             FloatToStr(request.proposed.to, '.') + "] -> ";
+    const ScriptedAnswer answer = takeAnswer("the X window question");
+    if (answer.kind == ScriptedAnswer::Kind::Cancel) {
+        output_(line + "cancel");
+        return std::nullopt;
+    }
+    if (answer.kind != ScriptedAnswer::Kind::Window)
+        throw ScriptFault("the answer queued does not fit the X window question");
+    output_(line + FloatToStr(answer.window.from, '.') + " " + FloatToStr(answer.window.to, '.'));
+    return answer.window;
 }

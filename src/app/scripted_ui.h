@@ -17,8 +17,10 @@ public:
 
 /** @brief A queued answer to the next dialog or confirmation box. */
 struct ScriptedAnswer {
-    enum class Kind { Open, Save, Cancel, Yes, No } kind;
+    enum class Kind { Open, Save, Cancel, Yes, No, Window } kind;
     std::string path;
+    /** @brief The X window of a Window answer. */
+    XWindow window = {};
 };
 
 /**
@@ -48,6 +50,7 @@ public:
     void showHelp(const std::string& helpFile) override;
     void openBrowser(const std::string& url) override;
     void showAbout() override;
+    std::optional<XWindow> askXWindow(const XWindowRequest& request) override;
 
 private:
     ScriptedAnswer takeAnswer(const std::string& what);

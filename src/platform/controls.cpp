@@ -105,6 +105,8 @@ Controls::Controls()
         {"Help1", &Help1},
         {"HelpAboutItem", &HelpAboutItem},
         {"Help2", &Help2},
+        {"FileImport1", &FileImport1},
+        {"FileExportFits1", &FileExportFits1},
     };
 }
 

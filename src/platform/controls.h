@@ -154,6 +154,9 @@ public:
     Control Help1{ControlKind::MenuItem, "&Help", true, false};
     Control HelpAboutItem{ControlKind::MenuItem, "&About...", true, false};
     Control Help2{ControlKind::MenuItem, "Help", true, false};
+    // Spectrum import and FITS export (File menu).
+    Control FileImport1{ControlKind::MenuItem, "&Import spectrum...", true, false};
+    Control FileExportFits1{ControlKind::MenuItem, "&Export spectrum as FITS...", true, false};
 
 private:
     std::vector<std::pair<std::string_view, Control*>> all_;

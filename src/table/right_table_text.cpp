@@ -1,0 +1,8 @@
+#include "table/right_table_text.h"
+
+void showRightTableText(App& app, std::string_view text)
+{
+    app.controls.Memo1.lines.setText(text);
+    app.controls.Button10.visible = false;
+    app.controls.Memo1.lines.saveToFile(app.path("C://VELK//KOLDAR//F0.txt"));
+}
