@@ -27,6 +27,9 @@ FitsFile::FitsFile(std::string_view bytes)
     if (bytes.size() < BlockSize)
         throw SpectrumFormatError("it is shorter than one FITS block (2880 bytes): the file is truncated");
     input_.assign(bytes);
+    // cfitsio reads whole blocks and would read past a last block that is cut short; the reader
+    // checks that every HDU's data lies within the bytes given.
+    input_.append((BlockSize - input_.size() % BlockSize) % BlockSize, '\0');
     memory_ = input_.data();
     memorySize_ = input_.size();
     int status = 0;

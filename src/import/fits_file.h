@@ -13,7 +13,8 @@
  */
 class FitsFile {
   public:
-    /** @brief Opens `bytes` read-only at its primary HDU. */
+    /** @brief Opens `bytes` read-only at its primary HDU (zero bytes complete a last block that is
+     * cut short). */
     explicit FitsFile(std::string_view bytes);
     /** @brief A new, empty file to write HDUs into. */
     FitsFile();

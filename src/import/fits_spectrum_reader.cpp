@@ -105,6 +105,7 @@ class FitsSpectrumReader {
             hdu.number = number;
             hdu.type = file_.moveTo(number);
             hdu.name = upper(file_.text("EXTNAME").value_or(""));
+            checkComplete(hdu);
             if (hdu.type == IMAGE_HDU) {
                 int status = 0;
                 int dimensions = 0;
@@ -119,6 +120,25 @@ class FitsSpectrumReader {
             hdus.push_back(std::move(hdu));
         }
         return hdus;
+    }
+
+    // The data size of the header: |BITPIX| / 8 x GCOUNT x (PCOUNT + NAXIS1 x NAXIS2 x ...).
+    void checkComplete(const Hdu& hdu)
+    {
+        LONGLONG headStart = 0, dataStart = 0, dataEnd = 0;
+        int status = 0;
+        fits_get_hduaddrll(file_.get(), &headStart, &dataStart, &dataEnd, &status);
+        FitsFile::check(status, hdu.label() + " cannot be found");
+        const double axes = file_.number("NAXIS").value_or(0);
+        double size = axes > 0 ? 1 : 0;
+        for (int axis = 1; axis <= axes && axis <= 999; ++axis)
+            size *= file_.number(("NAXIS" + std::to_string(axis)).c_str()).value_or(0);
+        size = (size + file_.number("PCOUNT").value_or(0)) * file_.number("GCOUNT").value_or(1) *
+               std::abs(file_.number("BITPIX").value_or(8)) / 8;
+        if (static_cast<double>(dataStart) + size > static_cast<double>(fileSize_))
+            throw SpectrumFormatError(
+                hdu.label() + " needs " + std::to_string(static_cast<long long>(dataStart + size)) +
+                " bytes, the file has " + std::to_string(fileSize_) + ": it is truncated");
     }
 
     std::vector<Candidate> findCandidates(const std::vector<Hdu>& hdus)

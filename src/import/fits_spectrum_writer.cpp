@@ -1,9 +1,10 @@
 #include "import/fits_spectrum_writer.h"
 
+#include "import/fits_dispersion.h"
 #include "import/fits_file.h"
-#include "import/fits_spectrum_reader.h"
 #include "platform/number_conversions.h"
 
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -14,6 +15,8 @@ struct EvenAxis {
     double start;
     double step;
     bool log10;
+    /** Significant digits that write start and step exactly (they are those digits' nearest doubles). */
+    int digits = 17;
 };
 
 std::optional<EvenAxis> evenSpacing(const std::vector<double>& values, bool log10)
@@ -27,20 +30,66 @@ std::optional<EvenAxis> evenSpacing(const std::vector<double>& values, bool log1
     for (std::size_t i = 0; i < n; ++i)
         if (std::abs(values[i] - (values[0] + static_cast<double>(i) * step)) > 1e-9 * std::abs(step))
             return std::nullopt;
-    return EvenAxis{values[0], step, log10};
+    return EvenAxis{values[0], step, log10, 17};
 }
 
-std::optional<EvenAxis> findEvenAxis(const std::vector<double>& x)
+/** The double nearest to `value` rounded to `digits` significant digits: what a header card written
+ * with that many digits reads back as. */
+double withDigits(double value, int digits)
 {
-    if (auto linear = evenSpacing(x, false))
-        return linear;
-    std::vector<double> logs(x.size());
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        if (!(x[i] > 0))
-            return std::nullopt;
-        logs[i] = std::log10(x[i]);
+    char text[64];
+    const auto written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, digits - 1);
+    double result = value;
+    std::from_chars(text, written.ptr, result);
+    return result;
+}
+
+// Whether the axis, computed as the reader computes it, gives every point its table text.
+bool givesTheSameText(const EvenAxis& axis, std::span<const Extended> x)
+{
+    AxisKeys keys;
+    keys.crval1 = axis.start;
+    keys.cdelt1 = axis.step;
+    keys.crpix1 = 1.0;
+    keys.dcFlag = axis.log10 ? 1.0 : 0.0;
+    const DispersionAxis computed = imageDispersion(keys, x.size());
+    for (std::size_t i = 0; i < x.size(); ++i)
+        if (FloatToStr(computed.x[i], '.') != FloatToStr(x[i], '.'))
+            return false;
+    return true;
+}
+
+/**
+ * The table text keeps 15 digits, so the start and step measured from it carry rounding errors that
+ * would change the last digit of some points. Pipelines write start and step with few digits; the
+ * shortest decimal start and step that give every point its text back are used.
+ */
+std::optional<EvenAxis> exactAxis(const EvenAxis& measured, std::span<const Extended> x)
+{
+    for (int digits = 1; digits <= 17; ++digits) {
+        const EvenAxis rounded{withDigits(measured.start, digits), withDigits(measured.step, digits),
+                               measured.log10, digits};
+        if (rounded.step != 0 && givesTheSameText(rounded, x))
+            return rounded;
     }
-    return evenSpacing(logs, true);
+    return std::nullopt;
+}
+
+std::optional<EvenAxis> findEvenAxis(std::span<const Extended> x)
+{
+    const std::vector<double> values(x.begin(), x.end());
+    if (auto linear = evenSpacing(values, false))
+        return exactAxis(*linear, x);
+    std::vector<double> logs(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!(values[i] > 0))
+            return std::nullopt;
+        logs[i] = std::log10(values[i]);
+    }
+    if (auto logarithmic = evenSpacing(logs, true))
+        return exactAxis(*logarithmic, x);
+    return std::nullopt;
 }
 
 std::string fitsText(std::string_view text)
@@ -67,10 +116,10 @@ std::string imageBytes(const EvenAxis& axis, std::vector<double>& y, const std::
     fits_create_img(file.get(), DOUBLE_IMG, 1, &length, &status);
     fits_update_key_str(file.get(), "CTYPE1", "LINEAR", "X evenly spaced", &status);
     fits_update_key_dbl(file.get(), "CRPIX1", 1.0, -17, "reference pixel", &status);
-    fits_update_key_dbl(file.get(), "CRVAL1", axis.start, -17,
+    fits_update_key_dbl(file.get(), "CRVAL1", axis.start, -axis.digits,
                         axis.log10 ? "log10 of X at CRPIX1" : "X at CRPIX1", &status);
-    fits_update_key_dbl(file.get(), "CDELT1", axis.step, -17, axis.log10 ? "log10 step of X" : "step of X",
-                        &status);
+    fits_update_key_dbl(file.get(), "CDELT1", axis.step, -axis.digits,
+                        axis.log10 ? "log10 step of X" : "step of X", &status);
     int flag = axis.log10 ? 1 : 0;
     fits_update_key(file.get(), TINT, "DC-FLAG", &flag, axis.log10 ? "X log-linear" : "X linear", &status);
     FitsFile::check(status, "the image header cannot be written");
@@ -102,35 +151,16 @@ std::string tableBytes(std::vector<double>& x, std::vector<double>& y, const std
     return file.takeBytes();
 }
 
-// The image stands for the points only if reading it back gives each X its table text again.
-bool readsBackTheSame(const std::string& bytes, std::span<const Extended> x)
-{
-    try {
-        const ImportedSpectrum back = readFitsSpectrum(bytes);
-        if (back.x.size() != x.size())
-            return false;
-        for (std::size_t i = 0; i < x.size(); ++i)
-            if (FloatToStr(back.x[i], '.') != FloatToStr(x[i], '.'))
-                return false;
-        return true;
-    } catch (const SpectrumFormatError&) {
-        return false;
-    }
-}
-
 } // namespace
 
 FitsExport writeFitsSpectrum(std::span<const Extended> x, std::span<const Extended> y,
                              std::string_view object)
 {
-    std::vector<double> xs(x.begin(), x.end());
     std::vector<double> ys(y.begin(), y.end());
     const std::string title = fitsText(object);
-    if (const std::optional<EvenAxis> axis = findEvenAxis(xs)) {
-        std::string bytes = imageBytes(*axis, ys, title);
-        if (readsBackTheSame(bytes, x))
-            return {std::move(bytes),
-                    axis->log10 ? "a 1-D image with a log-linear axis" : "a 1-D image with a linear axis"};
-    }
+    if (const std::optional<EvenAxis> axis = findEvenAxis(x))
+        return {imageBytes(*axis, ys, title),
+                axis->log10 ? "a 1-D image with a log-linear axis" : "a 1-D image with a linear axis"};
+    std::vector<double> xs(x.begin(), x.end());
     return {tableBytes(xs, ys, title), "a binary table with columns WAVE and FLUX"};
 }
