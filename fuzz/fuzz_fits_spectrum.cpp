@@ -1,0 +1,50 @@
+// The FITS spectrum reader over arbitrary bytes: it either refuses them with a reason or gives points
+// of finite values whose X runs strictly one way; a small spectrum it gives exports to FITS and
+// imports back to the same table text.
+
+#include "fuzz_check.h"
+#include "import/fits_spectrum_reader.h"
+#include "import/fits_spectrum_writer.h"
+#include "platform/number_conversions.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+namespace {
+
+void checkPoints(const ImportedSpectrum& spectrum)
+{
+    fuzzCheck(!spectrum.x.empty() && spectrum.x.size() == spectrum.y.size(), "a spectrum without matching points");
+    const bool rising = spectrum.x.size() < 2 || spectrum.x[1] > spectrum.x[0];
+    for (std::size_t i = 0; i < spectrum.x.size(); ++i) {
+        fuzzCheck(std::isfinite(spectrum.x[i]) && std::isfinite(spectrum.y[i]), "a point that is not finite");
+        if (i > 0)
+            fuzzCheck((spectrum.x[i] > spectrum.x[i - 1]) == rising && spectrum.x[i] != spectrum.x[i - 1],
+                      "X that does not run strictly one way");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    ImportedSpectrum spectrum;
+    try {
+        spectrum = readFitsSpectrum(std::string_view(reinterpret_cast<const char*>(data), size));
+    } catch (const SpectrumFormatError&) {
+        return 0;
+    }
+    checkPoints(spectrum);
+    if (spectrum.x.size() > 2000)
+        return 0;
+    const std::vector<Extended> x(spectrum.x.begin(), spectrum.x.end());
+    const std::vector<Extended> y(spectrum.y.begin(), spectrum.y.end());
+    const ImportedSpectrum back = readFitsSpectrum(writeFitsSpectrum(x, y, "fuzz").bytes);
+    fuzzCheck(back.x.size() == x.size(), "an exported spectrum imports with another count");
+    for (std::size_t i = 0; i < x.size(); ++i)
+        fuzzCheck(FloatToStr(back.x[i], '.') == FloatToStr(x[i], '.') &&
+                      FloatToStr(back.y[i], '.') == FloatToStr(y[i], '.'),
+                  "an exported point imports with another table text");
+    return 0;
+}
