@@ -170,6 +170,7 @@ std::optional<XWindow> QtUiServices::askXWindow(const XWindowRequest& request)
     auto* question = new QLabel(messageText(request.question), &dialog);
     question->setWordWrap(true);
     question->setTextFormat(Qt::PlainText);
+    question->setMinimumWidth(360);
     layout->addRow(question);
     // Numbers are shown and read with '.', as in the tables, whatever the user's locale.
     const QLocale c = QLocale::c();
