@@ -5,10 +5,11 @@
 // first plot.
 
 #include "app/startup.h"
+#include "core/app_context.h"
+#include "core/command_runner.h"
 #include "import/fits_spectrum_writer.h"
 #include "platform/bitmap_file.h"
-#include "table/app_context.h"
-#include "table/command_runner.h"
+#include "support/null_ui.h"
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -29,19 +30,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class QuietUi : public UiServices {
-public:
+// The user sees only the last message or error of the start-up.
+class QuietUi : public NullUi {
+  public:
     void showMessage(const std::string& text) override { seen = "message: " + text.substr(0, 100); }
     void reportError(const std::string& text) override { seen = "error: " + text.substr(0, 100); }
-    Answer confirm(const std::string&) override { return Answer::Cancel; }
-    std::optional<std::string> openDialog(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<std::string> saveDialog(const FileDialogRequest&) override { return std::nullopt; }
-    void closeMainWindow() override {}
-    void startProgram(const std::string&, int) override {}
-    void showHelp(const std::string&) override {}
-    void openBrowser(const std::string&) override {}
-    void showAbout() override {}
-    std::optional<XWindow> askXWindow(const XWindowRequest&) override { return std::nullopt; }
     std::string seen;
 };
 
@@ -50,7 +43,8 @@ struct BenchDrive {
     BenchDrive()
     {
         fs::create_directories(root / "VELK" / "KOLDAR");
-        writeBitmapFile(FilePath{"initialBMP.bmp", root / "VELK" / "initialBMP.bmp"}, Raster::blank16Colour());
+        writeBitmapFile(FilePath{"initialBMP.bmp", root / "VELK" / "initialBMP.bmp"},
+                        Raster::blank16Colour());
     }
     ~BenchDrive() { fs::remove_all(root); }
     fs::path root = fs::temp_directory_path() / ("specdesk-import-bench-" + std::to_string(::getpid()));

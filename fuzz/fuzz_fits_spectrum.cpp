@@ -27,6 +27,14 @@ void checkPoints(const ImportedSpectrum& spectrum)
 
 } // namespace
 
+// cfitsio asks calloc for absurd sizes when a damaged header shifts its cards, and treats the null
+// pointer it gets as an error of the file; the sanitizer's default would abort instead. The reader's own
+// allocations are bounded by the file's size.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     ImportedSpectrum spectrum;

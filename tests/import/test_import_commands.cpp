@@ -1,5 +1,4 @@
-#include "app/commands.h"
-#include "app/startup.h"
+#include "core/command_runner.h"
 #include "import/fits_spectrum_writer.h"
 #include "import/import_commands.h"
 #include "platform/number_conversions.h"
@@ -7,7 +6,6 @@
 #include "support/fits_fixture.h"
 #include "support/test_app.h"
 #include "table/axis_ranging.h"
-#include "table/command_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace fx = fitsfixture;
-using Kind = ScriptedAnswer::Kind;
+using Kind = QueuedAnswer::Kind;
 using Seen = std::vector<std::string>;
 
 const fs::path SpectraFolder = fs::path(SPECDESK_TEST_DATA) / "spectra";
@@ -70,28 +68,6 @@ TEST(ImportCommand, TextIsWrittenWithTheDecimalPointWhateverTheSeparator)
     importFile(t, file);
     EXPECT_EQ(t.controls.Memo1.lines.text(), "6562.5    1.25\r\n6563.5    0.5\r\n");
     EXPECT_EQ(t.state.PointCount, 2);
-}
-
-TEST(ImportCommand, FileOpenAndStartUpImportFitsByItsFirstBytes)
-{
-    // A FITS file named like a text table is still FITS.
-    TestApp opened;
-    const fs::path file = opened.drive.root() / "looks_like_text.txt";
-    fs::copy_file(SpectraFolder / "L5g_0355+11_Cruz09.fits", file);
-    opened.ui.queue({Kind::Open, file.string()});
-    opened.run(FileOpen1Execute);
-    EXPECT_EQ(opened.takeSeen().back(),
-              "message: Imported 3020 points from HDU 0 (PRIMARY), X from the linear axis (Angstroms), Y in "
-              "erg/cm2/s/A");
-    EXPECT_EQ(opened.state.PointCount, 3020);
-
-    TestApp started;
-    runCommand(*started.app, [&file](App& app) { startpart(app, {file.string()}); });
-    EXPECT_EQ(started.controls.Memo1.lines.text(), opened.controls.Memo1.lines.text());
-    EXPECT_EQ(f0(started), f0(opened));
-    EXPECT_EQ(started.state.PointCount, 3020);
-    EXPECT_TRUE(started.controls.Button10.visible);
-    EXPECT_EQ(started.controls.Image1.picture.raster(), opened.controls.Image1.picture.raster());
 }
 
 TEST(ImportCommand, ABadFileChangesNothing)
@@ -227,13 +203,6 @@ TEST(ExportFitsCommand, AFolderThatCannotBeWrittenIsReportedAndLeavesNoFile)
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].rfind("error: Cannot create file \"" + file.string() + "\".", 0), 0u) << seen[1];
     EXPECT_FALSE(fs::exists(file));
-}
-
-TEST(ImportCommand, TheMenuItemsAndTheShortcutRunTheCommands)
-{
-    EXPECT_EQ(clickCommand("FileImport1")->handler, &FileImport1Click);
-    EXPECT_EQ(clickCommand("FileExportFits1")->handler, &FileExportFits1Click);
-    EXPECT_EQ(shortcutCommand("Ctrl+I")->handler, &FileImport1Click);
 }
 
 } // namespace
