@@ -2,30 +2,13 @@
 // of finite values whose X runs strictly one way; a small spectrum it gives exports to FITS and
 // imports back to the same table text.
 
-#include "fuzz_check.h"
+#include "fuzz_spectrum_check.h"
 #include "import/fits_spectrum_reader.h"
 #include "import/fits_spectrum_writer.h"
 #include "platform/number_conversions.h"
 
-#include <cmath>
 #include <cstdint>
 #include <string_view>
-
-namespace {
-
-void checkPoints(const ImportedSpectrum& spectrum)
-{
-    fuzzCheck(!spectrum.x.empty() && spectrum.x.size() == spectrum.y.size(), "a spectrum without matching points");
-    const bool rising = spectrum.x.size() < 2 || spectrum.x[1] > spectrum.x[0];
-    for (std::size_t i = 0; i < spectrum.x.size(); ++i) {
-        fuzzCheck(std::isfinite(spectrum.x[i]) && std::isfinite(spectrum.y[i]), "a point that is not finite");
-        if (i > 0)
-            fuzzCheck((spectrum.x[i] > spectrum.x[i - 1]) == rising && spectrum.x[i] != spectrum.x[i - 1],
-                      "X that does not run strictly one way");
-    }
-}
-
-} // namespace
 
 // cfitsio asks calloc for absurd sizes when a damaged header shifts its cards, and treats the null
 // pointer it gets as an error of the file; the sanitizer's default would abort instead. The reader's own
@@ -43,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const SpectrumFormatError&) {
         return 0;
     }
-    checkPoints(spectrum);
+    checkImportedPoints(spectrum);
     if (spectrum.x.size() > 2000)
         return 0;
     const std::vector<Extended> x(spectrum.x.begin(), spectrum.x.end());

@@ -2,12 +2,10 @@
 // of finite values whose X runs strictly one way, which become one table line each.
 
 #include "continuum/result_table.h"
-#include "fuzz_check.h"
+#include "fuzz_spectrum_check.h"
 #include "import/text_spectrum_reader.h"
 #include "platform/table_text.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -19,13 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const SpectrumFormatError&) {
         return 0;
     }
-    fuzzCheck(!spectrum.x.empty() && spectrum.x.size() == spectrum.y.size(), "a spectrum without matching points");
-    for (std::size_t i = 0; i < spectrum.x.size(); ++i)
-        fuzzCheck(std::isfinite(spectrum.x[i]) && std::isfinite(spectrum.y[i]), "a point that is not finite");
-    const bool rising = spectrum.x.size() < 2 || spectrum.x[1] > spectrum.x[0];
-    for (std::size_t i = 1; i < spectrum.x.size(); ++i)
-        fuzzCheck(spectrum.x[i] != spectrum.x[i - 1] && (spectrum.x[i] > spectrum.x[i - 1]) == rising,
-                  "X that does not run strictly one way");
+    checkImportedPoints(spectrum);
     const std::vector<Extended> x(spectrum.x.begin(), spectrum.x.end());
     const std::vector<Extended> y(spectrum.y.begin(), spectrum.y.end());
     const TableText table(formatTwoColumnTable(x, y, '.'));

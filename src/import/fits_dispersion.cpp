@@ -1,5 +1,6 @@
 #include "import/fits_dispersion.h"
 
+#include "import/blank_separated.h"
 #include "import/imported_spectrum.h"
 
 #include <charconv>
@@ -32,24 +33,6 @@ void raiseTenToEach(std::vector<double>& values)
 {
     for (double& value : values)
         value = std::pow(10.0, value);
-}
-
-std::vector<std::string_view> blankSeparated(std::string_view text)
-{
-    std::vector<std::string_view> words;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        if (text[start] == ' ') {
-            ++start;
-            continue;
-        }
-        std::size_t end = text.find(' ', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        words.push_back(text.substr(start, end - start));
-        start = end;
-    }
-    return words;
 }
 
 double numberWord(std::string_view word)

@@ -1,5 +1,6 @@
 #include "import/text_spectrum_reader.h"
 
+#include "import/blank_separated.h"
 #include "import/column_roles.h"
 
 #include <charconv>
@@ -39,17 +40,8 @@ std::vector<std::string_view> splitFields(std::string_view line)
                            : line.find('\t') != std::string_view::npos ? '\t'
                                                                        : ' ';
     if (separator == ' ') {
-        std::size_t start = 0;
-        while (start < line.size()) {
-            const std::size_t begin = line.find_first_not_of(' ', start);
-            if (begin == std::string_view::npos)
-                break;
-            std::size_t end = line.find(' ', begin);
-            if (end == std::string_view::npos)
-                end = line.size();
-            fields.push_back(unquoted(line.substr(begin, end - begin)));
-            start = end;
-        }
+        for (std::string_view field : blankSeparated(line))
+            fields.push_back(unquoted(field));
         return fields;
     }
     std::size_t start = 0;

@@ -1,6 +1,8 @@
 #include "import/fits_dispersion.h"
 #include "import/imported_spectrum.h"
 
+#include "import/refusal.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -53,12 +55,8 @@ TEST(ImageDispersion, UnusableKeysAreRefusedByName)
         {{"WAVE-LOG", -5, 1.0, {}, 1, {}, {}, {}}, "WAVE-LOG axis is not above zero"},
     };
     for (const Case& c : cases) {
-        try {
-            imageDispersion(c.keys, 3);
-            ADD_FAILURE() << "no refusal, expected " << c.message;
-        } catch (const SpectrumFormatError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
-        }
+        const std::string reason = refusalOf([&] { imageDispersion(c.keys, 3); });
+        EXPECT_NE(reason.find(c.message), std::string::npos) << reason;
     }
 }
 
@@ -95,12 +93,8 @@ TEST(MultispecDispersion, OtherTypesAndBrokenEntriesAreRefused)
         {"spec1 = \"1 1 0 4000 2 1024 0", "no complete entry for aperture 1"},
     };
     for (const Case& c : cases) {
-        try {
-            multispecDispersion(firstMultispecAperture(c.wat2), 3);
-            ADD_FAILURE() << "no refusal for " << c.wat2;
-        } catch (const SpectrumFormatError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
-        }
+        const std::string reason = refusalOf([&] { multispecDispersion(firstMultispecAperture(c.wat2), 3); });
+        EXPECT_NE(reason.find(c.message), std::string::npos) << c.wat2 << ": " << reason;
     }
 }
 

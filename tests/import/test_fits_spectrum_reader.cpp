@@ -1,4 +1,5 @@
 #include "import/fits_spectrum_reader.h"
+#include "import/refusal.h"
 #include "support/fits_fixture.h"
 #include "support/temp_drive.h"
 
@@ -43,12 +44,7 @@ Golden readGolden(const std::string& name)
 
 std::string refusal(const std::string& bytes)
 {
-    try {
-        readFitsSpectrum(bytes);
-    } catch (const SpectrumFormatError& error) {
-        return error.what();
-    }
-    return "<read without refusal>";
+    return refusalOf([&] { readFitsSpectrum(bytes); });
 }
 
 TEST(FitsSpectrumReader, RealFilesAgreeWithAnIndependentReader)

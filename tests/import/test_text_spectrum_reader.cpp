@@ -1,5 +1,7 @@
 #include "import/text_spectrum_reader.h"
 
+#include "import/refusal.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -99,12 +101,8 @@ TEST(TextSpectrumReader, BrokenTablesAreRefusedNamingTheLine)
         {"1 2,5\n", "no line with two numbers"},
     };
     for (const Case& c : cases) {
-        try {
-            readTextSpectrum(c.text);
-            ADD_FAILURE() << "no refusal for \"" << c.text << "\"";
-        } catch (const SpectrumFormatError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
-        }
+        const std::string reason = refusalOf([&] { readTextSpectrum(c.text); });
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << "\"" << c.text << "\": " << reason;
     }
 }
 
