@@ -137,6 +137,9 @@ struct PictureControl : Control {
     X(Control, Help1, ControlKind::MenuItem, "&Help", true, false) \
     X(Control, HelpAboutItem, ControlKind::MenuItem, "&About...", true, false) \
     X(Control, Help2, ControlKind::MenuItem, "Help", true, false) \
+    /* Spectrum import and FITS export (File menu). */ \
+    X(Control, FileImport1, ControlKind::MenuItem, "&Import spectrum...", true, false) \
+    X(Control, FileExportFits1, ControlKind::MenuItem, "&Export spectrum as FITS...", true, false) \
     /* The "Continuum" panel: curve fits with rejection (src/continuum/continuum_panel.cpp). */ \
     X(Control, ContFunction, ControlKind::Edit, "spline3", true, false) \
     X(Control, ContOrder, ControlKind::Edit, "1", true, false) \
