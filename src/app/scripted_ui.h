@@ -19,6 +19,7 @@ public:
 struct ScriptedAnswer {
     enum class Kind { Open, Save, Cancel, Yes, No } kind;
     std::string path;
+    bool operator==(const ScriptedAnswer&) const = default;
 };
 
 /**

@@ -105,6 +105,8 @@ Controls::Controls()
         {"Help1", &Help1},
         {"HelpAboutItem", &HelpAboutItem},
         {"Help2", &Help2},
+        {"FileRecord1", &FileRecord1},
+        {"FileRecordStop1", &FileRecordStop1},
     };
 }
 

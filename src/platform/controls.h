@@ -154,6 +154,9 @@ public:
     Control Help1{ControlKind::MenuItem, "&Help", true, false};
     Control HelpAboutItem{ControlKind::MenuItem, "&About...", true, false};
     Control Help2{ControlKind::MenuItem, "Help", true, false};
+    // Recording a session as a script: "Stop recording" shows only while one is recorded.
+    Control FileRecord1{ControlKind::MenuItem, "Record session...", true, false};
+    Control FileRecordStop1{ControlKind::MenuItem, "Stop recording", false, false};
 
 private:
     std::vector<std::pair<std::string_view, Control*>> all_;

@@ -7,6 +7,8 @@
 #include "platform/atomic_file.h"
 #include "platform/bitmap_file.h"
 #include "script/script_parser.h"
+#include "script/script_writer.h"
+#include "script/session_recorder.h"
 #include "table/command_runner.h"
 
 #include <istream>
@@ -147,6 +149,36 @@ struct StepRunner {
     }
 };
 
+// A relative path of the script lies in the session's folder; a path of drive C and an absolute
+// path stay where they are.
+std::string placedInFolder(const ScriptSession& session, const std::string& path)
+{
+    if (session.folder.empty() || path.empty() || session.app.path(path).native.is_absolute())
+        return path;
+    return (session.folder / path).string();
+}
+
+struct FolderPlacer {
+    const ScriptSession& session;
+
+    void operator()(AnswerStep& step) const
+    {
+        if (step.answer.kind == ScriptedAnswer::Kind::Open || step.answer.kind == ScriptedAnswer::Kind::Save)
+            step.answer.path = placedInFolder(session, step.answer.path);
+    }
+    void operator()(TableStep& step) const { step.file = placedInFolder(session, step.file); }
+    void operator()(DumpStep& step) const { step.file = placedInFolder(session, step.file); }
+    void operator()(PictureStep& step) const { step.file = placedInFolder(session, step.file); }
+    template <typename Other> void operator()(Other&) const {}
+};
+
+// What the user does in the window, and what the window records as such.
+bool isWindowAction(const ScriptStep& step)
+{
+    return std::holds_alternative<ClickStep>(step) || std::holds_alternative<KeyStep>(step) ||
+           std::holds_alternative<MouseUpStep>(step);
+}
+
 void reportFault(std::ostream& faults, int lineNumber, const std::string& text)
 {
     faults << "script line " << lineNumber << ": " << text << std::endl;
@@ -159,6 +191,18 @@ void runStep(ScriptSession& session, const ScriptStep& step, int lineNumber)
     std::visit(StepRunner{session, lineNumber}, step);
 }
 
+std::optional<ScriptStep> sessionStep(const ScriptSession& session, std::string_view line)
+{
+    if (session.table.empty() && line.find(TablePlaceholder) != std::string_view::npos &&
+        parseScriptLine(line).has_value())
+        throw ScriptFault(std::string("the script names the table as ") + std::string(TablePlaceholder) +
+                          ", but no table was given");
+    std::optional<ScriptStep> step = parseScriptLine(withTableSubstituted(line, session.table));
+    if (step)
+        std::visit(FolderPlacer{session}, *step);
+    return step;
+}
+
 int runScriptLines(ScriptSession& session, std::istream& script, std::ostream& faults)
 {
     int lineNumber = 0;
@@ -166,8 +210,13 @@ int runScriptLines(ScriptSession& session, std::istream& script, std::ostream& f
     while (!session.ui.closeRequested() && std::getline(script, line)) {
         ++lineNumber;
         try {
-            if (const auto step = parseScriptLine(line))
-                runStep(session, *step, lineNumber);
+            if (const auto step = sessionStep(session, line)) {
+                if (session.recorder != nullptr && isWindowAction(*step))
+                    session.recorder->perform(session.app, *step,
+                                              [&] { runStep(session, *step, lineNumber); });
+                else
+                    runStep(session, *step, lineNumber);
+            }
         } catch (const ScriptFault& fault) {
             reportFault(faults, lineNumber, fault.what());
             return ScriptFaulty;

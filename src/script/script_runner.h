@@ -4,14 +4,20 @@
 #include "script/script_step.h"
 #include "table/app_context.h"
 
+#include <filesystem>
 #include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
+
+class SessionRecorder;
 
 /** @brief Exit statuses of the script runner. */
 enum ScriptExit : int {
-    ScriptRan = 0,      // the script ran; errors of the program are lines of the output
-    ScriptFailed = 1,   // a command failed in a way the program has no report for
-    ScriptFaulty = 2,   // the script itself is at fault (or cannot be read)
+    ScriptRan = 0,    // the script ran; errors of the program are lines of the output
+    ScriptFailed = 1, // a command failed in a way the program has no report for
+    ScriptFaulty = 2, // the script itself is at fault (or cannot be read)
 };
 
 /** @brief One run of a script against an application context and its scripted user interface. */
@@ -20,6 +26,12 @@ struct ScriptSession {
     ScriptedUi& ui;
     /** @brief The script line of every answer queued so far, in queue order. */
     std::vector<int> answerLines;
+    /** @brief Records the session's clicks, keys and mouse releases while the user records one. */
+    SessionRecorder* recorder = nullptr;
+    /** @brief What the placeholder "{TABLE}" stands for ("": the script may not use it). */
+    std::string table;
+    /** @brief Where relative paths of the script's files and answers lie ("": where the runner runs). */
+    std::filesystem::path folder;
 };
 
 /**
@@ -28,6 +40,13 @@ struct ScriptSession {
  * step does not fit the window (or a dialog finds no fitting answer).
  */
 void runStep(ScriptSession& session, const ScriptStep& step, int lineNumber);
+
+/**
+ * @brief One line of a script as the session runs it: the placeholder replaced by the session's
+ * table, relative paths placed in its folder. Nothing for a blank line or a comment; ScriptFault as
+ * parseScriptLine, or when the line uses the placeholder and the session has no table.
+ */
+std::optional<ScriptStep> sessionStep(const ScriptSession& session, std::string_view line);
 
 /**
  * @brief Reads the script line by line and runs each step until its end or until the main window is

@@ -1,0 +1,27 @@
+#include "script/recording_ui.h"
+
+Answer RecordingUi::confirm(const std::string& question)
+{
+    const Answer answer = inner_.confirm(question);
+    using Kind = ScriptedAnswer::Kind;
+    const Kind kind = answer == Answer::Yes ? Kind::Yes : answer == Answer::No ? Kind::No : Kind::Cancel;
+    recorder_.noteAnswer({kind, ""});
+    return answer;
+}
+
+std::optional<std::string> RecordingUi::openDialog(const FileDialogRequest& request)
+{
+    return noteFile(ScriptedAnswer::Kind::Open, inner_.openDialog(request));
+}
+
+std::optional<std::string> RecordingUi::saveDialog(const FileDialogRequest& request)
+{
+    return noteFile(ScriptedAnswer::Kind::Save, inner_.saveDialog(request));
+}
+
+std::optional<std::string> RecordingUi::noteFile(ScriptedAnswer::Kind kind, std::optional<std::string> chosen)
+{
+    recorder_.noteAnswer(chosen ? ScriptedAnswer{kind, *chosen}
+                                : ScriptedAnswer{ScriptedAnswer::Kind::Cancel, ""});
+    return chosen;
+}
