@@ -1,12 +1,14 @@
 #pragma once
 
 #include "gui/control_sync.h"
+#include "script/script_step.h"
 #include "table/app_context.h"
 
 #include <QMainWindow>
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,7 @@ class QAction;
 class QButtonGroup;
 class QMenu;
 class QtUiServices;
+class SessionRecorder;
 
 /**
  * @brief The main window "SDI Application": every control of the design as a view of the controls
@@ -22,8 +25,9 @@ class QtUiServices;
  * the script runner and the tests run, with the widgets and the model synchronised around it.
  */
 class MainWindow : public QMainWindow {
-public:
-    MainWindow(App& app, QtUiServices& ui);
+  public:
+    /** @brief `recorder` is handed every user action, to write it while a session is recorded. */
+    MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder);
 
     /** @brief Start-up processing of the command line; runs before the window is first shown. */
     void start(const std::vector<std::string>& arguments);
@@ -40,7 +44,7 @@ public:
     QAction* action(std::string_view actionName) const;
     QButtonGroup* radioGroup() const { return radioGroup_; }
 
-private:
+  private:
     void buildActions();
     void buildControls(QWidget* client);
     void buildMenu();
@@ -48,11 +52,19 @@ private:
 
     void click(std::string_view controlName, std::string_view actionName);
     void shortcut(const QString& key, std::string_view actionName);
-    void mouseReleased(int x, int y);
+    void mouseReleased(std::string_view controlName, int x, int y, Qt::MouseButton button);
+    /** Runs a handler as `run` says; a user action (`step`) is handed to the recorder. */
+    void perform(const std::optional<ScriptStep>& step, const std::function<void(App&)>& handler);
+    /** The user changed an edit box, check box or radio button: into the model, and to the recorder. */
+    void userEdited();
     void standardClipboard(std::string_view actionName);
+    void standardClipboard(const ScriptStep& step, std::string_view actionName);
 
     App& app_;
+    SessionRecorder& recorder_;
     ControlSync sync_;
+    // A modal dialog of a running command takes the focus from an edit box; that is no edit.
+    bool running_ = false;
     QButtonGroup* radioGroup_ = nullptr;
     std::map<std::string, QWidget*, std::less<>> widgets_;
     std::map<std::string, QAction*, std::less<>> menuItems_;

@@ -135,6 +135,8 @@ constexpr std::array toolButtonActions{
 constexpr std::array fileItems{
     ActionUse{"FileOpenItem", "FileOpen1"},
     ActionUse{"FileSaveItem", "FileSave1"},
+    ActionUse{"FileRecord1", ""},
+    ActionUse{"FileRecordStop1", ""},
     ActionUse{"N1", ""},
     ActionUse{"FileExitItem", "FileExit1"},
 };
