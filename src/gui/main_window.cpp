@@ -204,8 +204,7 @@ void MainWindow::buildMenu()
                 }
                 const std::string_view name = use.control;
                 const std::string_view actionName = use.action;
-                connect(item, &QAction::triggered, this,
-                        [this, name, actionName] { click(name, actionName); });
+                connect(item, &QAction::triggered, this, [this, name, actionName] { click(name, actionName); });
             }
             item->setObjectName(fromControlBytes(use.control));
             menuItems_.emplace(use.control, item);
@@ -289,19 +288,13 @@ void MainWindow::standardClipboard(std::string_view actionName)
 {
     QWidget* focused = QApplication::focusWidget();
     if (auto* edit = qobject_cast<QLineEdit*>(focused)) {
-        if (actionName == "EditCut1")
-            edit->cut();
-        else if (actionName == "EditCopy1")
-            edit->copy();
-        else if (actionName == "EditPaste1")
-            edit->paste();
+        if (actionName == "EditCut1") edit->cut();
+        else if (actionName == "EditCopy1") edit->copy();
+        else if (actionName == "EditPaste1") edit->paste();
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(focused)) {
-        if (actionName == "EditCut1")
-            memo->cut();
-        else if (actionName == "EditCopy1")
-            memo->copy();
-        else if (actionName == "EditPaste1")
-            memo->paste();
+        if (actionName == "EditCut1") memo->cut();
+        else if (actionName == "EditCopy1") memo->copy();
+        else if (actionName == "EditPaste1") memo->paste();
     }
 }
 

@@ -25,7 +25,7 @@ class SessionRecorder;
  * the script runner and the tests run, with the widgets and the model synchronised around it.
  */
 class MainWindow : public QMainWindow {
-  public:
+public:
     /** @brief `recorder` is handed every user action, to write it while a session is recorded. */
     MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder);
 
@@ -44,7 +44,7 @@ class MainWindow : public QMainWindow {
     QAction* action(std::string_view actionName) const;
     QButtonGroup* radioGroup() const { return radioGroup_; }
 
-  private:
+private:
     void buildActions();
     void buildControls(QWidget* client);
     void buildMenu();

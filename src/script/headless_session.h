@@ -18,7 +18,7 @@
  * context on the given drive.
  */
 class HeadlessSession {
-  public:
+public:
     /** @brief `output` receives one line for each thing the user would see. */
     HeadlessSession(ScriptedUi::Output output, DriveMapping drive, char separator = localeDecimalSeparator());
     HeadlessSession(const HeadlessSession&) = delete;
@@ -40,7 +40,7 @@ class HeadlessSession {
      */
     int run(std::istream& script, std::ostream& faults, const std::filesystem::path& folder = {});
 
-  private:
+private:
     ScriptedUi ui_;
     SessionRecorder recorder_;
     RecordingUi recordingUi_;
