@@ -69,12 +69,15 @@ std::vector<std::string> workingFolderNames(const std::vector<std::string>& inpu
 
 void checkScriptLines(const std::string& script)
 {
+    // The controls as the window starts; nothing of it is run.
+    HeadlessSession window([](const std::string&) {}, DriveMapping(std::filesystem::path()), '.');
     std::istringstream lines(script);
     int lineNumber = 0;
     for (std::string line; std::getline(lines, line);) {
         ++lineNumber;
         try {
-            parseScriptLine(withTableSubstituted(line, "TABLE"));
+            if (const auto step = parseScriptLine(withTableSubstituted(line, "TABLE")))
+                checkStepNames(window.app(), *step);
         } catch (const ScriptFault& fault) {
             throw ScriptFault("script line " + std::to_string(lineNumber) + ": " + fault.what());
         }

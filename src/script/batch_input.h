@@ -24,7 +24,8 @@ std::vector<std::string> workingFolderNames(const std::vector<std::string>& inpu
 
 /**
  * @brief Checks every line of a script before a batch touches any file: throws ScriptFault "script
- * line N: ..." for the first line the runner cannot read (the table placeholder counts as a path).
+ * line N: ..." for the first line the runner cannot read (the table placeholder counts as a path), or
+ * that names a control the window does not have or that does not fit the verb.
  */
 void checkScriptLines(const std::string& script);
 

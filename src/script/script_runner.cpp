@@ -25,12 +25,18 @@ Control& controlNamed(App& app, const std::string& name)
     return *control;
 }
 
-// A hidden control cannot be clicked, typed into or ticked.
-Control& visibleControl(App& app, const std::string& name, ControlKind kind, const char* kindName)
+Control& controlOfKind(App& app, const std::string& name, ControlKind kind, const char* kindName)
 {
     Control& control = controlNamed(app, name);
     if (control.kind != kind)
         throw ScriptFault(name + " is not " + kindName);
+    return control;
+}
+
+// A hidden control cannot be clicked, typed into or ticked.
+Control& visibleControl(App& app, const std::string& name, ControlKind kind, const char* kindName)
+{
+    Control& control = controlOfKind(app, name, kind, kindName);
     if (!control.visible)
         throw ScriptFault(name + " is hidden");
     return control;
@@ -45,6 +51,58 @@ MemoControl& tableNamed(App& app, const std::string& name)
     controlNamed(app, name);
     throw ScriptFault(name + " is not a table (Memo1 or Memo2)");
 }
+
+const Command& clickable(App& app, const std::string& name)
+{
+    controlNamed(app, name);
+    const Command* command = clickCommand(name);
+    if (command == nullptr)
+        throw ScriptFault(name + " cannot be clicked");
+    return *command;
+}
+
+const Command& shortcut(const std::string& key)
+{
+    const Command* command = shortcutCommand(key);
+    if (command == nullptr)
+        throw ScriptFault("unknown shortcut \"" + key + "\"");
+    return *command;
+}
+
+Control& mouseTarget(App& app, const std::string& name)
+{
+    Control& control = controlNamed(app, name);
+    if (&control != &app.controls.Image1 && &control != &app.controls.Label9)
+        throw ScriptFault("a mouse release picks points only over Image1 or Label9, not " + name);
+    return control;
+}
+
+// What can be known of a step before the steps ahead of it have run.
+struct StepChecker {
+    App& app;
+
+    void operator()(const ClickStep& step) const { clickable(app, step.control); }
+    void operator()(const KeyStep& step) const { shortcut(step.key); }
+    void operator()(const TextStep& step) const
+    {
+        controlOfKind(app, step.control, ControlKind::Edit, "an edit box");
+    }
+    void operator()(const CheckStep& step) const
+    {
+        controlOfKind(app, step.control, ControlKind::CheckBox, "a check box");
+    }
+    void operator()(const SelectStep& step) const
+    {
+        controlOfKind(app, step.control, ControlKind::RadioButton, "a radio button");
+    }
+    void operator()(const TableStep& step) const { tableNamed(app, step.control); }
+    void operator()(const LineStep& step) const { tableNamed(app, step.control); }
+    void operator()(const MouseUpStep& step) const { mouseTarget(app, step.control); }
+    template <typename Other>
+    void operator()(const Other&) const
+    {
+    }
+};
 
 void runHandler(App& app, const Command& command)
 {
@@ -61,21 +119,15 @@ struct StepRunner {
 
     void operator()(const ClickStep& step) const
     {
-        Control& control = controlNamed(app(), step.control);
-        const Command* command = clickCommand(step.control);
-        if (command == nullptr)
-            throw ScriptFault(step.control + " cannot be clicked");
-        if (!control.visible)
+        const Command& command = clickable(app(), step.control);
+        if (!controlNamed(app(), step.control).visible)
             throw ScriptFault(step.control + " is hidden");
-        runHandler(app(), *command);
+        runHandler(app(), command);
     }
 
     void operator()(const KeyStep& step) const
     {
-        const Command* command = shortcutCommand(step.key);
-        if (command == nullptr)
-            throw ScriptFault("unknown shortcut \"" + step.key + "\"");
-        runHandler(app(), *command);
+        runHandler(app(), shortcut(step.key));
     }
 
     void operator()(const TextStep& step) const
@@ -115,10 +167,7 @@ struct StepRunner {
 
     void operator()(const MouseUpStep& step) const
     {
-        Control& control = controlNamed(app(), step.control);
-        if (&control != &app().controls.Image1 && &control != &app().controls.Label9)
-            throw ScriptFault("a mouse release picks points only over Image1 or Label9, not " + step.control);
-        if (!control.visible)
+        if (!mouseTarget(app(), step.control).visible)
             throw ScriptFault(step.control + " is hidden");
         // Every button picks alike.
         const int x = step.x;
@@ -185,6 +234,11 @@ void reportFault(std::ostream& faults, int lineNumber, const std::string& text)
 }
 
 } // namespace
+
+void checkStepNames(App& app, const ScriptStep& step)
+{
+    std::visit(StepChecker{app}, step);
+}
 
 void runStep(ScriptSession& session, const ScriptStep& step, int lineNumber)
 {

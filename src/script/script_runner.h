@@ -35,6 +35,13 @@ struct ScriptSession {
 };
 
 /**
+ * @brief Checks what can be known of a step before the steps ahead of it run: that the control it
+ * names exists and fits the verb, that a shortcut is one of the window's. Whether the control is shown
+ * is checked when the step runs. Throws ScriptFault.
+ */
+void checkStepNames(App& app, const ScriptStep& step);
+
+/**
  * @brief Performs one step as the window would: checks that the named control exists, fits the step
  * and is visible, then runs the handler through the general error report. Throws ScriptFault when the
  * step does not fit the window (or a dialog finds no fitting answer).

@@ -252,6 +252,25 @@ TEST_F(BatchFixture, AnUnknownScriptLineIsRefusedBeforeAnyFileIsTouched)
     EXPECT_FALSE(std::filesystem::exists(outFolder())) << "not even the output folder is made";
 }
 
+TEST_F(BatchFixture, AControlTheWindowDoesNotHaveIsRefusedBeforeAnyFileIsTouched)
+{
+    const std::string input = write("a.txt", Spectrum);
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"click Buton15\n", "script line 1: unknown control \"Buton15\""},
+        {"click Button1\ntext Button15 1\n", "script line 2: Button15 is not an edit box"},
+        {"check CheckBox3\nkey Ctrl+Q\n", "script line 2: unknown shortcut \"Ctrl+Q\""},
+        {"mouseup Label10 1 1\n", "script line 1: a mouse release picks points only over Image1 or Label9, not Label10"},
+        {"line Edit2 0 x\n", "script line 1: Edit2 is not a table (Memo1 or Memo2)"},
+    };
+    for (const auto& [script, message] : cases) {
+        EXPECT_EQ(batch(script, {"--each", input, "--out", outFolder().string()}), 2) << script;
+        EXPECT_EQ(progress, "specdesk-script: " + message + "\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(outFolder()));
+    // Hidden at start is no fault: the steps before may show it.
+    EXPECT_EQ(batch("click FileRecordStop1\n", {"--each", input, "--out", outFolder().string()}), 1);
+}
+
 TEST_F(BatchFixture, AnOutputFolderThatCannotBeWrittenStopsAtOnce)
 {
     const std::string input = write("a.txt", Spectrum);
