@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/app_context.h"
+#include "core/app_context.h"
 
 /**
  * @brief "Record session...": asks for a script file and from then on the user's actions in the

@@ -2,7 +2,7 @@
 // first shown; the event loop runs until the main window closes.
 #include "gui/main_window.h"
 #include "gui/qt_ui_services.h"
-#include "script/recording_ui.h"
+#include "script/answer_recording_ui.h"
 
 #include <QApplication>
 
@@ -22,8 +22,8 @@ int main(int argc, char** argv)
     QtUiServices ui(drive);
     // Every answer the user gives a dialog reaches the recorder of sessions where it is given.
     SessionRecorder recorder;
-    RecordingUi recordingUi(ui, recorder);
-    const auto app = makeApp(recordingUi, drive);
+    AnswerRecordingUi answerRecordingUi(ui, recorder);
+    const auto app = makeApp(answerRecordingUi, drive);
     MainWindow window(*app, ui, recorder);
 
     window.start(arguments);

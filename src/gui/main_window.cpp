@@ -9,8 +9,8 @@
 #include "gui/plot_view.h"
 #include "gui/qt_ui_services.h"
 #include "gui/window_design.h"
+#include "core/command_runner.h"
 #include "script/session_recorder.h"
-#include "table/command_runner.h"
 
 #include <QAction>
 #include <QApplication>

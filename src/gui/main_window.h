@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gui/control_sync.h"
+#include "core/app_context.h"
 #include "script/script_step.h"
-#include "table/app_context.h"
 
 #include <QMainWindow>
 

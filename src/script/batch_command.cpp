@@ -1,6 +1,6 @@
 #include "script/batch_command.h"
 
-#include "app/scripted_ui.h"
+#include "script/scripted_ui.h"
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"
 #include "platform/drive_mapping.h"

@@ -1,13 +1,13 @@
 #include "script/headless_session.h"
 
 #include "app/startup.h"
-#include "table/command_runner.h"
+#include "core/command_runner.h"
 
 #include <ostream>
 
 HeadlessSession::HeadlessSession(ScriptedUi::Output output, DriveMapping drive, char separator)
-    : ui_(std::move(output), drive), recordingUi_(ui_, recorder_),
-      app_(makeApp(recordingUi_, drive, separator))
+    : ui_(std::move(output), drive), answerRecordingUi_(ui_, recorder_),
+      app_(makeApp(answerRecordingUi_, drive, separator))
 {
 }
 

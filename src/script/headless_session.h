@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/scripted_ui.h"
-#include "script/recording_ui.h"
+#include "script/scripted_ui.h"
+#include "script/answer_recording_ui.h"
 #include "script/script_runner.h"
 #include "script/session_recorder.h"
-#include "table/app_context.h"
+#include "core/app_context.h"
 
 #include <filesystem>
 #include <iosfwd>
@@ -43,6 +43,6 @@ public:
 private:
     ScriptedUi ui_;
     SessionRecorder recorder_;
-    RecordingUi recordingUi_;
+    AnswerRecordingUi answerRecordingUi_;
     std::unique_ptr<App> app_;
 };

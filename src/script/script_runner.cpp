@@ -7,9 +7,9 @@
 #include "platform/atomic_file.h"
 #include "platform/bitmap_file.h"
 #include "script/script_parser.h"
+#include "core/command_runner.h"
 #include "script/script_writer.h"
 #include "script/session_recorder.h"
-#include "table/command_runner.h"
 
 #include <istream>
 #include <ostream>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/scripted_ui.h"
+#include "script/scripted_ui.h"
 #include "platform/table_text.h"
 #include "script/script_step.h"
-#include "table/app_context.h"
+#include "core/app_context.h"
 
 #include <functional>
 #include <optional>
@@ -14,7 +14,7 @@
  * @brief Writes what the user does into the script the application records while a session is
  * recorded (App::recording), as the lines specdesk-script replays. The window hands it every action
  * (a click, a shortcut, a mouse release) and every edit it has taken into the controls model; the
- * user-interface services wrapped by RecordingUi hand it every answer given to a dialog. Each action
+ * user-interface services wrapped by AnswerRecordingUi hand it every answer given to a dialog. Each action
  * is written, and flushed, when it has run: first the edits made before it, then the answers its
  * dialogs were given, then the action.
  */

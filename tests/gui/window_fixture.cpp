@@ -31,7 +31,7 @@ std::string describeDialog(QDialog& dialog)
 }
 
 WindowFixture::WindowFixture()
-    : ui(drive.mapping()), recordingUi(ui, recorder), app(makeApp(recordingUi, drive.mapping(), '.')),
+    : ui(drive.mapping()), answerRecordingUi(ui, recorder), app(makeApp(answerRecordingUi, drive.mapping(), '.')),
       window(*app, ui, recorder)
 {
     ui.setDialogRunner([this](QDialog& dialog) { return answer(dialog); });

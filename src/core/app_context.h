@@ -4,7 +4,7 @@
 #include "platform/drive_mapping.h"
 #include "platform/script_recording.h"
 #include "platform/ui_services.h"
-#include "table/app_state.h"
+#include "core/app_state.h"
 
 #include <memory>
 

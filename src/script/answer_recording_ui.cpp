@@ -1,6 +1,6 @@
-#include "script/recording_ui.h"
+#include "script/answer_recording_ui.h"
 
-Answer RecordingUi::confirm(const std::string& question)
+Answer AnswerRecordingUi::confirm(const std::string& question)
 {
     const Answer answer = inner_.confirm(question);
     using Kind = ScriptedAnswer::Kind;
@@ -9,17 +9,17 @@ Answer RecordingUi::confirm(const std::string& question)
     return answer;
 }
 
-std::optional<std::string> RecordingUi::openDialog(const FileDialogRequest& request)
+std::optional<std::string> AnswerRecordingUi::openDialog(const FileDialogRequest& request)
 {
     return noteFile(ScriptedAnswer::Kind::Open, inner_.openDialog(request));
 }
 
-std::optional<std::string> RecordingUi::saveDialog(const FileDialogRequest& request)
+std::optional<std::string> AnswerRecordingUi::saveDialog(const FileDialogRequest& request)
 {
     return noteFile(ScriptedAnswer::Kind::Save, inner_.saveDialog(request));
 }
 
-std::optional<std::string> RecordingUi::noteFile(ScriptedAnswer::Kind kind, std::optional<std::string> chosen)
+std::optional<std::string> AnswerRecordingUi::noteFile(ScriptedAnswer::Kind kind, std::optional<std::string> chosen)
 {
     recorder_.noteAnswer(chosen ? ScriptedAnswer{kind, *chosen}
                                 : ScriptedAnswer{ScriptedAnswer::Kind::Cancel, ""});

@@ -8,9 +8,9 @@
  * dialog or a question reaches the session recorder where it is given. Everything else is passed on
  * unchanged.
  */
-class RecordingUi : public UiServices {
+class AnswerRecordingUi : public UiServices {
 public:
-    RecordingUi(UiServices& inner, SessionRecorder& recorder) : inner_(inner), recorder_(recorder) {}
+    AnswerRecordingUi(UiServices& inner, SessionRecorder& recorder) : inner_(inner), recorder_(recorder) {}
 
     void showMessage(const std::string& text) override { inner_.showMessage(text); }
     void reportError(const std::string& text) override { inner_.reportError(text); }
