@@ -41,7 +41,8 @@ std::string spectrum30000()
     char line[64];
     for (int i = 0; i < 30000; ++i) {
         const double x = 4000 + i * 0.1;
-        const double y = 1000 + 0.05 * (x - 4000) - 300 * std::exp(-std::pow((x - 5000) / 2, 2)) + 5 * std::sin(i * 0.37);
+        const double y =
+            1000 + 0.05 * (x - 4000) - 300 * std::exp(-std::pow((x - 5000) / 2, 2)) + 5 * std::sin(i * 0.37);
         std::snprintf(line, sizeof line, "%.1f %.4f\r\n", x, y);
         text += line;
     }
@@ -88,7 +89,8 @@ void BM_batch_fit_and_red_shift(benchmark::State& state)
         state.PauseTiming();
         fs::remove_all(out);
         state.ResumeTiming();
-        for (const BatchOutcome& outcome : runBatch(plan, [](std::size_t, const BatchOutcome&, std::size_t) {}))
+        for (const BatchOutcome& outcome :
+             runBatch(plan, [](std::size_t, const BatchOutcome&, std::size_t) {}))
             failed += outcome.result == BatchResult::Ok ? 0 : 1;
     }
     fs::remove_all(out);
@@ -99,6 +101,12 @@ void BM_batch_fit_and_red_shift(benchmark::State& state)
                                                             benchmark::Counter::kIsIterationInvariantRate);
 }
 
-BENCHMARK(BM_batch_fit_and_red_shift)->Arg(1)->Arg(2)->ArgName("jobs")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_batch_fit_and_red_shift)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("jobs")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 } // namespace

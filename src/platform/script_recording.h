@@ -12,7 +12,7 @@
  * up to it; the file is therefore written in place, not replaced whole.
  */
 class ScriptRecording {
-public:
+  public:
     ScriptRecording() = default;
     ~ScriptRecording() { stop(); }
     ScriptRecording(const ScriptRecording&) = delete;
@@ -34,7 +34,7 @@ public:
     /** @brief Closes the script file; nothing when not recording. */
     void stop();
 
-private:
+  private:
     std::FILE* file_ = nullptr;
     FilePath path_;
     std::string startTable_;

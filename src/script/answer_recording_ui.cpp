@@ -19,7 +19,8 @@ std::optional<std::string> AnswerRecordingUi::saveDialog(const FileDialogRequest
     return noteFile(ScriptedAnswer::Kind::Save, inner_.saveDialog(request));
 }
 
-std::optional<std::string> AnswerRecordingUi::noteFile(ScriptedAnswer::Kind kind, std::optional<std::string> chosen)
+std::optional<std::string> AnswerRecordingUi::noteFile(ScriptedAnswer::Kind kind,
+                                                       std::optional<std::string> chosen)
 {
     recorder_.noteAnswer(chosen ? ScriptedAnswer{kind, *chosen}
                                 : ScriptedAnswer{ScriptedAnswer::Kind::Cancel, ""});

@@ -9,7 +9,7 @@
  * unchanged.
  */
 class AnswerRecordingUi : public UiServices {
-public:
+  public:
     AnswerRecordingUi(UiServices& inner, SessionRecorder& recorder) : inner_(inner), recorder_(recorder) {}
 
     void showMessage(const std::string& text) override { inner_.showMessage(text); }
@@ -26,7 +26,7 @@ public:
     void openBrowser(const std::string& url) override { inner_.openBrowser(url); }
     void showAbout() override { inner_.showAbout(); }
 
-private:
+  private:
     std::optional<std::string> noteFile(ScriptedAnswer::Kind kind, std::optional<std::string> chosen);
 
     UiServices& inner_;

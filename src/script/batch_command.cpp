@@ -1,6 +1,5 @@
 #include "script/batch_command.h"
 
-#include "script/scripted_ui.h"
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"
 #include "platform/drive_mapping.h"
@@ -8,6 +7,7 @@
 #include "script/batch_report.h"
 #include "script/batch_runner.h"
 #include "script/script_runner.h"
+#include "script/scripted_ui.h"
 
 #include <chrono>
 #include <fstream>
@@ -19,7 +19,7 @@
 namespace {
 
 class BatchStop : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -8,7 +8,7 @@
 
 /** @brief A command line of a batch that cannot be run as written. */
 class BatchUsageError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

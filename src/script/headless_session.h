@@ -1,10 +1,10 @@
 #pragma once
 
-#include "script/scripted_ui.h"
+#include "core/app_context.h"
 #include "script/answer_recording_ui.h"
 #include "script/script_runner.h"
+#include "script/scripted_ui.h"
 #include "script/session_recorder.h"
-#include "core/app_context.h"
 
 #include <filesystem>
 #include <iosfwd>
@@ -18,7 +18,7 @@
  * context on the given drive.
  */
 class HeadlessSession {
-public:
+  public:
     /** @brief `output` receives one line for each thing the user would see. */
     HeadlessSession(ScriptedUi::Output output, DriveMapping drive, char separator = localeDecimalSeparator());
     HeadlessSession(const HeadlessSession&) = delete;
@@ -40,7 +40,7 @@ public:
      */
     int run(std::istream& script, std::ostream& faults, const std::filesystem::path& folder = {});
 
-private:
+  private:
     ScriptedUi ui_;
     SessionRecorder recorder_;
     AnswerRecordingUi answerRecordingUi_;

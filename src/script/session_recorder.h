@@ -1,9 +1,9 @@
 #pragma once
 
-#include "script/scripted_ui.h"
+#include "core/app_context.h"
 #include "platform/table_text.h"
 #include "script/script_step.h"
-#include "core/app_context.h"
+#include "script/scripted_ui.h"
 
 #include <functional>
 #include <optional>
@@ -19,7 +19,7 @@
  * dialogs were given, then the action.
  */
 class SessionRecorder {
-public:
+  public:
     /**
      * @brief Runs one action of the user and writes it while recording. The action that starts a
      * recording and the one that stops it are not written.
@@ -33,7 +33,7 @@ public:
     /** @brief An answer the user gave a dialog of the running action. */
     void noteAnswer(const ScriptedAnswer& answer) { answers_.push_back(answer); }
 
-private:
+  private:
     /** What the user can change in the controls model without running a command. */
     struct UserState {
         std::vector<std::string> texts;

@@ -40,7 +40,7 @@ std::string snapshotBesidesStartTable(App& app)
 }
 
 class RecordingTest : public WindowFixture {
-protected:
+  protected:
     void SetUp() override
     {
         window.show();

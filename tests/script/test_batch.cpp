@@ -259,7 +259,8 @@ TEST_F(BatchFixture, AControlTheWindowDoesNotHaveIsRefusedBeforeAnyFileIsTouched
         {"click Buton15\n", "script line 1: unknown control \"Buton15\""},
         {"click Button1\ntext Button15 1\n", "script line 2: Button15 is not an edit box"},
         {"check CheckBox3\nkey Ctrl+Q\n", "script line 2: unknown shortcut \"Ctrl+Q\""},
-        {"mouseup Label10 1 1\n", "script line 1: a mouse release picks points only over Image1 or Label9, not Label10"},
+        {"mouseup Label10 1 1\n",
+         "script line 1: a mouse release picks points only over Image1 or Label9, not Label10"},
         {"line Edit2 0 x\n", "script line 1: Edit2 is not a table (Memo1 or Memo2)"},
     };
     for (const auto& [script, message] : cases) {
