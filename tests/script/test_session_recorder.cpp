@@ -66,14 +66,18 @@ const std::string Workflow = "select RadioButton2\n"
                              "key Ctrl+S\n"
                              "text Edit8 left over\n";
 
+/** Runs the workflow between "Record session..." (into `script`) and "Stop recording". */
+int recordWorkflow(HeadlessRun& run, const std::filesystem::path& script)
+{
+    return run.run("answer save " + script.string() + "\nclick FileRecord1\n" + Workflow +
+                   "click FileRecordStop1\n");
+}
+
 TEST(SessionRecorder, WritesTheActionsWithTheirEditsAndAnswersInTheOrderTheyReplay)
 {
     HeadlessRun recording;
     const auto script = recording.drive.root() / "session.txt";
-    ASSERT_EQ(recording.run("answer save " + script.string() + "\nclick FileRecord1\n" + Workflow +
-                            "click FileRecordStop1\n"),
-              ScriptRan)
-        << recording.faults;
+    ASSERT_EQ(recordWorkflow(recording, script), ScriptRan) << recording.faults;
     EXPECT_EQ(readFileBytes(script), "# A session recorded by specdesk. Replay it with\r\n"
                                      "#   specdesk-script SCRIPT TABLE         (on one table)\r\n"
                                      "#   specdesk-script SCRIPT --each FILE... (on many)\r\n"
@@ -99,10 +103,7 @@ TEST(SessionRecorder, TheRecordingReplaysToTheSameStateOnAnotherCopyOfTheSpectru
 {
     HeadlessRun original;
     const auto script = original.drive.root() / "session.txt";
-    ASSERT_EQ(original.run("answer save " + script.string() + "\nclick FileRecord1\n" + Workflow +
-                           "click FileRecordStop1\n"),
-              ScriptRan)
-        << original.faults;
+    ASSERT_EQ(recordWorkflow(original, script), ScriptRan) << original.faults;
 
     HeadlessRun replay;
     ASSERT_EQ(replay.run(readFileBytes(script)), ScriptRan) << replay.faults;
