@@ -9,6 +9,7 @@
 #include "exchange/calibration_handoff.h"
 #include "exchange/second_plot_store.h"
 #include "exchange/table_transfer.h"
+#include "import/import_commands.h"
 #include "plot/axis_settings.h"
 #include "plot/plot_commands.h"
 #include "table/axis_ranging.h"
@@ -42,6 +43,8 @@ constexpr std::array clickBindings{
     Command{"HelpAboutItem", HelpAbout1Execute}, Command{"Help2", Help2Click},
     // Recording a session as a script.
     Command{"FileRecord1", FileRecord1Execute}, Command{"FileRecordStop1", FileRecordStop1Execute},
+    // Spectrum import and FITS export.
+    Command{"FileImport1", FileImport1Click}, Command{"FileExportFits1", FileExportFits1Click},
 };
 
 // FileNew1 is reached only by its shortcut; FileSaveAs1 by nothing.
@@ -49,6 +52,7 @@ constexpr std::array shortcutBindings{
     Command{"Ctrl+N", FileNew1Execute}, Command{"Ctrl+O", FileOpen1Execute},
     Command{"Ctrl+S", FileSave1Execute}, Command{"Ctrl+X", nullptr},
     Command{"Ctrl+C", nullptr},         Command{"Ctrl+V", nullptr},
+    Command{"Ctrl+I", FileImport1Click},
 };
 
 template <std::size_t N>

@@ -9,6 +9,14 @@ Answer AnswerRecordingUi::confirm(const std::string& question)
     return answer;
 }
 
+std::optional<XWindow> AnswerRecordingUi::askXWindow(const XWindowRequest& request)
+{
+    const std::optional<XWindow> window = inner_.askXWindow(request);
+    recorder_.noteAnswer(window ? ScriptedAnswer{ScriptedAnswer::Kind::Window, "", *window}
+                                : ScriptedAnswer{ScriptedAnswer::Kind::Cancel, ""});
+    return window;
+}
+
 std::optional<std::string> AnswerRecordingUi::openDialog(const FileDialogRequest& request)
 {
     return noteFile(ScriptedAnswer::Kind::Open, inner_.openDialog(request));

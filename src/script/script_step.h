@@ -63,7 +63,8 @@ struct MouseUpStep {
     bool operator==(const MouseUpStep&) const = default;
 };
 
-/** @brief `answer open|save PATH`, `answer cancel|yes|no`: the answer to the next dialog. */
+/** @brief `answer open|save PATH`, `answer window X1 X2`, `answer cancel|yes|no`: the answer to the
+ * next dialog. */
 struct AnswerStep {
     ScriptedAnswer answer;
     bool operator==(const AnswerStep&) const = default;

@@ -2,6 +2,7 @@
 
 #include "script/script_parser.h"
 
+#include <charconv>
 #include <filesystem>
 #include <vector>
 
@@ -20,9 +21,19 @@ const char* buttonWord(MouseButton button)
     return "left";
 }
 
+// The shortest text that reads back as the same number, in C notation.
+std::string numberWord(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
 std::string answerWords(const ScriptedAnswer& answer)
 {
     switch (answer.kind) {
+    case ScriptedAnswer::Kind::Window:
+        return "window " + numberWord(answer.window.from) + " " + numberWord(answer.window.to);
     case ScriptedAnswer::Kind::Open:
         return "open " + answer.path;
     case ScriptedAnswer::Kind::Save:

@@ -37,6 +37,8 @@ TEST(ScriptWriter, EveryKindOfStepIsWrittenAsTheLineThatReadsBackAsIt)
         {MouseUpStep{"Image1", 0, 0, MouseButton::Middle}, "mouseup Image1 0 0 middle"},
         {AnswerStep{{Kind::Open, "{TABLE}"}}, "answer open {TABLE}"},
         {AnswerStep{{Kind::Save, " lead.txt"}}, "answer save  lead.txt"},
+        {AnswerStep{{Kind::Window, "", {6500.25, 6400}}}, "answer window 6500.25 6400"},
+        {AnswerStep{{Kind::Window, "", {0.1, -1e-300}}}, "answer window 0.1 -1e-300"},
         {AnswerStep{{Kind::Cancel, ""}}, "answer cancel"},
         {AnswerStep{{Kind::Yes, ""}}, "answer yes"},
         {AnswerStep{{Kind::No, ""}}, "answer no"},
