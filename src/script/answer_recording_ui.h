@@ -26,6 +26,7 @@ class AnswerRecordingUi : public UiServices {
     void openBrowser(const std::string& url) override { inner_.openBrowser(url); }
     void showAbout() override { inner_.showAbout(); }
     std::optional<XWindow> askXWindow(const XWindowRequest& request) override;
+    void reportResult(const std::string& line) override { inner_.reportResult(line); }
 
   private:
     std::optional<std::string> noteFile(ScriptedAnswer::Kind kind, std::optional<std::string> chosen);
