@@ -27,7 +27,7 @@ public:
     void closeMainWindow() override {}
     void startProgram(const std::string&, int) override {}
     void showHelp(const std::string&) override {}
-    void openBrowser(const std::string&) override {}
+    bool openBrowser(const std::string&) override { return true; }
     void showAbout() override {}
 };
 

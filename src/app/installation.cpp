@@ -51,6 +51,8 @@ std::vector<InstallationStep> installWorkingFiles(const DriveMapping& drive, std
     ensureFolder(drive, "C://VELK//KOLDAR//", steps);
     ensureFile(drive, "C://VELK//initialBMP.bmp", encodeBitmap(Raster::blank16Colour()), steps);
     ensureFile(drive, "C://VELK//KOLDAR//h1.hlp", helpFileText, steps);
+    // The same manual under a name a browser shows as a page ("ON LINE HELP").
+    ensureFile(drive, "C://VELK//KOLDAR//h1.html", helpFileText, steps);
     return steps;
 }
 

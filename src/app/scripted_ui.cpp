@@ -12,6 +12,12 @@ void ScriptedUi::reportError(const std::string& text)
     output_("error: " + text);
 }
 
+void ScriptedUi::reportErrorWithHint(const std::string& text, const std::string& hint)
+{
+    reportError(text);
+    output_("hint: " + hint);
+}
+
 ScriptedAnswer ScriptedUi::takeAnswer(const std::string& what)
 {
     if (answers_.empty())
@@ -80,9 +86,10 @@ void ScriptedUi::showHelp(const std::string& helpFile)
     output_("help: " + helpFile);
 }
 
-void ScriptedUi::openBrowser(const std::string& url)
+bool ScriptedUi::openBrowser(const std::string& url)
 {
-    output_("browse: " + url);
+    output_("browse: " + url + (browserAvailable_ ? "" : " -> no browser"));
+    return browserAvailable_;
 }
 
 void ScriptedUi::showAbout()

@@ -8,6 +8,9 @@
 #include "gui/mouse_release_filter.h"
 #include "gui/plot_view.h"
 #include "gui/qt_ui_services.h"
+#include "gui/read_out_label.h"
+#include "gui/scrolling_client.h"
+#include "gui/table_editor.h"
 #include "gui/window_design.h"
 #include "table/command_runner.h"
 
@@ -16,12 +19,12 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QToolButton>
 
 MainWindow::MainWindow(App& app, QtUiServices& ui) : app_(app)
@@ -33,13 +36,19 @@ MainWindow::MainWindow(App& app, QtUiServices& ui) : app_(app)
     face.setPixelSize(11);
     setFont(face);
 
-    auto* client = new QWidget(this);
-    client->setFixedSize(ClientWidth, ClientHeight);
-    setCentralWidget(client);
+    // The client area keeps the designed places; the window around it may be smaller (it scrolls)
+    // or larger (the tool bar spans the whole width).
+    client_ = new QWidget;
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    client_->setMinimumSize(ClientWidth, ClientHeight);
+    setCentralWidget(scrollingClientArea(client_));
 
     buildActions();
-    buildControls(client);
+    buildControls(client_);
     buildMenu();
+    new FollowParentWidth(widget("ToolBar1"));
+    setMinimumSize(MinimumWindowWidth, MinimumWindowHeight);
+    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     move(4, 12);
 
     ui.attachWindow(this);
@@ -145,11 +154,8 @@ QWidget* MainWindow::makeWidget(Control& control, std::string_view name, QWidget
     case ControlKind::Edit:
         return new QLineEdit(parent);
     case ControlKind::Label:
-    case ControlKind::StaticText: {
-        auto* label = new QLabel(parent);
-        label->setTextFormat(Qt::PlainText);
-        return label;
-    }
+    case ControlKind::StaticText:
+        return new ReadOutLabel(parent);
     case ControlKind::GroupBox:
     case ControlKind::RadioGroup:
         return new QGroupBox(parent);
@@ -159,7 +165,7 @@ QWidget* MainWindow::makeWidget(Control& control, std::string_view name, QWidget
         return panel;
     }
     case ControlKind::Memo: {
-        auto* memo = new QPlainTextEdit(parent);
+        auto* memo = new TableEditor(parent);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         return memo;

@@ -39,6 +39,8 @@ public:
     /** @brief An action of the action list (`FileNew1`, ...), or nullptr. */
     QAction* action(std::string_view actionName) const;
     QButtonGroup* radioGroup() const { return radioGroup_; }
+    /** @brief The client area below the menu, where the controls sit at their designed places. */
+    QWidget* clientArea() const { return client_; }
 
 private:
     void buildActions();
@@ -53,6 +55,7 @@ private:
 
     App& app_;
     ControlSync sync_;
+    QWidget* client_ = nullptr;
     QButtonGroup* radioGroup_ = nullptr;
     std::map<std::string, QWidget*, std::less<>> widgets_;
     std::map<std::string, QAction*, std::less<>> menuItems_;

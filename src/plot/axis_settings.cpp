@@ -2,6 +2,7 @@
 
 #include "platform/app_error.h"
 #include "platform/number_conversions.h"
+#include "table/error_hints.h"
 #include "table/table_format.h"
 
 #include <cstdint>
@@ -18,18 +19,33 @@ struct Axis {
     Control& endDisplay;
     Control& pixelsDisplay;
     int length; // pixels of ticks along the axis
+    const Control& group; // the group box, whose caption names the axis in hints
 };
 
 Axis xAxis(App& app)
 {
     AppState& s = app.state;
-    return {s.XStart, s.XStep, s.XSteps, s.XPixelsPerStep, app.controls.StaticText6, app.controls.Label11, 700};
+    return {s.XStart,
+            s.XStep,
+            s.XSteps,
+            s.XPixelsPerStep,
+            app.controls.StaticText6,
+            app.controls.Label11,
+            700,
+            app.controls.GroupBox1};
 }
 
 Axis yAxis(App& app)
 {
     AppState& s = app.state;
-    return {s.YStart, s.YStep, s.YSteps, s.YPixelsPerStep, app.controls.StaticText7, app.controls.Label12, 450};
+    return {s.YStart,
+            s.YStep,
+            s.YSteps,
+            s.YPixelsPerStep,
+            app.controls.StaticText7,
+            app.controls.Label12,
+            450,
+            app.controls.GroupBox2};
 }
 
 /** The edit text prepared for conversion: ',' becomes the separator and '.' is read as ','. */
@@ -46,20 +62,28 @@ void showAxisEnd(App& app, const Axis& axis)
         FloatToStr(static_cast<Extended>(axis.steps) * axis.step + axis.start, app.DecimalSeparator);
 }
 
+/** The hint for a refused edit text: what was typed, in which box of which axis. */
+std::string axisHint(const Control& edit, const Control& caption, const Axis& axis)
+{
+    return typedTextHint(edit.text, "\"" + caption.text + "\" of " + axis.group.text);
+}
+
 /** Start value or step value of an axis: stored, written back in normal form, end value shown. */
-void setAxisValue(App& app, Control& edit, Extended& field, const Axis& axis)
+void setAxisValue(App& app, Control& edit, const Control& caption, Extended& field, const Axis& axis)
 {
     const std::string& text = numberText(app, edit);
-    const Extended value = StrToFloat(text, app.DecimalSeparator);
+    const Extended value =
+        withHint([&] { return StrToFloat(text, app.DecimalSeparator); }, axisHint(edit, caption, axis));
     field = value;
     edit.text = FloatToStr(value, app.DecimalSeparator);
     showAxisEnd(app, axis);
 }
 
 /** Number of steps of an axis: stored with its pixels per step; 0 steps has none and is refused. */
-void setStepCount(App& app, Control& edit, const Axis& axis)
+void setStepCount(App& app, Control& edit, const Control& caption, const Axis& axis)
 {
-    const std::int32_t steps = StrToInt(numberText(app, edit));
+    const std::int32_t steps =
+        withHint([&] { return StrToInt(numberText(app, edit)); }, axisHint(edit, caption, axis));
     if (steps == 0)
         throw ConversionError("The number of steps must not be 0");
     axis.steps = steps;
@@ -74,35 +98,35 @@ void setStepCount(App& app, Control& edit, const Axis& axis)
 void Button3Click(App& app)
 {
     const Axis axis = xAxis(app);
-    setAxisValue(app, app.controls.Edit2, axis.start, axis);
+    setAxisValue(app, app.controls.Edit2, app.controls.Label1, axis.start, axis);
 }
 
 void Button2Click(App& app)
 {
     const Axis axis = xAxis(app);
-    setAxisValue(app, app.controls.Edit5, axis.step, axis);
+    setAxisValue(app, app.controls.Edit5, app.controls.Label2, axis.step, axis);
 }
 
 void Button4Click(App& app)
 {
-    setStepCount(app, app.controls.Edit3, xAxis(app));
+    setStepCount(app, app.controls.Edit3, app.controls.Label3, xAxis(app));
 }
 
 void Button6Click(App& app)
 {
     const Axis axis = yAxis(app);
-    setAxisValue(app, app.controls.Edit6, axis.start, axis);
+    setAxisValue(app, app.controls.Edit6, app.controls.Label5, axis.start, axis);
 }
 
 void Button9Click(App& app)
 {
     const Axis axis = yAxis(app);
-    setAxisValue(app, app.controls.Edit9, axis.step, axis);
+    setAxisValue(app, app.controls.Edit9, app.controls.Label6, axis.step, axis);
 }
 
 void Button7Click(App& app)
 {
-    setStepCount(app, app.controls.Edit7, yAxis(app));
+    setStepCount(app, app.controls.Edit7, app.controls.Label7, yAxis(app));
 }
 
 void Button14Click(App& app)
