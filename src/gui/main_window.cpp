@@ -48,6 +48,8 @@ MainWindow::MainWindow(App& app, QtUiServices& ui) : app_(app)
     buildMenu();
     new FollowParentWidth(widget("ToolBar1"));
     setMinimumSize(MinimumWindowWidth, MinimumWindowHeight);
+    // The designed size and place are set before start-up, so a message box of the start-up is
+    // centred where the window will show.
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     move(4, 12);
 

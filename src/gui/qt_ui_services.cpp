@@ -86,23 +86,11 @@ HelpWindow& QtUiServices::helpWindow()
     return *help_;
 }
 
-int QtUiServices::runMessageBox(QMessageBox& box)
-{
-    // Before the main window first shows (start-up), a box is centred where the window will be,
-    // not left wherever the window system puts a box without a visible parent.
-    if (window_ && !window_->isVisible()) {
-        box.adjustSize();
-        const QRect frame(window_->pos(), window_->size());
-        box.move(frame.center() - box.rect().center());
-    }
-    return runDialog_(box);
-}
-
 void QtUiServices::showMessage(const std::string& text)
 {
     QMessageBox box(QMessageBox::NoIcon, BoxTitle, QString(), QMessageBox::Ok, window_.data());
     plainTextBox(box, text);
-    runMessageBox(box);
+    runDialog_(box);
 }
 
 void QtUiServices::reportError(const std::string& text)
@@ -117,7 +105,7 @@ void QtUiServices::reportErrorWithHint(const std::string& text, const std::strin
     // The hint goes below the error's own text, which stays as it is.
     if (!hint.empty())
         box.setInformativeText(messageText(hint));
-    runMessageBox(box);
+    runDialog_(box);
 }
 
 Answer QtUiServices::confirm(const std::string& question)
@@ -128,7 +116,7 @@ Answer QtUiServices::confirm(const std::string& question)
     box.setDefaultButton(QMessageBox::Yes);
     // Escape and the close box answer Cancel.
     box.setEscapeButton(QMessageBox::Cancel);
-    switch (runMessageBox(box)) {
+    switch (runDialog_(box)) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     default: return Answer::Cancel;

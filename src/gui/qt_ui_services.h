@@ -14,7 +14,6 @@
 class AboutBox;
 class HelpWindow;
 class QDialog;
-class QMessageBox;
 class QUrl;
 class QWidget;
 
@@ -60,7 +59,6 @@ public:
 
 private:
     std::optional<std::string> fileDialog(bool save, const FileDialogRequest& request);
-    int runMessageBox(QMessageBox& box);
 
     // The folder each kind of file dialog (open or save, and the kind of file) last chose from.
     std::map<QString, QString> lastFolders_;

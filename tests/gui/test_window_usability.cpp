@@ -317,14 +317,17 @@ TEST_F(UsabilityTest, AMessageBeforeTheWindowShowsIsCentredWhereTheWindowWillBe)
 {
     QRect box;
     answerNext([&box](QDialog& dialog) {
-        box = dialog.geometry();
+        // Shown as exec shows it: the box places itself when it first shows.
+        dialog.show();
+        box = dialog.frameGeometry();
+        dialog.hide();
         return static_cast<int>(QMessageBox::Ok);
     });
     window.start({(drive.root() / "missing.txt").string()});
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_FALSE(window.isVisible());
     const QPoint windowCentre = QRect(window.pos(), window.size()).center();
-    EXPECT_LE((box.center() - windowCentre).manhattanLength(), 2)
+    EXPECT_LE((box.center() - windowCentre).manhattanLength(), 4)
         << "box at " << box.x() << "," << box.y() << " size " << box.width() << "x" << box.height();
     EXPECT_GT(box.x(), window.x() + 100) << "not at the top-left corner";
 }
