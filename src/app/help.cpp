@@ -1,5 +1,6 @@
 #include "app/help.h"
 
+#include "core/working_files.h"
 #include "platform/atomic_file.h"
 #include "platform/table_text.h"
 
@@ -16,10 +17,6 @@
 
 namespace {
 
-const char* const HelpFile = "C://VELK//KOLDAR//h1.hlp";
-// The manual as a page a browser shows: a browser may not render a file named .hlp as HTML.
-const char* const ManualPage = "C://VELK//KOLDAR//h1.html";
-const char* const ShortcutFile = "C://VELK//is1.URL";
 const char* const ShortcutSection = "InternetShortcut";
 const char* const ShortcutKey = "URL";
 
@@ -163,7 +160,7 @@ void Help2Click(App& app)
 void Button25Click(App& app)
 {
     const std::string address = onlineHelpAddress(app);
-    const FilePath shortcut = app.path(ShortcutFile);
+    const FilePath shortcut = app.path(HelpShortcutFile);
     // The shortcut is complete on disk before the container is shown; if it cannot be written the
     // command ends here and the container stays hidden.
     replaceFileWhole(shortcut, withIniValue(existingText(shortcut), ShortcutSection, ShortcutKey, address));

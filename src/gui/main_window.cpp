@@ -12,7 +12,7 @@
 #include "gui/scrolling_client.h"
 #include "gui/table_editor.h"
 #include "gui/window_design.h"
-#include "table/command_runner.h"
+#include "core/command_runner.h"
 
 #include <QAction>
 #include <QApplication>

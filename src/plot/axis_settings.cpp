@@ -1,5 +1,6 @@
 #include "plot/axis_settings.h"
 
+#include "core/plot_axis.h"
 #include "platform/app_error.h"
 #include "platform/number_conversions.h"
 #include "table/error_hints.h"
@@ -10,123 +11,96 @@
 
 namespace {
 
-/** The settings of one axis and the displays that show them. */
-struct Axis {
-    Extended& start;
-    Extended& step;
-    std::int32_t& steps;
-    std::int32_t& pixelsPerStep;
-    Control& endDisplay;
-    Control& pixelsDisplay;
-    int length; // pixels of ticks along the axis
-    const Control& group; // the group box, whose caption names the axis in hints
-};
-
-Axis xAxis(App& app)
-{
-    AppState& s = app.state;
-    return {s.XStart,
-            s.XStep,
-            s.XSteps,
-            s.XPixelsPerStep,
-            app.controls.StaticText6,
-            app.controls.Label11,
-            700,
-            app.controls.GroupBox1};
-}
-
-Axis yAxis(App& app)
-{
-    AppState& s = app.state;
-    return {s.YStart,
-            s.YStep,
-            s.YSteps,
-            s.YPixelsPerStep,
-            app.controls.StaticText7,
-            app.controls.Label12,
-            450,
-            app.controls.GroupBox2};
-}
-
 /** The edit text prepared for conversion: ',' becomes the separator and '.' is read as ','. */
 const std::string& numberText(App& app, const Control& edit)
 {
-    app.DecimalSeparator = ',';
-    app.state.XText = DotToComma(edit.text);
+    app.state.XText = edit.text;
+    readyCommaNumber(app, app.state.XText);
     return app.state.XText;
 }
 
-void showAxisEnd(App& app, const Axis& axis)
+/** Where an axis edit sits, as a hint names it: its caption and its group ("\"X step\" of AXIS X"). */
+std::string placeOf(const App& app, const Control& edit)
 {
-    axis.endDisplay.text =
+    const Controls& c = app.controls;
+    const struct {
+        const Control& edit;
+        const Control& caption;
+        const Control& group;
+    } places[] = {{c.Edit2, c.Label1, c.GroupBox1}, {c.Edit5, c.Label2, c.GroupBox1}, {c.Edit3, c.Label3, c.GroupBox1},
+                  {c.Edit6, c.Label5, c.GroupBox2}, {c.Edit9, c.Label6, c.GroupBox2}, {c.Edit7, c.Label7, c.GroupBox2}};
+    for (const auto& place : places)
+        if (&place.edit == &edit)
+            return "\"" + place.caption.text + "\" of " + place.group.text;
+    return "the box";
+}
+
+void showAxisEnd(App& app, const PlotAxis& axis)
+{
+    axis.endText.text =
         FloatToStr(static_cast<Extended>(axis.steps) * axis.step + axis.start, app.DecimalSeparator);
 }
 
-/** The hint for a refused edit text: what was typed, in which box of which axis. */
-std::string axisHint(const Control& edit, const Control& caption, const Axis& axis)
-{
-    return typedTextHint(edit.text, "\"" + caption.text + "\" of " + axis.group.text);
-}
-
 /** Start value or step value of an axis: stored, written back in normal form, end value shown. */
-void setAxisValue(App& app, Control& edit, const Control& caption, Extended& field, const Axis& axis)
+void setAxisValue(App& app, Control& edit, Extended& field, const PlotAxis& axis)
 {
+    const std::string hint = typedTextHint(edit.text, placeOf(app, edit));
     const std::string& text = numberText(app, edit);
-    const Extended value =
-        withHint([&] { return StrToFloat(text, app.DecimalSeparator); }, axisHint(edit, caption, axis));
+    const Extended value = withHint([&] { return StrToFloat(text, app.DecimalSeparator); }, hint);
     field = value;
     edit.text = FloatToStr(value, app.DecimalSeparator);
     showAxisEnd(app, axis);
 }
 
 /** Number of steps of an axis: stored with its pixels per step; 0 steps has none and is refused. */
-void setStepCount(App& app, Control& edit, const Control& caption, const Axis& axis)
+void setStepCount(App& app, const PlotAxis& axis)
 {
+    Control& edit = axis.stepsEdit;
     const std::int32_t steps =
-        withHint([&] { return StrToInt(numberText(app, edit)); }, axisHint(edit, caption, axis));
+        withHint([&] { return StrToInt(numberText(app, edit)); }, typedTextHint(edit.text, placeOf(app, edit)));
     if (steps == 0)
         throw ConversionError("The number of steps must not be 0");
     axis.steps = steps;
     edit.text = IntToStr(steps);
     showAxisEnd(app, axis);
     axis.pixelsPerStep = axis.length / steps;
-    axis.pixelsDisplay.text = IntToStr(axis.pixelsPerStep);
+    axis.pixelsLabel.text = IntToStr(axis.pixelsPerStep);
 }
 
 } // namespace
 
 void Button3Click(App& app)
 {
-    const Axis axis = xAxis(app);
-    setAxisValue(app, app.controls.Edit2, app.controls.Label1, axis.start, axis);
+    const PlotAxis axis = xAxis(app);
+    setAxisValue(app, axis.startEdit, axis.start, axis);
 }
 
 void Button2Click(App& app)
 {
-    const Axis axis = xAxis(app);
-    setAxisValue(app, app.controls.Edit5, app.controls.Label2, axis.step, axis);
+    const PlotAxis axis = xAxis(app);
+    setAxisValue(app, axis.stepEdit, axis.step, axis);
 }
 
 void Button4Click(App& app)
 {
-    setStepCount(app, app.controls.Edit3, app.controls.Label3, xAxis(app));
+    setStepCount(app, xAxis(app));
 }
 
 void Button6Click(App& app)
 {
-    const Axis axis = yAxis(app);
-    setAxisValue(app, app.controls.Edit6, app.controls.Label5, axis.start, axis);
+    const PlotAxis axis = yAxis(app);
+    setAxisValue(app, axis.startEdit, axis.start, axis);
 }
 
 void Button9Click(App& app)
 {
-    const Axis axis = yAxis(app);
-    setAxisValue(app, app.controls.Edit9, app.controls.Label6, axis.step, axis);
+    const PlotAxis axis = yAxis(app);
+    setAxisValue(app, axis.stepEdit, axis.step, axis);
 }
 
 void Button7Click(App& app)
 {
-    setStepCount(app, app.controls.Edit7, app.controls.Label7, yAxis(app));
+    setStepCount(app, yAxis(app));
 }
 
 void Button14Click(App& app)

@@ -85,10 +85,8 @@ bool ScanTable(App& app)
         trimBlanksAndControlsInPlace(s.LineText);
         splitFields(app);
 
-        app.DecimalSeparator = ',';
-        dotToCommaInPlace(s.XText);
-        app.DecimalSeparator = ',';
-        dotToCommaInPlace(s.YText);
+        readyCommaNumber(app, s.XText);
+        readyCommaNumber(app, s.YText);
 
         try {
             s.SpectrumX[i] = StrToFloat(s.XText, app.DecimalSeparator);
