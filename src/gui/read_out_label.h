@@ -9,7 +9,7 @@
  * always the whole text.
  */
 class ReadOutLabel : public QLabel {
-public:
+  public:
     explicit ReadOutLabel(QWidget* parent);
 
     /** @brief Shows `text`; sets or clears the tooltip and status tip by whether it fits. */
@@ -17,10 +17,10 @@ public:
     /** @brief Whether the whole text fits the label's room. */
     bool fits() const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void updateTips();
 };

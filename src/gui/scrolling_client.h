@@ -18,12 +18,12 @@ QScrollArea* scrollingClientArea(QWidget* client);
 
 /** @brief Keeps a child as wide as its parent (the tool bar across the whole client width). */
 class FollowParentWidth : public QObject {
-public:
+  public:
     explicit FollowParentWidth(QWidget* child);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QWidget* child_;
 };

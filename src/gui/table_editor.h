@@ -8,9 +8,9 @@
  * whose columns are separated by tabs.
  */
 class TableEditor : public QPlainTextEdit {
-public:
+  public:
     explicit TableEditor(QWidget* parent);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 };

@@ -27,8 +27,9 @@ std::string placeOf(const App& app, const Control& edit)
         const Control& edit;
         const Control& caption;
         const Control& group;
-    } places[] = {{c.Edit2, c.Label1, c.GroupBox1}, {c.Edit5, c.Label2, c.GroupBox1}, {c.Edit3, c.Label3, c.GroupBox1},
-                  {c.Edit6, c.Label5, c.GroupBox2}, {c.Edit9, c.Label6, c.GroupBox2}, {c.Edit7, c.Label7, c.GroupBox2}};
+    } places[] = {{c.Edit2, c.Label1, c.GroupBox1}, {c.Edit5, c.Label2, c.GroupBox1},
+                  {c.Edit3, c.Label3, c.GroupBox1}, {c.Edit6, c.Label5, c.GroupBox2},
+                  {c.Edit9, c.Label6, c.GroupBox2}, {c.Edit7, c.Label7, c.GroupBox2}};
     for (const auto& place : places)
         if (&place.edit == &edit)
             return "\"" + place.caption.text + "\" of " + place.group.text;
@@ -56,8 +57,8 @@ void setAxisValue(App& app, Control& edit, Extended& field, const PlotAxis& axis
 void setStepCount(App& app, const PlotAxis& axis)
 {
     Control& edit = axis.stepsEdit;
-    const std::int32_t steps =
-        withHint([&] { return StrToInt(numberText(app, edit)); }, typedTextHint(edit.text, placeOf(app, edit)));
+    const std::int32_t steps = withHint([&] { return StrToInt(numberText(app, edit)); },
+                                        typedTextHint(edit.text, placeOf(app, edit)));
     if (steps == 0)
         throw ConversionError("The number of steps must not be 0");
     axis.steps = steps;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/app_context.h"
 #include "platform/app_error.h"
-#include "table/app_context.h"
 
 #include <string>
 #include <string_view>

@@ -29,7 +29,7 @@
 namespace {
 
 class UsabilityTest : public WindowFixture {
-protected:
+  protected:
     void showWindow()
     {
         window.show();

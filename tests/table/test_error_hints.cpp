@@ -1,7 +1,7 @@
 // A refused table line or edit text keeps its error text and gains a hint: which line of which table,
 // what it holds, and (three fields, no column chosen) which radio buttons choose the column.
+#include "core/command_runner.h"
 #include "support/test_app.h"
-#include "table/command_runner.h"
 #include "table/error_hints.h"
 #include "table/scan_table.h"
 
