@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTreeView>
 #include <QUrl>
@@ -102,9 +103,13 @@ void QtUiServices::reportErrorWithHint(const std::string& text, const std::strin
 {
     QMessageBox box(QMessageBox::Critical, BoxTitle, QString(), QMessageBox::Ok, window_.data());
     plainTextBox(box, text);
-    // The hint goes below the error's own text, which stays as it is.
-    if (!hint.empty())
+    // The hint goes below the error's own text, which stays as it is. It quotes the user's text, so it
+    // is plain text too (a table line may hold "<b>").
+    if (!hint.empty()) {
         box.setInformativeText(messageText(hint));
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            label->setTextFormat(Qt::PlainText);
+    }
     runDialog_(box);
 }
 

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -207,6 +208,22 @@ TEST_F(UsabilityTest, ATableErrorNamesTheLineAndTheRadioButtonsThatChooseTheColu
               "Reading stopped at line 1 of the right table: \"6000.5 1.25 0.1\". The line has three "
               "fields: choose the column of Y with \"Three columns  Y= second column\" or \"Three "
               "columns  Y= thrird column\" under \"Open file method\".");
+}
+
+TEST_F(UsabilityTest, TheHintShowsTheUsersTextAsPlainText)
+{
+    window.run([](App& a) { a.controls.Memo1.lines.setText("<b>6000</b> 1\r\n"); });
+    answerNext([](QDialog& dialog) {
+        auto* hint = dialog.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+        EXPECT_NE(hint, nullptr);
+        if (hint != nullptr) {
+            EXPECT_EQ(hint->textFormat(), Qt::PlainText);
+            EXPECT_EQ(hint->text(), "Reading stopped at line 1 of the right table: \"<b>6000</b> 1\".");
+        }
+        return static_cast<int>(QMessageBox::Ok);
+    });
+    clickControl("Button1");
+    EXPECT_EQ(seen, (std::vector<std::string>{"error: '<b>6000</b>' is not a valid floating point value"}));
 }
 
 TEST_F(UsabilityTest, AnEditErrorQuotesWhatTheUserTyped)
