@@ -58,6 +58,14 @@ MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder) : 
     sync_.push();
 }
 
+MainWindow::~MainWindow()
+{
+    // The controls are deleted after this body; an edit box that loses the focus then must not
+    // reach a window that is already gone.
+    for (const auto& [name, w] : widgets_)
+        w->disconnect(this);
+}
+
 void MainWindow::buildActions()
 {
     for (const ActionDesign& design : actionList()) {
