@@ -119,13 +119,27 @@ std::string fileAddress(const std::filesystem::path& file)
     return address;
 }
 
-/** The online help page: the address set when the program was built, else the installed manual. */
+/** Copies the installed help file to the manual page when the page is missing; a page already
+ * there (perhaps the user's own) is kept. */
+void ensureManualPage(const App& app)
+{
+    const FilePath page = app.path(ManualPage);
+    const FilePath helpFile = app.path(HelpFile);
+    std::error_code ignored;
+    if (std::filesystem::exists(std::filesystem::symlink_status(page.native, ignored)) ||
+        !std::filesystem::is_regular_file(helpFile.native, ignored))
+        return;
+    replaceFileWhole(page, readWholeFile(helpFile));
+}
+
+/** The online help page: the address set when the program was built, else the installed manual page. */
 std::string onlineHelpAddress(const App& app)
 {
     const std::string configured = SPECDESK_ONLINE_HELP_URL;
     if (!configured.empty())
         return configured;
-    return fileAddress(app.path(HelpFile).native);
+    ensureManualPage(app);
+    return fileAddress(app.path(ManualPage).native);
 }
 
 std::string existingText(const FilePath& file)
@@ -151,6 +165,12 @@ void Button25Click(App& app)
     // command ends here and the container stays hidden.
     replaceFileWhole(shortcut, withIniValue(existingText(shortcut), ShortcutSection, ShortcutKey, address));
     app.controls.OleContainer1.visible = true;
-    app.ui.openBrowser(address);
+    const bool opened = app.ui.openBrowser(address);
     app.controls.OleContainer1.visible = false;
+    if (opened)
+        return;
+    // Without a browser the user still gets the manual, and learns why it shows here.
+    app.ui.showMessage("No web browser could be started for the online help. The manual opens in the help "
+                       "window instead.");
+    app.ui.showHelp(HelpFile);
 }

@@ -52,6 +52,8 @@ std::vector<InstallationStep> installWorkingFiles(const DriveMapping& drive, std
     ensureFolder(drive, KoldarFolder, steps);
     ensureFile(drive, BackgroundBitmap, encodeBitmap(Raster::blank16Colour()), steps);
     ensureFile(drive, HelpFile, helpFileText, steps);
+    // The same manual under a name a browser shows as a page ("ON LINE HELP").
+    ensureFile(drive, ManualPage, helpFileText, steps);
     return steps;
 }
 

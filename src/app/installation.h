@@ -16,8 +16,9 @@ struct InstallationStep {
 /**
  * @brief Sets up the working folders on drive C: creates "C://VELK//" and "C://VELK//KOLDAR//" and
  * writes the white 800 x 600 16-colour background "initialBMP.bmp" and the help file
- * "KOLDAR/h1.hlp" (`helpFileText`) where they are missing. A file the user already has is never
- * overwritten. Throws FileError when a folder cannot be created or a file cannot be written.
+ * "KOLDAR/h1.hlp" (`helpFileText`) with its copy "KOLDAR/h1.html" for the browser, where they are missing. A
+ * file the user already has is never overwritten. Throws FileError when a folder cannot be created or a file
+ * cannot be written.
  */
 std::vector<InstallationStep> installWorkingFiles(const DriveMapping& drive, std::string_view helpFileText);
 

@@ -4,6 +4,7 @@
 #include "continuum/result_files.h"
 #include "continuum/result_table.h"
 #include "platform/number_conversions.h"
+#include "table/error_hints.h"
 #include "table/table_format.h"
 
 void Button23Click(App& app)
@@ -11,7 +12,9 @@ void Button23Click(App& app)
     AppState& s = app.state;
     s.XText = app.controls.Edit10.text;
     readyCommaNumber(app, s.XText);
-    const Extended typed = StrToFloat(s.XText, app.DecimalSeparator);
+    // The box's first text names it; the hint quotes what the user typed over it.
+    const Extended typed = withHint([&] { return StrToFloat(s.XText, app.DecimalSeparator); },
+                                    typedTextHint(app.controls.Edit10.text, "the box \"Z for red shift\""));
     const Extended z = checkedResult(roundToSingle(typed));
     app.controls.Edit10.text = FloatToStr(z, app.DecimalSeparator);
 

@@ -11,6 +11,9 @@ inline constexpr const char* KoldarFolder = "C://VELK//KOLDAR//";
 inline constexpr const char* BackgroundBitmap = "C://VELK//initialBMP.bmp";
 /** @brief The help file "ON LINE HELP" shows, installed with the program. */
 inline constexpr const char* HelpFile = "C://VELK//KOLDAR//h1.hlp";
+/** @brief The same manual as a page a browser shows ("ON LINE HELP"): a browser may not render a file
+ * named .hlp as HTML. */
+inline constexpr const char* ManualPage = "C://VELK//KOLDAR//h1.html";
 /** @brief The Internet shortcut whose address "ON LINE HELP" may open instead. */
 inline constexpr const char* HelpShortcutFile = "C://VELK//is1.URL";
 

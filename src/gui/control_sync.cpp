@@ -3,13 +3,13 @@
 #include "gui/latin1_text.h"
 #include "gui/plot_view.h"
 #include "gui/raster_image.h"
+#include "gui/read_out_label.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
 #include <QElapsedTimer>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -136,15 +136,16 @@ void ControlSync::push()
         }
         case ControlKind::Edit: {
             auto* edit = static_cast<QLineEdit*>(b.widget);
-            if (edit->text() != text)
+            // A text written by a command shows from its start (a long number's leading digits).
+            if (edit->text() != text) {
                 edit->setText(text);
+                edit->setCursorPosition(0);
+            }
             break;
         }
         case ControlKind::Label:
         case ControlKind::StaticText: {
-            auto* label = static_cast<QLabel*>(b.widget);
-            if (label->text() != text)
-                label->setText(text);
+            static_cast<ReadOutLabel*>(b.widget)->setWholeText(text);
             break;
         }
         case ControlKind::GroupBox:

@@ -9,6 +9,9 @@
 #include "gui/mouse_release_filter.h"
 #include "gui/plot_view.h"
 #include "gui/qt_ui_services.h"
+#include "gui/read_out_label.h"
+#include "gui/scrolling_client.h"
+#include "gui/table_editor.h"
 #include "gui/window_design.h"
 #include "core/command_runner.h"
 #include "script/session_recorder.h"
@@ -17,13 +20,14 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDockWidget>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QToolButton>
 
 MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder) : app_(app), recorder_(recorder)
@@ -35,20 +39,37 @@ MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder) : 
     face.setPixelSize(11);
     setFont(face);
 
-    auto* client = new QWidget(this);
-    client->setFixedSize(ClientWidth, ClientHeight);
-    setCentralWidget(client);
+    // The client area keeps the designed places; the window around it may be smaller (it scrolls)
+    // or larger (the tool bar spans the whole width).
+    client_ = new QWidget;
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    client_->setMinimumSize(ClientWidth, ClientHeight);
+    setCentralWidget(scrollingClientArea(client_));
 
     buildActions();
-    buildControls(client);
+    buildControls(client_);
     buildMenu();
-    addDockWidget(Qt::RightDockWidgetArea,
-                  makeContinuumDock(this, {[this](std::string_view name, QWidget* parent) { return addControl(name, parent); },
-                                           [this](std::string_view name, QWidget* w) { bindControl(name, w); }}));
+    QDockWidget* continuumDock =
+        makeContinuumDock(this, {[this](std::string_view name, QWidget* parent) { return addControl(name, parent); },
+                                 [this](std::string_view name, QWidget* w) { bindControl(name, w); }});
+    addDockWidget(Qt::RightDockWidgetArea, continuumDock);
+    new FollowParentWidth(widget("ToolBar1"));
+    setMinimumSize(MinimumWindowWidth, MinimumWindowHeight);
+    // The designed size (with the docks beside it) and place are set before start-up, so a message
+    // box of the start-up is centred where the window will show.
+    resize(ClientWidth + continuumDock->sizeHint().width(), ClientHeight + menuBar()->sizeHint().height());
     move(4, 12);
 
     ui.attachWindow(this);
     sync_.push();
+}
+
+MainWindow::~MainWindow()
+{
+    // The controls are deleted after this body; an edit box that loses the focus then must not
+    // reach a window that is already gone.
+    for (const auto& [name, w] : widgets_)
+        w->disconnect(this);
 }
 
 void MainWindow::buildActions()
@@ -166,11 +187,8 @@ QWidget* MainWindow::makeWidget(Control& control, std::string_view name, QWidget
         return edit;
     }
     case ControlKind::Label:
-    case ControlKind::StaticText: {
-        auto* label = new QLabel(parent);
-        label->setTextFormat(Qt::PlainText);
-        return label;
-    }
+    case ControlKind::StaticText:
+        return new ReadOutLabel(parent);
     case ControlKind::GroupBox:
     case ControlKind::RadioGroup:
         return new QGroupBox(parent);
@@ -180,7 +198,7 @@ QWidget* MainWindow::makeWidget(Control& control, std::string_view name, QWidget
         return panel;
     }
     case ControlKind::Memo: {
-        auto* memo = new QPlainTextEdit(parent);
+        auto* memo = new TableEditor(parent);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         return memo;

@@ -28,6 +28,7 @@ class MainWindow : public QMainWindow {
 public:
     /** @brief `recorder` is handed every user action, to write it while a session is recorded. */
     MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder);
+    ~MainWindow() override;
 
     /** @brief Start-up processing of the command line; runs before the window is first shown. */
     void start(const std::vector<std::string>& arguments);
@@ -43,6 +44,8 @@ public:
     /** @brief An action of the action list (`FileNew1`, ...), or nullptr. */
     QAction* action(std::string_view actionName) const;
     QButtonGroup* radioGroup() const { return radioGroup_; }
+    /** @brief The client area below the menu, where the controls sit at their designed places. */
+    QWidget* clientArea() const { return client_; }
 
 private:
     void buildActions();
@@ -67,6 +70,7 @@ private:
     App& app_;
     SessionRecorder& recorder_;
     ControlSync sync_;
+    QWidget* client_ = nullptr;
     // A modal dialog of a running command takes the focus from an edit box; that is no edit.
     bool running_ = false;
     QButtonGroup* radioGroup_ = nullptr;

@@ -9,11 +9,14 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QTreeView>
 #include <QUrl>
 
 #include <cctype>
@@ -30,6 +33,27 @@ void plainTextBox(QMessageBox& box, const std::string& text)
     box.setText(messageText(text));
 }
 
+// A file dialog large enough for the name, size, type and date columns side by side.
+constexpr int FileDialogWidth = 760;
+constexpr int FileDialogHeight = 460;
+
+/** The key of a kind of file dialog: open or save, and the kind of file the handler asks for. */
+QString fileDialogKind(bool save, const FileDialogRequest& request)
+{
+    return (save ? QStringLiteral("save:") : QStringLiteral("open:")) + messageText(request.defaultExtension);
+}
+
+/** Every column of the dialog's detail view is as wide as its widest entry, so the whole
+ * "Date Modified" shows. */
+void showWholeColumns(QFileDialog& dialog)
+{
+    auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (details == nullptr)
+        return;
+    details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    details->header()->setStretchLastSection(false);
+}
+
 } // namespace
 
 QString dialogDefaultSuffix(const std::string& defaultExtension)
@@ -44,6 +68,7 @@ QString dialogDefaultSuffix(const std::string& defaultExtension)
 
 QtUiServices::QtUiServices(DriveMapping drive)
     : drive_(std::move(drive)), runDialog_([](QDialog& dialog) { return dialog.exec(); }),
+      openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
       about_(std::make_unique<AboutBox>())
 {
 }
@@ -76,8 +101,20 @@ void QtUiServices::showMessage(const std::string& text)
 
 void QtUiServices::reportError(const std::string& text)
 {
+    reportErrorWithHint(text, {});
+}
+
+void QtUiServices::reportErrorWithHint(const std::string& text, const std::string& hint)
+{
     QMessageBox box(QMessageBox::Critical, BoxTitle, QString(), QMessageBox::Ok, window_.data());
     plainTextBox(box, text);
+    // The hint goes below the error's own text, which stays as it is. It quotes the user's text, so it
+    // is plain text too (a table line may hold "<b>").
+    if (!hint.empty()) {
+        box.setInformativeText(messageText(hint));
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            label->setTextFormat(Qt::PlainText);
+    }
     runDialog_(box);
 }
 
@@ -111,14 +148,20 @@ std::optional<std::string> QtUiServices::fileDialog(bool save, const FileDialogR
     // The handlers' save commands overwrite without asking, as the design's dialog does.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(dialogDefaultSuffix(request.defaultExtension));
+    const QString kind = fileDialogKind(save, request);
+    if (const auto last = lastFolders_.find(kind); last != lastFolders_.end())
+        dialog.setDirectory(last->second);
     // An initial name such as "*.txt" goes into the name box, where it works as a filter.
     if (!request.fileName.empty())
         dialog.selectFile(messageText(request.fileName));
+    dialog.resize(FileDialogWidth, FileDialogHeight);
+    showWholeColumns(dialog);
     if (runDialog_(dialog) != QDialog::Accepted)
         return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty())
         return std::nullopt;
+    lastFolders_[kind] = QFileInfo(chosen.front()).absolutePath();
     return QFile::encodeName(chosen.front()).toStdString();
 }
 
@@ -150,9 +193,9 @@ void QtUiServices::showHelp(const std::string& helpFile)
     helpWindow().showFile(drive_.map(helpFile));
 }
 
-void QtUiServices::openBrowser(const std::string& url)
+bool QtUiServices::openBrowser(const std::string& url)
 {
-    QDesktopServices::openUrl(QUrl(messageText(url)));
+    return openUrl_(QUrl(messageText(url)));
 }
 
 void QtUiServices::showAbout()

@@ -5,12 +5,16 @@
 
 #include <QPointer>
 
+#include <QString>
+
 #include <functional>
+#include <map>
 #include <memory>
 
 class AboutBox;
 class HelpWindow;
 class QDialog;
+class QUrl;
 class QWidget;
 
 /**
@@ -23,6 +27,9 @@ public:
     /** @brief Runs a modal dialog and returns its result code (QDialog::exec by default). */
     using DialogRunner = std::function<int(QDialog&)>;
 
+    /** @brief Opens an address in a browser, false when none started (QDesktopServices by default). */
+    using BrowserOpener = std::function<bool(const QUrl&)>;
+
     explicit QtUiServices(DriveMapping drive);
     ~QtUiServices() override;
     QtUiServices(const QtUiServices&) = delete;
@@ -31,6 +38,7 @@ public:
     /** @brief The main window: the parent of the dialogs and what closeMainWindow closes. */
     void attachWindow(QWidget* window);
     void setDialogRunner(DialogRunner runner);
+    void setBrowserOpener(BrowserOpener opener) { openUrl_ = std::move(opener); }
     /** @brief Whether a command asked to close the main window (start-up may ask before it shows). */
     bool closeRequested() const { return closeRequested_; }
 
@@ -39,21 +47,25 @@ public:
 
     void showMessage(const std::string& text) override;
     void reportError(const std::string& text) override;
+    void reportErrorWithHint(const std::string& text, const std::string& hint) override;
     Answer confirm(const std::string& question) override;
     std::optional<std::string> openDialog(const FileDialogRequest& request) override;
     std::optional<std::string> saveDialog(const FileDialogRequest& request) override;
     void closeMainWindow() override;
     void startProgram(const std::string& commandLine, int showMode) override;
     void showHelp(const std::string& helpFile) override;
-    void openBrowser(const std::string& url) override;
+    bool openBrowser(const std::string& url) override;
     void showAbout() override;
     std::optional<XWindow> askXWindow(const XWindowRequest& request) override;
 
 private:
     std::optional<std::string> fileDialog(bool save, const FileDialogRequest& request);
 
+    // The folder each kind of file dialog (open or save, and the kind of file) last chose from.
+    std::map<QString, QString> lastFolders_;
     DriveMapping drive_;
     DialogRunner runDialog_;
+    BrowserOpener openUrl_;
     QPointer<QWidget> window_;
     std::unique_ptr<AboutBox> about_;
     // A child of the main window, which deletes it; created on first use.

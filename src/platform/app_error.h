@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 /**
  * @brief An error that ends the running command; the general error report shows its text and the
@@ -10,6 +11,14 @@
 class AppError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+
+    /** @brief A second text that helps the user mend the input (which line, which control, what was
+     * typed); empty when there is none. The error's own text stays as it is. */
+    const std::string& hint() const { return hint_; }
+    void setHint(std::string hint) { hint_ = std::move(hint); }
+
+private:
+    std::string hint_;
 };
 
 /** @brief A text that a number conversion refuses. */

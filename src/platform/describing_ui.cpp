@@ -13,6 +13,12 @@ void DescribingUi::reportError(const std::string& text)
     output_("error: " + text);
 }
 
+void DescribingUi::reportErrorWithHint(const std::string& text, const std::string& hint)
+{
+    reportError(text);
+    output_("hint: " + hint);
+}
+
 QueuedAnswer DescribingUi::takeAnswer(const std::string& what)
 {
     if (answers_.empty())
@@ -91,9 +97,10 @@ void DescribingUi::showHelp(const std::string& helpFile)
     output_("help: " + helpFile);
 }
 
-void DescribingUi::openBrowser(const std::string& url)
+bool DescribingUi::openBrowser(const std::string& url)
 {
-    output_("browse: " + url);
+    output_("browse: " + url + (browserAvailable_ ? "" : " -> no browser"));
+    return browserAvailable_;
 }
 
 void DescribingUi::showAbout()

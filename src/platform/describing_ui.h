@@ -18,9 +18,10 @@ struct QueuedAnswer {
 
 /**
  * @brief User-interface services that answer from a queue and describe, one line each, what the user
- * would see ("message: TEXT", "error: TEXT", "confirm: TEXT -> yes", "launch: ...", "close", ...).
- * Programs are really started unless switched off. A dialog with no fitting answer is a fault of
- * whoever queued the answers: the script runner and the tests each say how it is raised.
+ * would see ("message: TEXT", "error: TEXT", "hint: TEXT" after an error that has one, "confirm: TEXT ->
+ * yes", "launch: ...", "close", ...). Programs are really started unless switched off. A dialog with no
+ * fitting answer is a fault of whoever queued the answers: the script runner and the tests each say how it
+ * is raised.
  */
 class DescribingUi : public UiServices {
   public:
@@ -31,18 +32,21 @@ class DescribingUi : public UiServices {
     void queue(QueuedAnswer answer) { answers_.push_back(std::move(answer)); }
     std::size_t pendingAnswers() const { return answers_.size(); }
     bool closeRequested() const { return closeRequested_; }
+    /** @brief Whether a web browser can be started (tests of the fallback switch it off). */
+    void setBrowserAvailable(bool available) { browserAvailable_ = available; }
     /** @brief Whether programs are really started (tests of other commands switch it off). */
     void setLaunchPrograms(bool launch) { launchPrograms_ = launch; }
 
     void showMessage(const std::string& text) override;
     void reportError(const std::string& text) override;
+    void reportErrorWithHint(const std::string& text, const std::string& hint) override;
     Answer confirm(const std::string& question) override;
     std::optional<std::string> openDialog(const FileDialogRequest& request) override;
     std::optional<std::string> saveDialog(const FileDialogRequest& request) override;
     void closeMainWindow() override;
     void startProgram(const std::string& commandLine, int showMode) override;
     void showHelp(const std::string& helpFile) override;
-    void openBrowser(const std::string& url) override;
+    bool openBrowser(const std::string& url) override;
     void showAbout() override;
     std::optional<XWindow> askXWindow(const XWindowRequest& request) override;
     void reportResult(const std::string& line) override;
@@ -61,4 +65,5 @@ class DescribingUi : public UiServices {
     std::deque<QueuedAnswer> answers_;
     bool closeRequested_ = false;
     bool launchPrograms_ = true;
+    bool browserAvailable_ = true;
 };

@@ -41,6 +41,13 @@ public:
     virtual void showMessage(const std::string& text) = 0;
     /** @brief The general error report: the text of the error that ended a command. */
     virtual void reportError(const std::string& text) = 0;
+    /** @brief The general error report with a hint below the error's text; without a place for the
+     * hint it is the plain report. */
+    virtual void reportErrorWithHint(const std::string& text, const std::string& hint)
+    {
+        static_cast<void>(hint);
+        reportError(text);
+    }
     /** @brief A modal question with Yes, No and Cancel. */
     virtual Answer confirm(const std::string& question) = 0;
     /** @brief The open dialog (filter "All Files (*.*)|*.*"): the chosen path, or nothing if cancelled. */
@@ -56,8 +63,8 @@ public:
     virtual void startProgram(const std::string& commandLine, int showMode) = 0;
     /** @brief Shows the contents of a help file (the program's path of it). */
     virtual void showHelp(const std::string& helpFile) = 0;
-    /** @brief Opens an address in the user's web browser. */
-    virtual void openBrowser(const std::string& url) = 0;
+    /** @brief Opens an address in the user's web browser; false when no browser could be started. */
+    virtual bool openBrowser(const std::string& url) = 0;
     /** @brief Shows the About box modally. */
     virtual void showAbout() = 0;
     /** @brief Asks for an X window (two numbers, the proposed ones filled in): the window, or

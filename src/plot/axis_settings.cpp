@@ -3,6 +3,7 @@
 #include "core/plot_axis.h"
 #include "platform/app_error.h"
 #include "platform/number_conversions.h"
+#include "table/error_hints.h"
 #include "table/table_format.h"
 
 #include <cstdint>
@@ -18,6 +19,23 @@ const std::string& numberText(App& app, const Control& edit)
     return app.state.XText;
 }
 
+/** Where an axis edit sits, as a hint names it: its caption and its group ("\"X step\" of AXIS X"). */
+std::string placeOf(const App& app, const Control& edit)
+{
+    const Controls& c = app.controls;
+    const struct {
+        const Control& edit;
+        const Control& caption;
+        const Control& group;
+    } places[] = {{c.Edit2, c.Label1, c.GroupBox1}, {c.Edit5, c.Label2, c.GroupBox1},
+                  {c.Edit3, c.Label3, c.GroupBox1}, {c.Edit6, c.Label5, c.GroupBox2},
+                  {c.Edit9, c.Label6, c.GroupBox2}, {c.Edit7, c.Label7, c.GroupBox2}};
+    for (const auto& place : places)
+        if (&place.edit == &edit)
+            return "\"" + place.caption.text + "\" of " + place.group.text;
+    return "the box";
+}
+
 void showAxisEnd(App& app, const PlotAxis& axis)
 {
     axis.endText.text =
@@ -27,8 +45,9 @@ void showAxisEnd(App& app, const PlotAxis& axis)
 /** Start value or step value of an axis: stored, written back in normal form, end value shown. */
 void setAxisValue(App& app, Control& edit, Extended& field, const PlotAxis& axis)
 {
+    const std::string hint = typedTextHint(edit.text, placeOf(app, edit));
     const std::string& text = numberText(app, edit);
-    const Extended value = StrToFloat(text, app.DecimalSeparator);
+    const Extended value = withHint([&] { return StrToFloat(text, app.DecimalSeparator); }, hint);
     field = value;
     edit.text = FloatToStr(value, app.DecimalSeparator);
     showAxisEnd(app, axis);
@@ -38,7 +57,8 @@ void setAxisValue(App& app, Control& edit, Extended& field, const PlotAxis& axis
 void setStepCount(App& app, const PlotAxis& axis)
 {
     Control& edit = axis.stepsEdit;
-    const std::int32_t steps = StrToInt(numberText(app, edit));
+    const std::int32_t steps = withHint([&] { return StrToInt(numberText(app, edit)); },
+                                        typedTextHint(edit.text, placeOf(app, edit)));
     if (steps == 0)
         throw ConversionError("The number of steps must not be 0");
     axis.steps = steps;

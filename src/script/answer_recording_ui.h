@@ -14,6 +14,10 @@ class AnswerRecordingUi : public UiServices {
 
     void showMessage(const std::string& text) override { inner_.showMessage(text); }
     void reportError(const std::string& text) override { inner_.reportError(text); }
+    void reportErrorWithHint(const std::string& text, const std::string& hint) override
+    {
+        inner_.reportErrorWithHint(text, hint);
+    }
     Answer confirm(const std::string& question) override;
     std::optional<std::string> openDialog(const FileDialogRequest& request) override;
     std::optional<std::string> saveDialog(const FileDialogRequest& request) override;
@@ -23,7 +27,7 @@ class AnswerRecordingUi : public UiServices {
         inner_.startProgram(commandLine, showMode);
     }
     void showHelp(const std::string& helpFile) override { inner_.showHelp(helpFile); }
-    void openBrowser(const std::string& url) override { inner_.openBrowser(url); }
+    bool openBrowser(const std::string& url) override { return inner_.openBrowser(url); }
     void showAbout() override { inner_.showAbout(); }
     std::optional<XWindow> askXWindow(const XWindowRequest& request) override;
     void reportResult(const std::string& line) override { inner_.reportResult(line); }

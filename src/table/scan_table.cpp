@@ -1,6 +1,7 @@
 #include "table/scan_table.h"
 
 #include "platform/number_conversions.h"
+#include "table/error_hints.h"
 #include "table/table_format.h"
 
 #include <string>
@@ -67,7 +68,7 @@ bool ScanTable(App& app)
         s.LineText = table.line(0);
         trimBlanksAndControlsInPlace(s.LineText);
         if (isCountLine(s.LineText)) {
-            count = StrToInt(s.LineText);
+            count = withHint([&s] { return StrToInt(s.LineText); }, tableLineHint(app, table.line(0), 0));
             start = 1;
         }
     }
@@ -87,8 +88,13 @@ bool ScanTable(App& app)
         readyCommaNumber(app, s.XText);
         readyCommaNumber(app, s.YText);
 
-        s.SpectrumX[i] = StrToFloat(s.XText, app.DecimalSeparator);
-        s.SpectrumY[i] = StrToFloat(s.YText, app.DecimalSeparator);
+        try {
+            s.SpectrumX[i] = StrToFloat(s.XText, app.DecimalSeparator);
+            s.SpectrumY[i] = StrToFloat(s.YText, app.DecimalSeparator);
+        } catch (ConversionError& error) {
+            error.setHint(tableLineHint(app, table.line(l), l));
+            throw;
+        }
         ++i;
     }
 

@@ -18,7 +18,7 @@ std::string expectedAddress(const TestApp& t)
     const std::string configured = SPECDESK_ONLINE_HELP_URL;
     if (!configured.empty())
         return configured;
-    return "file://" + t.drive.native("C://VELK//KOLDAR//h1.hlp").string();
+    return "file://" + t.drive.native("C://VELK//KOLDAR//h1.html").string();
 }
 
 std::string shortcutOf(const TestApp& t)
@@ -58,8 +58,41 @@ TEST(OnlineHelp, TheInstalledManualAddressIsEncoded)
     fs::create_directories(drive / "VELK" / "KOLDAR");
     auto app = makeApp(t.ui, DriveMapping(drive), '.');
     Button25Click(*app);
-    const std::string expected = "file://" + (t.drive.root()).string() + "/drive%20c%231/VELK/KOLDAR/h1.hlp";
+    const std::string expected = "file://" + (t.drive.root()).string() + "/drive%20c%231/VELK/KOLDAR/h1.html";
     EXPECT_EQ(t.takeSeen(), Seen({"browse: " + expected}));
+}
+
+TEST(OnlineHelp, TheBrowserGetsAnHtmlCopyOfTheHelpFileAndAPageAlreadyThereIsKept)
+{
+    if (!std::string(SPECDESK_ONLINE_HELP_URL).empty())
+        GTEST_SKIP() << "this build opens a configured address";
+    TestApp t;
+    const fs::path helpFile = t.drive.native("C://VELK//KOLDAR//h1.hlp");
+    const fs::path page = t.drive.native("C://VELK//KOLDAR//h1.html");
+    writeFileBytes(helpFile, "<html>manual</html>");
+    t.run(Button25Click);
+    EXPECT_EQ(readFileBytes(page), "<html>manual</html>") << "a missing page is copied from the help file";
+
+    writeFileBytes(page, "<html>my own notes</html>");
+    writeFileBytes(helpFile, "<html>newer manual</html>");
+    t.run(Button25Click);
+    EXPECT_EQ(readFileBytes(page), "<html>my own notes</html>")
+        << "a page already there is never overwritten";
+    EXPECT_EQ(t.takeSeen(), Seen({"browse: " + expectedAddress(t), "browse: " + expectedAddress(t)}));
+}
+
+TEST(OnlineHelp, WithoutABrowserItSaysSoAndShowsTheHelpWindow)
+{
+    TestApp t;
+    t.ui.setBrowserAvailable(false);
+    t.run(Button25Click);
+    EXPECT_EQ(t.takeSeen(), Seen({"browse: " + expectedAddress(t) + " -> no browser",
+                                  "message: No web browser could be started for the online help. The manual "
+                                  "opens in the help window instead.",
+                                  "help: C://VELK//KOLDAR//h1.hlp"}));
+    EXPECT_EQ(shortcutOf(t), "[InternetShortcut]\r\nURL=" + expectedAddress(t) + "\r\n")
+        << "the shortcut is still written";
+    EXPECT_FALSE(t.controls.OleContainer1.visible);
 }
 
 struct IniCase {

@@ -23,15 +23,17 @@ std::vector<Action> actionsOf(const std::vector<InstallationStep>& steps)
     return actions;
 }
 
-TEST(Installation, OnAnEmptyDriveCreatesTheFoldersAndWritesBothFiles)
+TEST(Installation, OnAnEmptyDriveCreatesTheFoldersAndWritesTheFiles)
 {
     TempDrive drive(TempDrive::Layout::Empty);
     const auto steps = installWorkingFiles(drive.mapping(), Manual);
-    EXPECT_EQ(actionsOf(steps), (std::vector<Action>{Action::CreatedFolder, Action::CreatedFolder,
-                                                     Action::WroteFile, Action::WroteFile}));
+    EXPECT_EQ(actionsOf(steps),
+              (std::vector<Action>{Action::CreatedFolder, Action::CreatedFolder, Action::WroteFile,
+                                   Action::WroteFile, Action::WroteFile}));
     EXPECT_TRUE(fs::is_directory(drive.native("C://VELK//KOLDAR//")));
     EXPECT_EQ(decodeBitmap(readFileBytes(drive.native("C://VELK//initialBMP.bmp"))), Raster::blank16Colour());
     EXPECT_EQ(readFileBytes(drive.native("C://VELK//KOLDAR//h1.hlp")), Manual);
+    EXPECT_EQ(readFileBytes(drive.native("C://VELK//KOLDAR//h1.html")), Manual) << "the page a browser opens";
     EXPECT_EQ(describeStep(steps[0]), "created folder " + drive.native("C://VELK//").string());
     EXPECT_EQ(describeStep(steps[3]), "wrote " + drive.native("C://VELK//KOLDAR//h1.hlp").string());
 }
@@ -41,11 +43,13 @@ TEST(Installation, NeverOverwritesTheUsersFiles)
     TempDrive drive(TempDrive::Layout::FoldersOnly);
     writeFileBytes(drive.native("C://VELK//initialBMP.bmp"), "my own background");
     writeFileBytes(drive.native("C://VELK//KOLDAR//h1.hlp"), "my own help");
+    writeFileBytes(drive.native("C://VELK//KOLDAR//h1.html"), "my own page");
     const auto steps = installWorkingFiles(drive.mapping(), Manual);
     EXPECT_EQ(actionsOf(steps), (std::vector<Action>{Action::FoundFolder, Action::FoundFolder,
-                                                     Action::KeptFile, Action::KeptFile}));
+                                                     Action::KeptFile, Action::KeptFile, Action::KeptFile}));
     EXPECT_EQ(readFileBytes(drive.native("C://VELK//initialBMP.bmp")), "my own background");
     EXPECT_EQ(readFileBytes(drive.native("C://VELK//KOLDAR//h1.hlp")), "my own help");
+    EXPECT_EQ(readFileBytes(drive.native("C://VELK//KOLDAR//h1.html")), "my own page");
     EXPECT_EQ(describeStep(steps[2]), "kept the existing " + drive.native("C://VELK//initialBMP.bmp").string());
 }
 
@@ -54,8 +58,9 @@ TEST(Installation, RunningTwiceWritesOnlyWhatIsMissing)
     TempDrive drive(TempDrive::Layout::Installed);
     const std::string background = readFileBytes(drive.native("C://VELK//initialBMP.bmp"));
     const auto steps = installWorkingFiles(drive.mapping(), Manual);
-    EXPECT_EQ(actionsOf(steps), (std::vector<Action>{Action::FoundFolder, Action::FoundFolder,
-                                                     Action::KeptFile, Action::WroteFile}));
+    EXPECT_EQ(actionsOf(steps),
+              (std::vector<Action>{Action::FoundFolder, Action::FoundFolder, Action::KeptFile,
+                                   Action::WroteFile, Action::WroteFile}));
     EXPECT_EQ(readFileBytes(drive.native("C://VELK//initialBMP.bmp")), background);
 }
 

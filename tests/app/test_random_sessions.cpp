@@ -63,7 +63,7 @@ public:
     void closeMainWindow() override { ++closeRequests; }
     void startProgram(const std::string&, int) override { ++launches; }
     void showHelp(const std::string&) override {}
-    void openBrowser(const std::string&) override {}
+    bool openBrowser(const std::string&) override { return pick(2) == 0; }
     void showAbout() override {}
     std::optional<XWindow> askXWindow(const XWindowRequest&) override { return std::nullopt; }
 

@@ -95,8 +95,9 @@ TEST(RedShift, TextThatIsNoNumberChangesOnlyTheSeparatorAndWorkString)
         markOutputs(t.state, -9);
         t.run(Button23Click);
         const auto seen = t.takeSeen();
-        ASSERT_EQ(seen.size(), 1U) << typed;
+        ASSERT_EQ(seen.size(), 2U) << typed;
         EXPECT_EQ(seen[0].rfind("error: ", 0), 0U) << seen[0];
+        EXPECT_EQ(seen[1], "hint: You typed \"" + std::string(typed) + "\" in the box \"Z for red shift\".");
         EXPECT_EQ(t.app->DecimalSeparator, ',');
         EXPECT_EQ(t.state.XText, typed);
         EXPECT_EQ(t.controls.Edit10.text, typed);

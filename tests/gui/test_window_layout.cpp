@@ -45,7 +45,7 @@ const Placed DesignPlaces[] = {
 
 TEST_F(LayoutTest, ControlsSitAtTheirDesignedPlaces)
 {
-    QWidget* client = window.centralWidget();
+    QWidget* client = window.clientArea();
     for (const Placed& p : DesignPlaces) {
         QWidget* w = window.widget(p.name);
         ASSERT_NE(w, nullptr) << p.name;
@@ -73,7 +73,7 @@ TEST_F(LayoutTest, EveryControlOfTheModelHasItsWidgetOrMenuItemAndTheWidgetsFitT
             EXPECT_TRUE(dock->isAncestorOf(w)) << name;
             continue;
         }
-        const QRect bounds(w->mapTo(window.centralWidget(), QPoint(0, 0)), w->size());
+        const QRect bounds(w->mapTo(window.clientArea(), QPoint(0, 0)), w->size());
         EXPECT_TRUE(client.contains(bounds)) << name;
     }
 }
@@ -81,7 +81,8 @@ TEST_F(LayoutTest, EveryControlOfTheModelHasItsWidgetOrMenuItemAndTheWidgetsFitT
 TEST_F(LayoutTest, CaptionSizeAndHiddenControls)
 {
     EXPECT_EQ(window.windowTitle(), "SDI Application");
-    EXPECT_EQ(window.centralWidget()->size(), QSize(ClientWidth, ClientHeight));
+    EXPECT_EQ(window.clientArea()->size(), QSize(ClientWidth, ClientHeight));
+    EXPECT_EQ(window.size(), QSize(ClientWidth, ClientHeight + window.menuBar()->sizeHint().height()));
     EXPECT_EQ(window.widget("ToolBar1")->geometry(), QRect(0, 0, ClientWidth, 30));
     EXPECT_FALSE(shown("Button10"));
     EXPECT_FALSE(shown("OleContainer1"));

@@ -112,17 +112,27 @@ struct RefusedCase {
     Control Controls::*edit;
     const char* text;
     const char* error; // part of the reported text
+    const char* hint;  // the hint below it, "" for none
 };
 
 TEST(AxisSettingsRefused, KeepEverythingButSeparatorAndWorkString)
 {
     const RefusedCase cases[] = {
-        {"empty step", Button2Click, &Controls::Edit5, "", "not a valid floating point value"},
-        {"letters as start", Button3Click, &Controls::Edit2, "abc", "not a valid floating point value"},
-        {"two separators", Button6Click, &Controls::Edit6, "1.2,3", "not a valid floating point value"},
-        {"fraction as X count", Button4Click, &Controls::Edit3, "2.5", "not a valid integer value"},
-        {"zero X steps", Button4Click, &Controls::Edit3, "0", "The number of steps must not be 0"},
-        {"zero Y steps", Button7Click, &Controls::Edit7, "-0", "The number of steps must not be 0"},
+        {"empty step", Button2Click, &Controls::Edit5, "", "not a valid floating point value",
+         "You typed \"\" in \"X step\" of AXIS X."},
+        {"letters as start", Button3Click, &Controls::Edit2, "abc", "not a valid floating point value",
+         "You typed \"abc\" in \"X start value\" of AXIS X."},
+        {"two separators", Button6Click, &Controls::Edit6, "1.2,3", "not a valid floating point value",
+         "You typed \"1.2,3\" in \"Y start value\" of AXIS Y."},
+        {"letters as Y step", Button9Click, &Controls::Edit9, "x", "not a valid floating point value",
+         "You typed \"x\" in \"Y step\" of AXIS Y."},
+        // The message quotes the text after '.' became ','; the hint quotes what was typed.
+        {"fraction as X count", Button4Click, &Controls::Edit3, "2.5", "'2,5' is not a valid integer value",
+         "You typed \"2.5\" in \"Number of steps\" of AXIS X."},
+        {"fraction as Y count", Button7Click, &Controls::Edit7, "1.5", "'1,5' is not a valid integer value",
+         "You typed \"1.5\" in \"Number of steps\" of AXIS Y."},
+        {"zero X steps", Button4Click, &Controls::Edit3, "0", "The number of steps must not be 0", ""},
+        {"zero Y steps", Button7Click, &Controls::Edit7, "-0", "The number of steps must not be 0", ""},
     };
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,9 +145,12 @@ TEST(AxisSettingsRefused, KeepEverythingButSeparatorAndWorkString)
         (t.controls.*c.edit).text = c.text;
         t.run(c.handler);
         const std::vector<std::string> seen = t.takeSeen();
-        ASSERT_EQ(seen.size(), 1u);
+        const bool hinted = *c.hint != '\0';
+        ASSERT_EQ(seen.size(), hinted ? 2u : 1u);
         EXPECT_EQ(seen[0].rfind("error: ", 0), 0u) << seen[0];
         EXPECT_NE(seen[0].find(c.error), std::string::npos) << seen[0];
+        if (hinted)
+            EXPECT_EQ(seen[1], std::string("hint: ") + c.hint);
         EXPECT_EQ((t.controls.*c.edit).text, c.text);
         for (const Control* display : {&t.controls.StaticText6, &t.controls.StaticText7, &t.controls.Label11,
                                        &t.controls.Label12})

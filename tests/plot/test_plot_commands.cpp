@@ -65,8 +65,10 @@ TEST(PlotButton, AFailedReadDrawsNothing)
     t.controls.CheckBox12.checked = true;
     t.run(Button11Click);
     const std::vector<std::string> seen = t.takeSeen();
-    ASSERT_EQ(seen.size(), 1u);
+    ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].rfind("error: ", 0), 0u) << seen[0];
+    EXPECT_EQ(seen[1].rfind("hint: Reading stopped at line 2 of the right table: \"not a number\".", 0), 0u)
+        << seen[1];
     EXPECT_EQ(t.controls.Image1.picture.raster(), Raster::blank16Colour());
 }
 

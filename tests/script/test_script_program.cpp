@@ -298,9 +298,10 @@ TEST(ScriptProgram, ProgramErrorsAreOutputAndTheScriptGoesOn)
     const ProgramRun run = runScript(drive, "text Edit2 not-a-number\nclick Button3\nclick Button15\n");
     EXPECT_EQ(run.status, 0) << run.err;
     const auto lines = linesOf(run.out);
-    ASSERT_EQ(lines.size(), 2u) << run.out;
-    EXPECT_THAT(lines[0], ::testing::StartsWith("error: "));
-    EXPECT_EQ(lines[1], "message: ONLY ONE POINT");
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+    EXPECT_EQ(lines[0], "error: 'not-a-number' is not a valid floating point value");
+    EXPECT_EQ(lines[1], "hint: You typed \"not-a-number\" in \"X start value\" of AXIS X.");
+    EXPECT_EQ(lines[2], "message: ONLY ONE POINT");
 }
 
 TEST(ScriptProgram, CloseStopsTheScript)

@@ -146,8 +146,10 @@ TEST_F(RunnerFixture, ProgramErrorsAreOutputLinesNotFaults)
     // "OK" of the X start value with a text no conversion accepts.
     ASSERT_EQ(run("text Edit2 abc\nclick Button3\n"), ScriptRan) << faults;
     const auto seen = t.takeSeen();
-    ASSERT_EQ(seen.size(), 1u);
+    ASSERT_EQ(seen.size(), 2u);
     EXPECT_THAT(seen[0], ::testing::StartsWith("error: "));
+    EXPECT_EQ(seen[1], "hint: You typed \"abc\" in \"X start value\" of AXIS X.")
+        << "the hint follows its error";
 }
 
 TEST_F(RunnerFixture, MouseUpPicksAPointWithAnyButton)

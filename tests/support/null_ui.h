@@ -14,7 +14,7 @@ class NullUi : public UiServices {
     void closeMainWindow() override {}
     void startProgram(const std::string&, int) override {}
     void showHelp(const std::string&) override {}
-    void openBrowser(const std::string&) override {}
+    bool openBrowser(const std::string&) override { return true; }
     void showAbout() override {}
     std::optional<XWindow> askXWindow(const XWindowRequest&) override { return std::nullopt; }
 };

@@ -177,7 +177,10 @@ TEST(Preplot, ConversionErrorEndsItAfterSettingTenPixelsPerStep)
         const AxisGroups before(t);
         t.setTable(t.controls.Memo1, "5000 1\r\n6000 one\r\n");
         t.run(Button1Click);
-        EXPECT_EQ(t.takeSeen(), std::vector<std::string>{"error: 'one' is not a valid floating point value"});
+        EXPECT_EQ(t.takeSeen(),
+                  (std::vector<std::string>{"error: 'one' is not a valid floating point value",
+                                            "hint: Reading stopped at line 2 of the right table: "
+                                            "\"6000 one\"."}));
         EXPECT_EQ(t.state.XPixelsPerStep, 10);
         EXPECT_EQ(t.state.YPixelsPerStep, 10);
         EXPECT_EQ(t.state.PointCount, 2);

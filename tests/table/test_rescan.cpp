@@ -120,7 +120,9 @@ TEST(MaxMin, ConversionErrorKeepsTheExtremesAndCounters)
     const Extended maxX = t.state.MaxX;
     t.setTable(t.controls.Memo1, "9000 1\r\n9100 1;5\r\n");
     t.run(Button12Click);
-    EXPECT_EQ(t.takeSeen(), std::vector<std::string>{"error: '1;5' is not a valid floating point value"});
+    EXPECT_EQ(t.takeSeen(), (std::vector<std::string>{
+                                "error: '1;5' is not a valid floating point value",
+                                "hint: Reading stopped at line 2 of the right table: \"9100 1;5\"."}));
     EXPECT_EQ(t.state.SpectrumX[0], 9000) << "the earlier points of this run are stored";
     EXPECT_EQ(t.state.PointCount, 2);
     EXPECT_EQ(t.controls.StaticText5.text, "3");

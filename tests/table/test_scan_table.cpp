@@ -223,7 +223,9 @@ TEST(ScanTable, ConversionErrorKeepsCountersButStoresEarlierPointsAndTheFailingX
     ASSERT_NO_FATAL_FAILURE(scanFivePoints(t));
     t.setTable(t.controls.Memo1, "7 70\r\n8 x\r\n9 90\r\n");
     t.run([](App& app) { static_cast<void>(ScanTable(app)); });
-    EXPECT_EQ(t.takeSeen(), std::vector<std::string>{"error: 'x' is not a valid floating point value"});
+    EXPECT_EQ(t.takeSeen(),
+              (std::vector<std::string>{"error: 'x' is not a valid floating point value",
+                                        "hint: Reading stopped at line 2 of the right table: \"8 x\"."}));
     EXPECT_EQ(t.state.PointCount, 5);
     EXPECT_EQ(t.state.TableCount, 5);
     EXPECT_EQ(t.controls.StaticText5.text, "6");
