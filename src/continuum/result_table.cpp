@@ -5,25 +5,29 @@
 #include "platform/number_conversions.h"
 #include "table/table_format.h"
 
+#include <utility>
+
 std::string formatResultTable(const SpectrumArray& x, const SpectrumArray& y, int count, char separator)
 {
     // Two numbers of at most 23 characters, four blanks and CR LF: about 50 bytes a line.
     std::string text;
     text.reserve(static_cast<std::size_t>(count > 0 ? count : 0) * 50);
+    // A number's only possible comma is its separator: writing '.' in its place is CommaToDot done
+    // as the text is made.
+    const char written = separator == ',' ? '.' : separator;
     for (int i = 0; i < count; ++i) {
-        text += FloatToStr(x[i], separator);
+        appendFloatText(text, x[i], written);
         text += "    ";
-        text += FloatToStr(y[i], separator);
+        appendFloatText(text, y[i], written);
         text += "\r\n";
     }
-    // Line ends hold no comma, so one pass over the whole text puts each line through CommaToDot.
-    return CommaToDot(text);
+    return text;
 }
 
 void publishResultTable(App& app, std::string_view programPath, const std::string& failureMessage)
 {
     const FilePath file = app.path(programPath);
-    const std::string text =
+    std::string text =
         formatResultTable(app.state.ResultX, app.state.ResultY, app.state.PointCount, app.DecimalSeparator);
     try {
         replaceFileWhole(file, text);
@@ -32,6 +36,7 @@ void publishResultTable(App& app, std::string_view programPath, const std::strin
         app.ui.showMessage(failureMessage);
         return;
     }
-    app.controls.Memo2.lines.loadFromFile(file);
+    // The left table shows the file just written: its bytes are handed on rather than read back.
+    app.controls.Memo2.lines.adoptText(std::move(text));
     app.ui.showMessage("LOADED LEFT TABLE");
 }

@@ -64,7 +64,7 @@ bool ScanTable(App& app)
     int count = table.count();
     int start = 0;
     if (count > 0) {
-        s.LineText = table.line(0);
+        s.LineText = table.lineView(0);
         trimBlanksAndControlsInPlace(s.LineText);
         if (isCountLine(s.LineText)) {
             count = StrToInt(s.LineText);
@@ -79,7 +79,7 @@ bool ScanTable(App& app)
 
     int i = 0;
     for (int l = start; l < count; ++l) {
-        s.LineText = table.line(l);
+        s.LineText = table.lineView(l);
         CleanHiddenCharacters(app);
         trimBlanksAndControlsInPlace(s.LineText);
         splitFields(app);
