@@ -50,6 +50,8 @@ class LineStarts {
         *this = std::move(shifted);
     }
 
+    bool operator==(const LineStarts&) const = default;
+
   private:
     std::vector<std::uint32_t> low_;
     std::vector<std::size_t> crossings_; // one entry per 2^32 passed: the first index beyond it

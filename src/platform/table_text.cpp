@@ -3,6 +3,9 @@
 #include "platform/atomic_file.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -11,6 +14,27 @@ constexpr std::string_view SavedBreak = "\r\n";
 bool isBreak(char c)
 {
     return c == '\r' || c == '\n';
+}
+
+/** The first CR or LF at or after `p`, or `end`: eight bytes at a time, as tables are megabytes long. */
+const char* nextBreak(const char* p, const char* end)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t highBits = 0x8080808080808080;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, sizeof word);
+        const std::uint64_t lineFeeds = word ^ (ones * '\n');
+        const std::uint64_t returns = word ^ (ones * '\r');
+        // A zero byte marks a break; the lowest marked byte is exact (borrows only run upwards).
+        const std::uint64_t marks =
+            (((lineFeeds - ones) & ~lineFeeds) | ((returns - ones) & ~returns)) & highBits;
+        if (marks != 0)
+            return p + (std::countr_zero(marks) >> 3);
+    }
+    while (p != end && !isBreak(*p))
+        ++p;
+    return p;
 }
 
 } // namespace
@@ -89,26 +113,23 @@ void TableText::adoptText(std::string&& text)
 
 void TableText::indexLines()
 {
-    starts_.clear();
-    // Reserve the index once: a growing index would briefly hold two copies of itself.
-    const auto lineFeeds = static_cast<std::size_t>(std::count(bytes_.begin(), bytes_.end(), '\n'));
-    const auto returns = static_cast<std::size_t>(std::count(bytes_.begin(), bytes_.end(), '\r'));
-    starts_.reserve(std::max(lineFeeds, returns) + 1);
-
-    savedForm_ = true;
     const char* const begin = bytes_.data();
     const char* const end = begin + bytes_.size();
+    const auto isCrLf = [end](const char* p) { return *p == '\r' && p + 1 != end && p[1] == '\n'; };
+    // Counted first so the index is allocated once: a growing index would briefly hold two copies.
+    std::size_t breaks = 0;
+    for (const char* p = nextBreak(begin, end); p != end; p = nextBreak(p + (isCrLf(p) ? 2 : 1), end))
+        ++breaks;
+    starts_ = LineStarts();
+    starts_.reserve(breaks + 1);
+
+    savedForm_ = true;
     const char* lineStart = begin;
-    for (const char* p = begin; p != end;) {
-        if (!isBreak(*p)) {
-            ++p;
-            continue;
-        }
+    for (const char* p = nextBreak(begin, end); p != end; p = nextBreak(lineStart, end)) {
         starts_.push_back(static_cast<std::size_t>(lineStart - begin));
-        const bool crLf = *p == '\r' && p + 1 != end && p[1] == '\n';
+        const bool crLf = isCrLf(p);
         savedForm_ = savedForm_ && crLf;
-        p += crLf ? 2 : 1;
-        lineStart = p;
+        lineStart = p + (crLf ? 2 : 1);
     }
     endsWithBreak_ = lineStart == end && !bytes_.empty();
     if (lineStart != end)
@@ -159,6 +180,8 @@ bool TableText::operator==(const TableText& other) const
 {
     if (count() != other.count() || endsWithBreak_ != other.endsWithBreak_)
         return false;
+    if (starts_ == other.starts_ && bytes_ == other.bytes_)
+        return true; // the same bytes split at the same places (the window compares on every command)
     for (int i = 0; i < count(); ++i)
         if (lineView(i) != other.lineView(i))
             return false;

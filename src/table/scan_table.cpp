@@ -64,8 +64,7 @@ bool ScanTable(App& app)
     int count = table.count();
     int start = 0;
     if (count > 0) {
-        s.LineText = table.lineView(0);
-        trimBlanksAndControlsInPlace(s.LineText);
+        s.LineText = trimmedView(table.lineView(0));
         if (isCountLine(s.LineText)) {
             count = StrToInt(s.LineText);
             start = 1;
@@ -79,7 +78,9 @@ bool ScanTable(App& app)
 
     int i = 0;
     for (int l = start; l < count; ++l) {
-        s.LineText = table.lineView(l);
+        // Trimmed before the copy (the later trim finds nothing more to cut at the ends the view
+        // kept): a line of megabytes of blanks or NULs is never copied.
+        s.LineText = trimmedView(table.lineView(l));
         CleanHiddenCharacters(app);
         trimBlanksAndControlsInPlace(s.LineText);
         splitFields(app);
