@@ -36,9 +36,13 @@ mkdir -p "$SPECDESK_DRIVE_C"
 script="$build/src/script/specdesk-script"
 set -- "specdesk pipeline" "$script $work/pipeline.script $work/table.txt" \
        "specdesk empty script" "$script $work/empty.script"
-if python3 -c "import numpy" 2> /dev/null; then
-    set -- "$@" "numpy" "python3 $here/pipeline_numpy.py $work/table.txt $work/np_norm.txt $work/np_shifted.txt"
-fi
+# The first Python that has numpy (a version manager's python3 may lack the system's packages).
+for python in python3 /usr/bin/python3; do
+    if "$python" -c "import numpy" 2> /dev/null; then
+        set -- "$@" "numpy" "$python $here/pipeline_numpy.py $work/table.txt $work/np_norm.txt $work/np_shifted.txt"
+        break
+    fi
+done
 if command -v irafcl > /dev/null; then
     mkdir -p "$work/iraf"
     cp "$work/table.txt" "$work/iraf/table.txt"

@@ -241,12 +241,23 @@ void appendFloatText(std::string& out, Extended value, char separator)
     }
     const DecimalDigits rounded = decimalDigits(std::fabs(value), generalFormatDigits);
 
+    // Two digits per division, from the text of 00 to 99; the odd first digit is what remains.
+    static_assert(generalFormatDigits % 2 == 1);
+    static constexpr auto digitPairs = [] {
+        std::array<char, 200> pairs{};
+        for (int i = 0; i < 100; ++i) {
+            pairs[2 * i] = static_cast<char>('0' + i / 10);
+            pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+        return pairs;
+    }();
     char digits[generalFormatDigits];
     std::uint64_t rest = rounded.digits;
-    for (int i = generalFormatDigits - 1; i >= 0; --i) {
-        digits[i] = static_cast<char>('0' + rest % 10);
-        rest /= 10;
+    for (int i = generalFormatDigits - 2; i > 0; i -= 2) {
+        std::copy_n(&digitPairs[2 * (rest % 100)], 2, digits + i);
+        rest /= 100;
     }
+    digits[0] = static_cast<char>('0' + rest);
     int length = generalFormatDigits;
     while (digits[length - 1] == '0') {
         --length; // the first digit is never 0

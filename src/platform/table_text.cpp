@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
-#include <cstring>
+
+#include <emmintrin.h>
 
 namespace {
 
@@ -16,21 +16,16 @@ bool isBreak(char c)
     return c == '\r' || c == '\n';
 }
 
-/** The first CR or LF at or after `p`, or `end`: eight bytes at a time, as tables are megabytes long. */
+/** The first CR or LF at or after `p`, or `end`: sixteen bytes at a time, as tables are megabytes long. */
 const char* nextBreak(const char* p, const char* end)
 {
-    constexpr std::uint64_t ones = 0x0101010101010101;
-    constexpr std::uint64_t highBits = 0x8080808080808080;
-    for (; end - p >= 8; p += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, p, sizeof word);
-        const std::uint64_t lineFeeds = word ^ (ones * '\n');
-        const std::uint64_t returns = word ^ (ones * '\r');
-        // A zero byte marks a break; the lowest marked byte is exact (borrows only run upwards).
-        const std::uint64_t marks =
-            (((lineFeeds - ones) & ~lineFeeds) | ((returns - ones) & ~returns)) & highBits;
-        if (marks != 0)
-            return p + (std::countr_zero(marks) >> 3);
+    const __m128i lineFeeds = _mm_set1_epi8('\n');
+    const __m128i returns = _mm_set1_epi8('\r');
+    for (; end - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeeds), _mm_cmpeq_epi8(bytes, returns));
+        if (const auto marks = static_cast<unsigned>(_mm_movemask_epi8(breaks)); marks != 0)
+            return p + std::countr_zero(marks);
     }
     while (p != end && !isBreak(*p))
         ++p;
