@@ -5,17 +5,25 @@
 #include "platform/number_conversions.h"
 #include "table/table_format.h"
 
+#include <algorithm>
 #include <utility>
 
 std::string formatResultTable(const SpectrumArray& x, const SpectrumArray& y, int count, char separator)
 {
+    const auto points = static_cast<std::size_t>(count > 0 ? count : 0);
+    return formatTwoColumnTable(std::span(x.data(), points), std::span(y.data(), points), separator);
+}
+
+std::string formatTwoColumnTable(std::span<const Extended> x, std::span<const Extended> y, char separator)
+{
     // Two numbers of at most 23 characters, four blanks and CR LF: about 50 bytes a line.
+    const std::size_t count = std::min(x.size(), y.size());
     std::string text;
-    text.reserve(static_cast<std::size_t>(count > 0 ? count : 0) * 50);
+    text.reserve(count * 50);
     // A number's only possible comma is its separator: writing '.' in its place is CommaToDot done
     // as the text is made.
     const char written = separator == ',' ? '.' : separator;
-    for (int i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         appendFloatText(text, x[i], written);
         text += "    ";
         appendFloatText(text, y[i], written);
