@@ -3,7 +3,8 @@
 // temporary drive and reports the outcome the user sees, the time and the peak memory of the process.
 //
 // SPECDESK_LARGE_MB sets the size of the big files (default 100; the single line is a tenth of it).
-// Peak memory is the process's high-water mark, so run one case per process for its own figure:
+// Peak memory is the process's high-water mark, so run one case per process for its own figure
+// (bench/large_files_table.sh does):
 //   bench_large_files --benchmark_filter=table_of_short_lines
 
 #include "app/startup.h"
@@ -78,6 +79,7 @@ void runStartup(benchmark::State& state, const std::function<void(const fs::path
     const double fileMegabytes = static_cast<double>(fs::file_size(table)) / (1024.0 * 1024.0);
 
     LastMessageUi ui;
+    const double startMegabytes = peakMegabytes();
     for (auto _ : state) {
         const auto app = makeApp(ui, DriveMapping(drive), '.');
         runCommand(*app, [&table](App& a) { startpart(a, {table.string()}); });
@@ -86,6 +88,8 @@ void runStartup(benchmark::State& state, const std::function<void(const fs::path
     }
     state.counters["file_MB"] = fileMegabytes;
     state.counters["peak_RSS_MB"] = peakMegabytes();
+    // What the start-up added to the process's own memory, per megabyte of the file.
+    state.counters["added_per_file_MB"] = (peakMegabytes() - startMegabytes) / fileMegabytes;
     state.SetLabel(ui.seen);
     fs::remove_all(drive);
 }

@@ -1,7 +1,9 @@
 // How long the longest commands keep the window's event loop busy on a table of 30000 points. The time
 // of a benchmark is the command itself; the counters give the turns of the event loop that fill the
 // table editors afterwards (fill_ms in all, longest_turn_ms for the longest single turn). Each
-// iteration starts a fresh window and brings it, untimed, to where the command is used.
+// iteration starts a fresh window and brings it, untimed, to where the command is used. On a shared,
+// loaded machine the wall times include waiting for a core, so command_cpu_ms and longest_turn_cpu_ms
+// give the same turns in CPU time of this thread.
 #include "gui/main_window.h"
 #include "gui/qt_ui_services.h"
 #include "support/full_table.h"
@@ -18,6 +20,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+
+#include <time.h>
 
 namespace {
 
@@ -74,7 +78,15 @@ struct Fill {
     int turns = 0;
     qint64 longestTurnMs = 0;
     qint64 totalMs = 0;
+    double longestTurnCpuMs = 0;
 };
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 Fill finishFills(const Window& w)
 {
@@ -84,8 +96,10 @@ Fill finishFills(const Window& w)
     while (w.filling()) {
         QElapsedTimer turn;
         turn.start();
+        const double cpuStart = threadCpuMs();
         QCoreApplication::processEvents();
         fill.longestTurnMs = std::max(fill.longestTurnMs, turn.elapsed());
+        fill.longestTurnCpuMs = std::max(fill.longestTurnCpuMs, threadCpuMs() - cpuStart);
         ++fill.turns;
     }
     fill.totalMs = all.elapsed();
@@ -97,6 +111,7 @@ void BM_WindowCommand(benchmark::State& state)
     const auto index = static_cast<int>(state.range(0));
     state.SetLabel(steps[index].name);
     Fill longest;
+    double commandCpuMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto w = std::make_unique<Window>();
@@ -105,18 +120,23 @@ void BM_WindowCommand(benchmark::State& state)
             finishFills(*w);
         }
         state.ResumeTiming();
+        const double cpuStart = threadCpuMs();
         steps[index].run(*w);
+        commandCpuMs = std::max(commandCpuMs, threadCpuMs() - cpuStart);
         state.PauseTiming();
         const Fill fill = finishFills(*w);
         longest.turns = std::max(longest.turns, fill.turns);
         longest.longestTurnMs = std::max(longest.longestTurnMs, fill.longestTurnMs);
         longest.totalMs = std::max(longest.totalMs, fill.totalMs);
+        longest.longestTurnCpuMs = std::max(longest.longestTurnCpuMs, fill.longestTurnCpuMs);
         w.reset();
         state.ResumeTiming();
     }
     state.counters["fill_turns"] = longest.turns;
     state.counters["fill_ms"] = static_cast<double>(longest.totalMs);
     state.counters["longest_turn_ms"] = static_cast<double>(longest.longestTurnMs);
+    state.counters["command_cpu_ms"] = commandCpuMs;
+    state.counters["longest_turn_cpu_ms"] = longest.longestTurnCpuMs;
 }
 BENCHMARK(BM_WindowCommand)->DenseRange(0, StepCount - 1)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -70,11 +70,11 @@ void field(ObjectWriter& object, std::string_view name, std::int32_t value)
 }
 
 // Entries up to the last one that is not zero, so values an earlier, longer table left behind show.
-template <std::size_t N>
-void field(ObjectWriter& object, std::string_view name, const std::array<Extended, N>& values)
+template <typename Values>
+void field(ObjectWriter& object, std::string_view name, const Values& values)
 {
     std::string& out = object.key(name);
-    std::size_t used = N;
+    std::size_t used = values.size();
     while (used > 0 && values[used - 1] == 0)
         --used;
     out += '[';

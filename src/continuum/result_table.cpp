@@ -6,6 +6,7 @@
 #include "table/table_format.h"
 
 #include <algorithm>
+#include <utility>
 
 std::string formatResultTable(const SpectrumArray& x, const SpectrumArray& y, int count, char separator)
 {
@@ -19,20 +20,22 @@ std::string formatTwoColumnTable(std::span<const Extended> x, std::span<const Ex
     const std::size_t count = std::min(x.size(), y.size());
     std::string text;
     text.reserve(count * 50);
+    // A number's only possible comma is its separator: writing '.' in its place is CommaToDot done
+    // as the text is made.
+    const char written = separator == ',' ? '.' : separator;
     for (std::size_t i = 0; i < count; ++i) {
-        text += FloatToStr(x[i], separator);
+        appendFloatText(text, x[i], written);
         text += "    ";
-        text += FloatToStr(y[i], separator);
+        appendFloatText(text, y[i], written);
         text += "\r\n";
     }
-    // Line ends hold no comma, so one pass over the whole text puts each line through CommaToDot.
-    return CommaToDot(text);
+    return text;
 }
 
 bool publishResultTable(App& app, std::string_view programPath, const std::string& failureMessage)
 {
     const FilePath file = app.path(programPath);
-    const std::string text =
+    std::string text =
         formatResultTable(app.state.ResultX, app.state.ResultY, app.state.PointCount, app.DecimalSeparator);
     try {
         replaceFileWhole(file, text);
@@ -41,7 +44,8 @@ bool publishResultTable(App& app, std::string_view programPath, const std::strin
         app.ui.showMessage(failureMessage);
         return false;
     }
-    app.controls.Memo2.lines.loadFromFile(file);
+    // The left table shows the file just written: its bytes are handed on rather than read back.
+    app.controls.Memo2.lines.adoptText(std::move(text));
     app.ui.showMessage("LOADED LEFT TABLE");
     return true;
 }

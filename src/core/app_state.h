@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/extended.h"
+#include "platform/zeroed_array.h"
 
 #include <array>
 #include <cstdint>
@@ -10,7 +11,8 @@ inline constexpr int MaxPoints = 30000;
 inline constexpr int PickCapacity = 100;
 inline constexpr int MaxPicks = 99;
 
-using SpectrumArray = std::array<Extended, MaxPoints>;
+// Six spectrum arrays make the record almost 3 MB: they start as untouched zero pages (see ZeroedArray).
+using SpectrumArray = ZeroedArray<Extended, MaxPoints>;
 using PickArray = std::array<Extended, PickCapacity>;
 
 /**

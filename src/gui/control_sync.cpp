@@ -42,13 +42,13 @@ QString tableEditorSlice(const TableText& table, int from, int to)
     to = std::min(to, table.count());
     qsizetype size = 1;
     for (int i = from; i < to; ++i)
-        size += static_cast<qsizetype>(table.line(i).size()) + 1;
+        size += static_cast<qsizetype>(table.lineView(i).size()) + 1;
     QString text;
     text.reserve(size);
     for (int i = from; i < to; ++i) {
         if (i > 0)
             text += QLatin1Char('\n');
-        text += fromControlBytes(table.line(i));
+        text += fromControlBytes(table.lineView(i));
     }
     if (to == table.count() && from < to && table.endsWithBreak())
         text += QLatin1Char('\n');

@@ -1,10 +1,12 @@
-// specdesk: the window program. Start-up processing of the command line runs before the window is
-// first shown; the event loop runs until the main window closes.
+// specdesk: the window program. The window shows at once; start-up processing of the command line
+// (load, read and plot a table) runs in the first turn of the event loop, so the user sees the window
+// being filled rather than waiting for it. The event loop runs until the main window closes.
 #include "gui/main_window.h"
 #include "gui/qt_ui_services.h"
 #include "script/answer_recording_ui.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -26,9 +28,8 @@ int main(int argc, char** argv)
     const auto app = makeApp(answerRecordingUi, drive);
     MainWindow window(*app, ui, recorder);
 
-    window.start(arguments);
-    if (ui.closeRequested())
-        return 0;
     window.show();
+    // A start-up that asks to close the window closes it from the event loop, which then ends.
+    QTimer::singleShot(0, &window, [&window, &arguments] { window.start(arguments); });
     return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -80,6 +81,11 @@ int writeAll(int descriptor, std::string_view bytes)
 
 void replaceFileWhole(const FilePath& file, std::string_view bytes)
 {
+    replaceFileWholeInPieces(file, [bytes]() mutable { return std::exchange(bytes, {}); });
+}
+
+void replaceFileWholeInPieces(const FilePath& file, const NextBytes& next)
+{
     const std::filesystem::path& target = file.native;
     if (target.filename().empty())
         throwFileError("Cannot create file", file, EISDIR);
@@ -98,8 +104,9 @@ void replaceFileWhole(const FilePath& file, std::string_view bytes)
     // The new file keeps the permissions of the one it replaces.
     if (replacing && ::fchmod(descriptor, old.st_mode & 07777) != 0)
         throwFileError("Cannot create file", file, errno);
-    if (const int error = writeAll(descriptor, bytes))
-        throwFileError("Cannot create file", file, error);
+    for (std::string_view bytes = next(); !bytes.empty(); bytes = next())
+        if (const int error = writeAll(descriptor, bytes))
+            throwFileError("Cannot create file", file, error);
     // No fsync: the rename alone guarantees that a reader sees the old file or the new one whole, and
     // syncing every working file would cost each command milliseconds of waiting for the disk.
     if (const int error = temporary.close())

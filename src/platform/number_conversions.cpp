@@ -5,6 +5,7 @@
 #include "platform/number_decimal_digits.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -99,10 +100,84 @@ std::optional<std::string> numberInCForm(std::string_view text, char separator)
     return number;
 }
 
+// 10^0 to 10^27: every power of ten an extended value holds exactly (5^27 < 2^64).
+constexpr int exactPowersOfTen = 28;
+constexpr auto powersOfTen = [] {
+    std::array<Extended, exactPowersOfTen> powers{};
+    powers[0] = 1;
+    for (int i = 1; i < exactPowersOfTen; ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+// The value of a number text in the form StrToFloat accepts when one multiplication or division of
+// exact operands gives it: at most 19 significant digits (exact in the 64-bit mantissa) scaled by a
+// power of ten up to 27. That single operation rounds correctly, so the value is the one strtold gives.
+// Nothing when the text needs the full conversion (or is not a number: the full path refuses it).
+std::optional<Extended> quickValue(std::string_view text, char separator)
+{
+    constexpr int mostDigits = 19;
+    std::size_t i = 0;
+    const std::size_t end = text.size();
+    while (i < end && text[i] == ' ')
+        ++i;
+    const bool negative = i < end && text[i] == '-';
+    if (i < end && isSign(text[i]))
+        ++i;
+    std::uint64_t mantissa = 0;
+    int significantDigits = 0;
+    int mantissaDigits = 0;
+    int scale = 0; // the power of ten the mantissa is multiplied by
+    bool separatorSeen = false;
+    for (; i < end; ++i) {
+        if (isDigit(text[i])) {
+            ++mantissaDigits;
+            if (mantissa != 0 || text[i] != '0')
+                ++significantDigits;
+            if (significantDigits > mostDigits)
+                return std::nullopt;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
+            scale -= separatorSeen ? 1 : 0;
+        } else if (text[i] == separator && !separatorSeen) {
+            separatorSeen = true;
+        } else {
+            break;
+        }
+    }
+    if (mantissaDigits == 0)
+        return std::nullopt;
+    if (i < end && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        const bool negativeExponent = i < end && text[i] == '-';
+        if (i < end && isSign(text[i]))
+            ++i;
+        int exponent = 0;
+        int exponentDigits = 0;
+        for (; i < end && isDigit(text[i]); ++i, ++exponentDigits)
+            exponent = std::min(exponent * 10 + (text[i] - '0'), 100000);
+        if (exponentDigits == 0)
+            return std::nullopt;
+        scale += negativeExponent ? -exponent : exponent;
+    }
+    while (i < end && text[i] == ' ')
+        ++i;
+    if (i != end)
+        return std::nullopt;
+    Extended value = static_cast<Extended>(mantissa);
+    if (mantissa != 0) {
+        if (scale <= -exactPowersOfTen || scale >= exactPowersOfTen)
+            return std::nullopt;
+        value = scale < 0 ? value / powersOfTen[-scale] : value * powersOfTen[scale];
+    }
+    return negative ? -value : value;
+}
+
 } // namespace
 
 Extended StrToFloat(std::string_view text, char separator)
 {
+    if (const std::optional<Extended> value = quickValue(text, separator))
+        return *value;
     const std::optional<std::string> number = numberInCForm(text, separator);
     if (!number) {
         refuseFloat(text);
@@ -145,23 +220,44 @@ std::int32_t StrToInt(std::string_view text)
 
 std::string FloatToStr(Extended value, char separator)
 {
+    std::string text;
+    appendFloatText(text, value, separator);
+    return text;
+}
+
+void appendFloatText(std::string& out, Extended value, char separator)
+{
     if (std::isnan(value)) {
-        return "NAN";
+        out += "NAN";
+        return;
     }
     if (std::isinf(value)) {
-        return value < 0 ? "-INF" : "INF";
+        out += value < 0 ? "-INF" : "INF";
+        return;
     }
     if (value == 0) {
-        return "0";
+        out += '0';
+        return;
     }
     const DecimalDigits rounded = decimalDigits(std::fabs(value), generalFormatDigits);
 
+    // Two digits per division, from the text of 00 to 99; the odd first digit is what remains.
+    static_assert(generalFormatDigits % 2 == 1);
+    static constexpr auto digitPairs = [] {
+        std::array<char, 200> pairs{};
+        for (int i = 0; i < 100; ++i) {
+            pairs[2 * i] = static_cast<char>('0' + i / 10);
+            pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+        return pairs;
+    }();
     char digits[generalFormatDigits];
     std::uint64_t rest = rounded.digits;
-    for (int i = generalFormatDigits - 1; i >= 0; --i) {
-        digits[i] = static_cast<char>('0' + rest % 10);
-        rest /= 10;
+    for (int i = generalFormatDigits - 2; i > 0; i -= 2) {
+        std::copy_n(&digitPairs[2 * (rest % 100)], 2, digits + i);
+        rest /= 100;
     }
+    digits[0] = static_cast<char>('0' + rest);
     int length = generalFormatDigits;
     while (digits[length - 1] == '0') {
         --length; // the first digit is never 0
@@ -169,36 +265,36 @@ std::string FloatToStr(Extended value, char separator)
 
     // Longest text: sign, "0", separator, 4 zeros and 15 digits; or sign, 15 digits, separator, "E-4951".
     char text[32];
-    char* out = text;
+    char* next = text;
     if (value < 0) {
-        *out++ = '-';
+        *next++ = '-';
     }
     const int exponent = rounded.exponent;
     if (exponent > -5 && exponent < generalFormatDigits) {
         if (exponent >= 0) {
             for (int i = 0; i <= exponent; ++i) {
-                *out++ = i < length ? digits[i] : '0';
+                *next++ = i < length ? digits[i] : '0';
             }
             if (length > exponent + 1) {
-                *out++ = separator;
-                out = std::copy(digits + exponent + 1, digits + length, out);
+                *next++ = separator;
+                next = std::copy(digits + exponent + 1, digits + length, next);
             }
         } else {
-            *out++ = '0';
-            *out++ = separator;
-            out = std::fill_n(out, -exponent - 1, '0');
-            out = std::copy(digits, digits + length, out);
+            *next++ = '0';
+            *next++ = separator;
+            next = std::fill_n(next, -exponent - 1, '0');
+            next = std::copy(digits, digits + length, next);
         }
     } else {
-        *out++ = digits[0];
+        *next++ = digits[0];
         if (length > 1) {
-            *out++ = separator;
-            out = std::copy(digits + 1, digits + length, out);
+            *next++ = separator;
+            next = std::copy(digits + 1, digits + length, next);
         }
-        *out++ = 'E';
-        out = std::to_chars(out, text + sizeof text, exponent).ptr;
+        *next++ = 'E';
+        next = std::to_chars(next, text + sizeof text, exponent).ptr;
     }
-    return std::string(text, out);
+    out.append(text, next);
 }
 
 std::string IntToStr(std::int64_t value)

@@ -29,6 +29,9 @@ std::int32_t StrToInt(std::string_view text);
  */
 std::string FloatToStr(Extended value, char separator);
 
+/** @brief Appends `FloatToStr(value, separator)` to `out`, for tables formatted in one buffer. */
+void appendFloatText(std::string& out, Extended value, char separator);
+
 /** @brief Decimal text of an integer, '-' for negatives. */
 std::string IntToStr(std::int64_t value);
 

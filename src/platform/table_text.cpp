@@ -2,71 +2,183 @@
 
 #include "platform/atomic_file.h"
 
-const std::string& TableText::line(int index) const
+#include <algorithm>
+#include <bit>
+
+#include <emmintrin.h>
+
+namespace {
+
+constexpr std::string_view SavedBreak = "\r\n";
+
+bool isBreak(char c)
 {
-    static const std::string empty;
-    if (index < 0 || index >= count())
-        return empty;
-    return lines_[static_cast<std::size_t>(index)];
+    return c == '\r' || c == '\n';
 }
 
-void TableText::setLine(int index, std::string text)
+/** The first CR or LF at or after `p`, or `end`: sixteen bytes at a time, as tables are megabytes long. */
+const char* nextBreak(const char* p, const char* end)
+{
+    const __m128i lineFeeds = _mm_set1_epi8('\n');
+    const __m128i returns = _mm_set1_epi8('\r');
+    for (; end - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeeds), _mm_cmpeq_epi8(bytes, returns));
+        if (const auto marks = static_cast<unsigned>(_mm_movemask_epi8(breaks)); marks != 0)
+            return p + std::countr_zero(marks);
+    }
+    while (p != end && !isBreak(*p))
+        ++p;
+    return p;
+}
+
+} // namespace
+
+std::size_t TableText::nextStart(int index) const
+{
+    return index + 1 < count() ? starts_[static_cast<std::size_t>(index) + 1] : bytes_.size();
+}
+
+std::string_view TableText::lineView(int index) const
+{
+    if (index < 0 || index >= count())
+        return {};
+    const std::size_t start = starts_[static_cast<std::size_t>(index)];
+    std::size_t end = nextStart(index);
+    if (index + 1 < count() || endsWithBreak_) {
+        // Drop the break: CR LF, or a single CR or LF. A line's own bytes never end in CR before a
+        // lone LF (a CR would have been a break, and a replaced line is written with CR LF).
+        --end;
+        if (bytes_[end] == '\n' && end > start && bytes_[end - 1] == '\r')
+            --end;
+    }
+    return std::string_view(bytes_).substr(start, end - start);
+}
+
+std::vector<std::string> TableText::lines() const
+{
+    std::vector<std::string> result;
+    result.reserve(starts_.size());
+    for (int i = 0; i < count(); ++i)
+        result.emplace_back(lineView(i));
+    return result;
+}
+
+void TableText::setLine(int index, std::string_view text)
 {
     if (index == count()) {
-        lines_.push_back(std::move(text));
+        if (count() > 0 && !endsWithBreak_)
+            bytes_ += SavedBreak;
+        starts_.push_back(bytes_.size());
+        bytes_ += text;
+        bytes_ += SavedBreak;
         endsWithBreak_ = true;
     } else if (index >= 0 && index < count()) {
-        lines_[static_cast<std::size_t>(index)] = std::move(text);
+        const std::size_t start = starts_[static_cast<std::size_t>(index)];
+        const std::size_t next = nextStart(index);
+        const bool hasBreak = index + 1 < count() || endsWithBreak_;
+        std::string replacement(text);
+        if (hasBreak)
+            replacement += SavedBreak;
+        bytes_.replace(start, next - start, replacement);
+        starts_.shiftFrom(static_cast<std::size_t>(index) + 1,
+                          static_cast<std::ptrdiff_t>(replacement.size()) -
+                              static_cast<std::ptrdiff_t>(next - start));
     }
 }
 
 void TableText::clear()
 {
-    lines_.clear();
+    bytes_.clear();
+    starts_.clear();
     endsWithBreak_ = false;
+    savedForm_ = true;
 }
 
 void TableText::setText(std::string_view text)
 {
-    lines_.clear();
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n') {
-            ++i;
-            continue;
-        }
-        lines_.emplace_back(text.substr(start, i - start));
-        i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
-        start = i;
+    adoptText(std::string(text));
+}
+
+void TableText::adoptText(std::string&& text)
+{
+    bytes_ = std::move(text);
+    indexLines();
+}
+
+void TableText::indexLines()
+{
+    const char* const begin = bytes_.data();
+    const char* const end = begin + bytes_.size();
+    const auto isCrLf = [end](const char* p) { return *p == '\r' && p + 1 != end && p[1] == '\n'; };
+    // Counted first so the index is allocated once: a growing index would briefly hold two copies.
+    std::size_t breaks = 0;
+    for (const char* p = nextBreak(begin, end); p != end; p = nextBreak(p + (isCrLf(p) ? 2 : 1), end))
+        ++breaks;
+    starts_ = LineStarts();
+    starts_.reserve(breaks + 1);
+
+    savedForm_ = true;
+    const char* lineStart = begin;
+    for (const char* p = nextBreak(begin, end); p != end; p = nextBreak(lineStart, end)) {
+        starts_.push_back(static_cast<std::size_t>(lineStart - begin));
+        const bool crLf = isCrLf(p);
+        savedForm_ = savedForm_ && crLf;
+        lineStart = p + (crLf ? 2 : 1);
     }
-    endsWithBreak_ = start == text.size() && !text.empty();
-    if (start < text.size())
-        lines_.emplace_back(text.substr(start));
+    endsWithBreak_ = lineStart == end && !bytes_.empty();
+    if (lineStart != end)
+        starts_.push_back(static_cast<std::size_t>(lineStart - begin));
 }
 
 std::string TableText::text() const
 {
-    std::size_t size = 0;
-    for (const std::string& line : lines_)
-        size += line.size() + 2;
+    if (savedForm_)
+        return bytes_;
     std::string result;
-    result.reserve(size);
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        result += lines_[i];
-        if (i + 1 < lines_.size() || endsWithBreak_)
-            result += "\r\n";
+    result.reserve(bytes_.size() + starts_.size());
+    for (int i = 0; i < count(); ++i) {
+        result += lineView(i);
+        if (i + 1 < count() || endsWithBreak_)
+            result += SavedBreak;
     }
     return result;
 }
 
 void TableText::loadFromFile(const FilePath& file)
 {
-    setText(readWholeFile(file));
+    adoptText(readWholeFile(file));
 }
 
 void TableText::saveToFile(const FilePath& file) const
 {
-    replaceFileWhole(file, text());
+    if (savedForm_) {
+        replaceFileWhole(file, bytes_);
+        return;
+    }
+    // Other breaks become CR LF a piece at a time: a large table is never held twice.
+    constexpr std::size_t PieceBytes = 1 << 20;
+    std::string piece;
+    int next = 0;
+    replaceFileWholeInPieces(file, [&]() -> std::string_view {
+        piece.clear();
+        for (; next < count() && piece.size() < PieceBytes; ++next) {
+            piece += lineView(next);
+            if (next + 1 < count() || endsWithBreak_)
+                piece += SavedBreak;
+        }
+        return piece;
+    });
+}
+
+bool TableText::operator==(const TableText& other) const
+{
+    if (count() != other.count() || endsWithBreak_ != other.endsWithBreak_)
+        return false;
+    if (starts_ == other.starts_ && bytes_ == other.bytes_)
+        return true; // the same bytes split at the same places (the window compares on every command)
+    for (int i = 0; i < count(); ++i)
+        if (lineView(i) != other.lineView(i))
+            return false;
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/file_path.h"
+#include "platform/line_starts.h"
 
 #include <string>
 #include <string_view>
@@ -10,23 +11,31 @@
  * @brief The text of a table control: a list of byte-string lines. Lines are split at CR LF, LF or
  * CR; an empty remainder after a final break is not a line. Bytes are kept as they are (no decoding),
  * so text that is not UTF-8 survives a load and a save unchanged.
+ *
+ * The text is kept as one buffer in the form it came in, with the offset of each line: a table costs
+ * little more than its bytes, and text already in the saved form (CR LF breaks) is loaded, handed on
+ * and saved without being copied.
  */
 class TableText {
-public:
+  public:
     TableText() = default;
     explicit TableText(std::string_view text) { setText(text); }
 
-    int count() const { return static_cast<int>(lines_.size()); }
+    int count() const { return static_cast<int>(starts_.size()); }
     /** @brief Line `index`; empty text at or past the count (and for negative indexes). */
-    const std::string& line(int index) const;
-    const std::vector<std::string>& lines() const { return lines_; }
+    std::string line(int index) const { return std::string(lineView(index)); }
+    /** @brief `line` without a copy; valid until the table changes. */
+    std::string_view lineView(int index) const;
+    std::vector<std::string> lines() const;
 
     /** @brief Replaces line `index`; `index` equal to the count appends a line. */
-    void setLine(int index, std::string text);
+    void setLine(int index, std::string_view text);
     void clear();
 
     /** @brief Replaces the whole text, splitting it into lines. */
     void setText(std::string_view text);
+    /** @brief `setText` that takes the bytes over instead of copying them. */
+    void adoptText(std::string&& text);
     /** @brief The lines joined by CR LF, with a final CR LF when the text ended with a break. */
     std::string text() const;
     /** @brief Whether `text()` ends with a break after the last line. */
@@ -37,9 +46,14 @@ public:
     /** @brief Writes `text()` to the file, replacing it whole; FileError when it cannot be written. */
     void saveToFile(const FilePath& file) const;
 
-    bool operator==(const TableText&) const = default;
+    bool operator==(const TableText& other) const;
 
-private:
-    std::vector<std::string> lines_;
+  private:
+    void indexLines();
+    std::size_t nextStart(int index) const;
+
+    std::string bytes_;
+    LineStarts starts_;
     bool endsWithBreak_ = false;
+    bool savedForm_ = true; // every break in bytes_ is CR LF: bytes_ is text() itself
 };

@@ -2,9 +2,11 @@
 
 #include "core/working_files.h"
 
-void showRightTableText(App& app, std::string_view text)
+#include <utility>
+
+void showRightTableText(App& app, std::string text)
 {
-    app.controls.Memo1.lines.setText(text);
+    app.controls.Memo1.lines.adoptText(std::move(text));
     app.controls.Button10.visible = false;
     app.controls.Memo1.lines.saveToFile(app.path(OriginalTableFile));
 }

@@ -2,11 +2,11 @@
 
 #include "core/app_context.h"
 
-#include <string_view>
+#include <string>
 
 /**
  * @brief New text for the right table, as opening a table file gives it: "STORE" is hidden until the
  * new lines have been read, and the lines are kept as F0.txt so that "load original" can come back
- * to them.
+ * to them. The text is taken over, not copied: a table file is held once.
  */
-void showRightTableText(App& app, std::string_view text);
+void showRightTableText(App& app, std::string text);

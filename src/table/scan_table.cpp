@@ -65,8 +65,7 @@ bool ScanTable(App& app)
     int count = table.count();
     int start = 0;
     if (count > 0) {
-        s.LineText = table.line(0);
-        trimBlanksAndControlsInPlace(s.LineText);
+        s.LineText = trimmedView(table.lineView(0));
         if (isCountLine(s.LineText)) {
             count = withHint([&s] { return StrToInt(s.LineText); }, tableLineHint(app, table.line(0), 0));
             start = 1;
@@ -80,7 +79,9 @@ bool ScanTable(App& app)
 
     int i = 0;
     for (int l = start; l < count; ++l) {
-        s.LineText = table.line(l);
+        // Trimmed before the copy (the later trim finds nothing more to cut at the ends the view
+        // kept): a line of megabytes of blanks or NULs is never copied.
+        s.LineText = trimmedView(table.lineView(l));
         CleanHiddenCharacters(app);
         trimBlanksAndControlsInPlace(s.LineText);
         splitFields(app);

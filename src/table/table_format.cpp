@@ -9,6 +9,8 @@ bool isBlankOrControl(char c)
     return static_cast<unsigned char>(c) <= 32;
 }
 
+} // namespace
+
 std::string_view trimmedView(std::string_view text)
 {
     std::size_t first = 0;
@@ -19,8 +21,6 @@ std::string_view trimmedView(std::string_view text)
         --last;
     return text.substr(first, last - first);
 }
-
-} // namespace
 
 std::string CommaToDot(std::string_view text)
 {

@@ -21,6 +21,9 @@ void readyCommaNumber(App& app, std::string& text);
 /** @brief `text` without the characters of codes 0 to 32 at both ends. */
 std::string trimBlanksAndControls(std::string_view text);
 
+/** @brief `trimBlanksAndControls` as a view into `text`, for trimming before a copy is made. */
+std::string_view trimmedView(std::string_view text);
+
 /** @brief `trimBlanksAndControls` in place, for the reader's work strings (keeps their storage). */
 void trimBlanksAndControlsInPlace(std::string& text);
 

@@ -16,6 +16,8 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
+#include <algorithm>
 
 namespace {
 
@@ -89,6 +91,39 @@ INSTANTIATE_TEST_SUITE_P(
                       1.0L + std::numeric_limits<Extended>::epsilon()},
         AcceptedFloat{"0,000000000000000000000000000000000000000000000000000000001e57", ',', 1.0L},
         AcceptedFloat{"1e0000000000000000000000000000000000000001", ',', 10.0L}));
+
+// Short numbers take a quicker path than the full conversion (one multiplication or division); at and
+// around its limits (19 significant digits, powers of ten up to 27, zeros that do or do not count) the
+// value must be the bit-identical result of the C library's correctly rounded conversion.
+TEST(StrToFloat, ShortNumbersAreTheCLibrarysValueBitForBit)
+{
+    std::vector<std::string> texts = {
+        "1234567890123456789",  "12345678901234567891", "9999999999999999999",  "18446744073709551615",
+        "0.1234567890123456789", "1.000000000000000000", "1.0000000000000000000", "00000000000000000000001.5",
+        "1e27",                 "1e28",                 "1e-27",                "1e-28",
+        "9.87654321e-20",       "123456789e18",         "3e-27",                "7,5e27",
+        "4000.500000",          "4002.900000",          "-0.0000000000000000000000000001",
+        "0e99999",              "-0,0e-99999",          "1.23456789012345678e-8",
+    };
+    std::mt19937_64 random(18);
+    for (int i = 0; i < 2000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 20);
+        std::string text = (random() % 2 != 0) ? "-" : "";
+        for (int d = 0; d < digits; ++d)
+            text += static_cast<char>('0' + random() % 10);
+        text.insert(text.size() - random() % (digits + 1), ",");
+        text += "e" + std::to_string(static_cast<int>(random() % 61) - 30);
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        const char separator = text.find(',') != std::string::npos ? ',' : '.';
+        std::string cForm = text;
+        std::replace(cForm.begin(), cForm.end(), ',', '.');
+        const Extended expected = std::strtold(cForm.c_str(), nullptr);
+        const Extended value = StrToFloat(text, separator);
+        EXPECT_EQ(std::memcmp(&value, &expected, 10), 0) << text;
+    }
+}
 
 struct RefusedText {
     const char* text;

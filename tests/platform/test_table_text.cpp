@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -116,6 +118,74 @@ TEST_F(TableTextFiles, SaveIntoMissingFolderFailsAndLeavesNothing)
     const FilePath target{"C://nowhere//x.txt", folder_ / "nowhere" / "x.txt"};
     EXPECT_THROW(TableText("a").saveToFile(target), FileError);
     EXPECT_FALSE(std::filesystem::exists(target.native));
+}
+
+} // namespace
+
+namespace {
+
+// The text is kept as it came (any breaks) with an index of line starts: a replaced line must not
+// disturb its neighbours, and the lines must read back the same whatever breaks the text had.
+TEST(TableText, ReplacingALineKeepsTheOthersUnderEveryBreak)
+{
+    for (const char* text : {"a\nbb\nc", "a\r\nbb\r\nc\r\n", "a\rbb\rc\r", "a\n\rbb\r\nc"}) {
+        TableText table(text);
+        const std::vector<std::string> before = table.lines();
+        table.setLine(1, "longer line");
+        table.setLine(0, "");
+        std::vector<std::string> want = before;
+        want[1] = "longer line";
+        want[0] = "";
+        EXPECT_EQ(table.lines(), want) << text;
+        table.setLine(table.count() - 1, "last\r"); // a line may end in CR without eating its break
+        want.back() = "last\r";
+        EXPECT_EQ(table.lines(), want) << text;
+    }
+}
+
+TEST(TableText, EqualWhateverBreaksTheTextHad)
+{
+    EXPECT_EQ(TableText("a\nb\n"), TableText("a\r\nb\r\n"));
+    EXPECT_EQ(TableText("a\rb"), TableText("a\r\nb"));
+    EXPECT_FALSE(TableText("a\nb") == TableText("a\nb\n")) << "a final break is part of the text";
+    EXPECT_FALSE(TableText("a\nb") == TableText("a\nc"));
+}
+
+TEST(TableText, AdoptedTextIsSplitAsACopiedOne)
+{
+    TableText adopted;
+    adopted.adoptText(std::string("1 2\n3 4\r\n"));
+    EXPECT_EQ(adopted, TableText("1 2\n3 4\r\n"));
+    EXPECT_EQ(adopted.text(), "1 2\r\n3 4\r\n");
+}
+
+TEST_F(TableTextFiles, ALargeTableWithOtherBreaksIsSavedWholeWithCrLf)
+{
+    // More than one piece of the save (a piece is about a megabyte), with LF and CR breaks.
+    std::string text;
+    for (int i = 0; text.size() < 3'000'000; ++i)
+        text += std::to_string(4000 + i) + (i % 3 == 0 ? " 1.5\r" : " 1.25\n");
+    const TableText table(text);
+    const FilePath saved = file("large.txt");
+    table.saveToFile(saved);
+    EXPECT_EQ(bytesOf(saved), table.text());
+    EXPECT_EQ(TableText(bytesOf(saved)), table);
+}
+
+TEST(LineStarts, OffsetsBeyondFourGibibytesComeBackWhole)
+{
+    constexpr std::size_t gib4 = std::size_t{1} << 32;
+    const std::vector<std::size_t> offsets = {0, 17, gib4 - 1, gib4, gib4 + 5, 3 * gib4 + 2, 3 * gib4 + 2, 5 * gib4};
+    LineStarts starts;
+    for (std::size_t offset : offsets)
+        starts.push_back(offset);
+    ASSERT_EQ(starts.size(), offsets.size());
+    for (std::size_t i = 0; i < offsets.size(); ++i)
+        EXPECT_EQ(starts[i], offsets[i]) << i;
+    starts.shiftFrom(2, 7);
+    EXPECT_EQ(starts[1], 17u);
+    EXPECT_EQ(starts[2], gib4 + 6);
+    EXPECT_EQ(starts[7], 5 * gib4 + 7);
 }
 
 } // namespace
