@@ -89,3 +89,8 @@ void ScriptedUi::showAbout()
 {
     output_("about");
 }
+
+void ScriptedUi::showResult(const std::string& line)
+{
+    output_(line);
+}

@@ -48,6 +48,8 @@ public:
     void showHelp(const std::string& helpFile) override;
     void openBrowser(const std::string& url) override;
     void showAbout() override;
+    /** @brief The result line itself, as the output line. */
+    void showResult(const std::string& line) override;
 
 private:
     ScriptedAnswer takeAnswer(const std::string& what);

@@ -105,6 +105,10 @@ Controls::Controls()
         {"Help1", &Help1},
         {"HelpAboutItem", &HelpAboutItem},
         {"Help2", &Help2},
+        {"Spectrum1", &Spectrum1},
+        {"MeasureLine1", &MeasureLine1},
+        {"FitGaussian1", &FitGaussian1},
+        {"Measurements1", &Measurements1},
     };
 }
 

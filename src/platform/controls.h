@@ -18,6 +18,8 @@ struct Control {
     std::string text;
     bool visible = true;
     bool checked = false;
+    /** @brief A menu item or tool-bar toggle that stays on or off (its `checked`). */
+    bool checkable = false;
 };
 
 /** @brief A table control: its lines are the table text. */
@@ -154,6 +156,11 @@ public:
     Control Help1{ControlKind::MenuItem, "&Help", true, false};
     Control HelpAboutItem{ControlKind::MenuItem, "&About...", true, false};
     Control Help2{ControlKind::MenuItem, "Help", true, false};
+    // Line measurement: the Spectrum menu, its two commands (also tool-bar buttons) and the results panel.
+    Control Spectrum1{ControlKind::MenuItem, "&Spectrum", true, false};
+    Control MeasureLine1{ControlKind::MenuItem, "&Measure line", true, false, true};
+    Control FitGaussian1{ControlKind::MenuItem, "Fit &Gaussian", true, false};
+    Control Measurements1{ControlKind::Panel, "Measurements", false, false};
 
 private:
     std::vector<std::pair<std::string_view, Control*>> all_;

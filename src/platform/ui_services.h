@@ -43,4 +43,7 @@ public:
     virtual void openBrowser(const std::string& url) = 0;
     /** @brief Shows the About box modally. */
     virtual void showAbout() = 0;
+    /** @brief One line of a result a command measured ("measure: ..."); the window shows results in
+     * its panels, so by default nothing more happens. */
+    virtual void showResult(const std::string& line) { (void)line; }
 };

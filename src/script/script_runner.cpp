@@ -3,6 +3,7 @@
 #include "app/commands.h"
 #include "app/snapshot.h"
 #include "continuum/point_picking.h"
+#include "measure/plot_mouse_up.h"
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"
 #include "platform/bitmap_file.h"
@@ -121,7 +122,10 @@ struct StepRunner {
         // Every button picks alike.
         const int x = step.x;
         const int y = step.y;
-        runCommand(app(), [x, y](App& a) { MouseD(a, x, y); });
+        if (&control == &app().controls.Image1)
+            runCommand(app(), [x, y](App& a) { Image1MouseUp(a, x, y); });
+        else
+            runCommand(app(), [x, y](App& a) { MouseD(a, x, y); });
     }
 
     void operator()(const AnswerStep& step) const

@@ -4,6 +4,7 @@
 #include "platform/drive_mapping.h"
 #include "platform/ui_services.h"
 #include "table/app_state.h"
+#include "measure/measure_session.h"
 
 #include <memory>
 
@@ -24,6 +25,8 @@ struct App {
     Controls controls;
     UiServices& ui;
     DriveMapping drive;
+    /** @brief Line marks and the measurements of this session. */
+    MeasureSession measure;
     /** @brief Starts as the user's locale's decimal point; conversions of edit and table texts set
      * it to ',' and never set it back. */
     char DecimalSeparator;
