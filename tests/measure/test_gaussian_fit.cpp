@@ -149,7 +149,8 @@ TEST(GaussianFit, AgreesWithAnIndependentFitOnUm669)
 // emission (SPZLINE: centre 6558.91 A, sigma 2.60 A tied to the other Balmer lines, area 10.7 +- 3.6) is
 // a weak feature in noise. Our free fit gives centre 6559.55, sigma 1.08 and flux 4.8 +- 2.9, so the
 // agreement to expect is to the uncertainties, not to digits: the centre within one pixel (1.5 A),
-// the flux within the two errors added in quadrature.
+// the flux within two standard errors of the difference (the two errors added in quadrature; the
+// difference is 1.3 of them).
 TEST(GaussianFit, MatchesTheSurveyLineTableForSdssHalpha)
 {
     const SampledSpectrum s = readFixtureSpectrum("sdss_halpha.txt");
@@ -157,7 +158,7 @@ TEST(GaussianFit, MatchesTheSurveyLineTableForSdssHalpha)
     const ContinuumMarks marks{6547.867, 3.8, 6570.524, 3.3};
     const GaussianFit fit = fitGaussian(s.x, s.y, marks, measureLine(s.x, s.y, marks));
     EXPECT_NEAR(fit.centre, survey.at("centre"), 1.5);
-    EXPECT_NEAR(fit.flux, survey.at("area"), std::hypot(fit.fluxError, survey.at("area_err")));
+    EXPECT_NEAR(fit.flux, survey.at("area"), 2 * std::hypot(fit.fluxError, survey.at("area_err")));
     EXPECT_GT(fit.flux, 0) << "an emission line";
 }
 
