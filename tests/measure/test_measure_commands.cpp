@@ -22,8 +22,14 @@ using ::testing::HasSubstr;
 
 // The plot as the last rendering left it: X 0..10 over columns 50..750 (70 pixels a unit), Y 0..2
 // over rows 480..30 (225 pixels a unit).
-constexpr int column(double x) { return static_cast<int>(50 + 70 * x); }
-constexpr int row(double y) { return static_cast<int>(480 - 225 * y); }
+constexpr int column(double x)
+{
+    return static_cast<int>(50 + 70 * x);
+}
+constexpr int row(double y)
+{
+    return static_cast<int>(480 - 225 * y);
+}
 
 const char* const LinesCsv = "C://VELK//KOLDAR//lines.csv";
 const std::string CsvHeader = "kind,x1,x2,centre,continuum,flux,ew,fwhm,peak,sigma,amplitude,rms,centre_err,"
@@ -79,8 +85,9 @@ TEST(MeasureLine, TwoMarksMeasureTheLineAndRecordIt)
     t.releaseOverPlot(8, 1);
 
     // Crossings of half depth at 3.5 and 6.5; three pixels 0.5 deep.
-    EXPECT_THAT(t.takeSeen(),
-                ElementsAre("measure: kind=direct x1=2 x2=8 centre=5 continuum=1 flux=-1.5 ew=1.5 fwhm=3 peak=-0.5"));
+    EXPECT_THAT(
+        t.takeSeen(),
+        ElementsAre("measure: kind=direct x1=2 x2=8 centre=5 continuum=1 flux=-1.5 ew=1.5 fwhm=3 peak=-0.5"));
     EXPECT_EQ(t.log(), CsvHeader + "direct,2,8,5,1,-1.5,1.5,3,-0.5,,,,,,,,,\r\n");
     ASSERT_EQ(t.app->measure.records.size(), 1u);
     EXPECT_TRUE(t.controls.Measurements1.visible);
@@ -135,10 +142,12 @@ struct BadMarks {
 
 const BadMarks badMarks[] = {
     {"SameX", MeasureApp::box, 4, 1, 4, 1.5, "Both marks have the same X (4)"},
-    {"OutsideTheSpectrum", MeasureApp::box, 2, 1, 10.75, 1, "must lie on the spectrum, between X=-0.5 and X=10.5"},
+    {"OutsideTheSpectrum", MeasureApp::box, 2, 1, 10.75, 1,
+     "must lie on the spectrum, between X=-0.5 and X=10.5"},
     {"NoPointBetween", MeasureApp::box, 4.2, 1, 4.8, 1, "no point of the spectrum between the marks"},
     {"NaNBetween", [](double x) { return x == 5 ? NAN : 1.0; }, 2, 1, 8, 1, "not a finite number at X=5"},
-    {"InfinityBetween", [](double x) { return x == 4 ? INFINITY : 1.0; }, 2, 1, 8, 1, "not a finite number at X=4"},
+    {"InfinityBetween", [](double x) { return x == 4 ? INFINITY : 1.0; }, 2, 1, 8, 1,
+     "not a finite number at X=4"},
 };
 
 class MeasureLineBadMarks : public ::testing::TestWithParam<BadMarks> {};
@@ -165,10 +174,14 @@ TEST(MeasureLine, AContinuumOfZeroRecordsFluxAndCentreAndSaysWhyWIsMissing)
 {
     MeasureApp t([](double x) { return x > 3.5 && x < 6.5 ? 0.5 : 0.0; });
     t.measure(2, 0, 8, 0);
-    EXPECT_THAT(t.takeSeen(),
-                ElementsAre("measure: kind=direct x1=2 x2=8 centre=5 continuum=0 flux=1.5 ew=undefined fwhm=3 peak=0.5",
-                            "message: W is undefined: the continuum is 0 at a mark."));
-    EXPECT_EQ(t.log(), CsvHeader + "direct,2,8,5,0,1.5,,3,0.5,,,,,,,,,W is undefined: the continuum is 0 at a mark.\r\n");
+    EXPECT_THAT(
+        t.takeSeen(),
+        ElementsAre(
+            "measure: kind=direct x1=2 x2=8 centre=5 continuum=0 flux=1.5 ew=undefined fwhm=3 peak=0.5",
+            "message: W is undefined: the continuum is 0 at a mark."));
+    EXPECT_EQ(t.log(),
+              CsvHeader +
+                  "direct,2,8,5,0,1.5,,3,0.5,,,,,,,,,W is undefined: the continuum is 0 at a mark.\r\n");
 }
 
 TEST(MeasureLine, NeedsADrawnPlot)
@@ -236,8 +249,9 @@ TEST(FitGaussian, RefusesFewerThanFourPixelsAndRecordsNothing)
     t.measure(3.6, 1, 6.4, 1);
     t.takeSeen();
     t.key("K");
-    EXPECT_THAT(t.takeSeen(), ElementsAre("message: A Gaussian is fitted to at least 4 pixels between the marks; "
-                                          "there are 3."));
+    EXPECT_THAT(t.takeSeen(),
+                ElementsAre("message: A Gaussian is fitted to at least 4 pixels between the marks; "
+                            "there are 3."));
     EXPECT_EQ(t.app->measure.records.size(), 1u);
 }
 

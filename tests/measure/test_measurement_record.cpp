@@ -33,10 +33,11 @@ MeasurementRecord gaussianExample()
 
 TEST(MeasurementRecord, GaussianOutputLineAddsTheFitsOwnValues)
 {
-    EXPECT_EQ(measureOutputLine(gaussianExample()),
-              "measure: kind=gaussian x1=5236 x2=5246 centre=5241.0726 continuum=1 flux=-2.16 ew=2.16 fwhm=2.94 "
-              "sigma=1.25 amplitude=-0.711 rms=0.05 centre_err=0.078 sigma_err=0.07 amplitude_err=0.0395 "
-              "fwhm_err=0.165 flux_err=0.12");
+    EXPECT_EQ(
+        measureOutputLine(gaussianExample()),
+        "measure: kind=gaussian x1=5236 x2=5246 centre=5241.0726 continuum=1 flux=-2.16 ew=2.16 fwhm=2.94 "
+        "sigma=1.25 amplitude=-0.711 rms=0.05 centre_err=0.078 sigma_err=0.07 amplitude_err=0.0395 "
+        "fwhm_err=0.165 flux_err=0.12");
 }
 
 TEST(MeasurementRecord, NumbersUseTheGeneralFormatWithAPoint)
@@ -61,8 +62,9 @@ TEST(MeasurementRecord, CsvRowQuotesANoteWithACommaAndLeavesMissingCellsEmpty)
     r.x2 = 2;
     r.note = "W is undefined: continuum 0, \"sic\"";
     EXPECT_EQ(linesCsvRow(r), "direct,1,2,0,0,0,,,,,,,,,,,,\"W is undefined: continuum 0, \"\"sic\"\"\"");
-    EXPECT_EQ(linesCsvHeader(), "kind,x1,x2,centre,continuum,flux,ew,fwhm,peak,sigma,amplitude,rms,centre_err,"
-                                "sigma_err,amplitude_err,fwhm_err,flux_err,note");
+    EXPECT_EQ(linesCsvHeader(),
+              "kind,x1,x2,centre,continuum,flux,ew,fwhm,peak,sigma,amplitude,rms,centre_err,"
+              "sigma_err,amplitude_err,fwhm_err,flux_err,note");
 }
 
 TEST(MeasurementRecord, PanelTextIsTabSeparatedWithAHeader)
