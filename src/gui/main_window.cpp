@@ -5,10 +5,12 @@
 #include "continuum/point_picking.h"
 #include "gui/icons.h"
 #include "gui/latin1_text.h"
+#include "gui/measure_panel.h"
 #include "gui/mouse_release_filter.h"
 #include "gui/plot_view.h"
 #include "gui/qt_ui_services.h"
 #include "gui/window_design.h"
+#include "measure/plot_mouse_up.h"
 #include "table/command_runner.h"
 
 #include <QAction>
@@ -40,6 +42,8 @@ MainWindow::MainWindow(App& app, QtUiServices& ui) : app_(app)
     buildActions();
     buildControls(client);
     buildMenu();
+    measurePanel_ = new MeasurePanel(*this, app_, widget("ToolBar1"), menuBar()->findChild<QMenu*>(QStringLiteral("Help1")),
+                                     [this](Handler handler) { run(handler); });
     move(4, 12);
 
     ui.attachWindow(this);
@@ -93,8 +97,12 @@ void MainWindow::buildControls(QWidget* client)
         connect(button, &QToolButton::clicked, this, [this, use] { click(use.control, use.action); });
     }
 
+    // A release over the plot goes to the one routing of plot releases (a line mark or a pick).
+    auto* plotRelease = new MouseReleaseFilter(this, [this](int x, int y) {
+        run([x, y](App& app) { Image1MouseUp(app, x, y); });
+    });
+    widget("Image1")->installEventFilter(plotRelease);
     auto* release = new MouseReleaseFilter(this, [this](int x, int y) { mouseReleased(x, y); });
-    widget("Image1")->installEventFilter(release);
     widget("Label9")->installEventFilter(release);
 }
 
@@ -218,6 +226,8 @@ void MainWindow::run(const std::function<void(App&)>& handler)
     sync_.pull();
     runCommand(app_, handler);
     sync_.push();
+    if (measurePanel_ != nullptr)
+        measurePanel_->refresh();
 }
 
 void MainWindow::click(std::string_view controlName, std::string_view actionName)

@@ -15,6 +15,7 @@ class QAction;
 class QButtonGroup;
 class QMenu;
 class QtUiServices;
+class MeasurePanel;
 
 /**
  * @brief The main window "SDI Application": every control of the design as a view of the controls
@@ -39,6 +40,8 @@ public:
     /** @brief An action of the action list (`FileNew1`, ...), or nullptr. */
     QAction* action(std::string_view actionName) const;
     QButtonGroup* radioGroup() const { return radioGroup_; }
+    /** @brief The Spectrum menu, its tool-bar buttons and the Measurements panel. */
+    MeasurePanel* measurePanel() const { return measurePanel_; }
 
 private:
     void buildActions();
@@ -57,4 +60,5 @@ private:
     std::map<std::string, QWidget*, std::less<>> widgets_;
     std::map<std::string, QAction*, std::less<>> menuItems_;
     std::map<std::string, QAction*, std::less<>> actions_;
+    MeasurePanel* measurePanel_ = nullptr;
 };

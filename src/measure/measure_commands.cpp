@@ -10,6 +10,7 @@
 #include "plot/pixel_mapping.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -20,12 +21,25 @@ struct SpectrumOnDisplay {
     std::vector<double> y;
 };
 
+/** An extended value as a double; beyond the double range it is infinite (and so refused as not finite). */
+double toDouble(Extended value)
+{
+    constexpr Extended largest = std::numeric_limits<double>::max();
+    if (value > largest)
+        return std::numeric_limits<double>::infinity();
+    if (value < -largest)
+        return -std::numeric_limits<double>::infinity();
+    return static_cast<double>(value);
+}
+
 SpectrumOnDisplay spectrumOnDisplay(const AppState& s)
 {
     const int count = std::clamp(s.PointCount, 0, MaxPoints);
     SpectrumOnDisplay spectrum;
-    spectrum.x.assign(s.SpectrumX.begin(), s.SpectrumX.begin() + count);
-    spectrum.y.assign(s.SpectrumY.begin(), s.SpectrumY.begin() + count);
+    for (int i = 0; i < count; ++i) {
+        spectrum.x.push_back(toDouble(s.SpectrumX[i]));
+        spectrum.y.push_back(toDouble(s.SpectrumY[i]));
+    }
     return spectrum;
 }
 
@@ -80,11 +94,11 @@ void MeasureMark(App& app, int x, int y)
     drawContinuumMark(app.controls.Image1.picture, x, y);
     MeasureSession& session = app.measure;
     if (!session.firstMark) {
-        session.firstMark = MarkPoint{static_cast<double>(picked.x), static_cast<double>(picked.y)};
+        session.firstMark = MarkPoint{toDouble(picked.x), toDouble(picked.y)};
         return;
     }
-    const ContinuumMarks marks{session.firstMark->x, session.firstMark->y, static_cast<double>(picked.x),
-                               static_cast<double>(picked.y)};
+    const ContinuumMarks marks{session.firstMark->x, session.firstMark->y, toDouble(picked.x),
+                               toDouble(picked.y)};
     session.firstMark.reset();
     app.controls.MeasureLine1.checked = false;
     try {

@@ -43,7 +43,8 @@ TEST(Snapshot, StateHoldsEveryFieldUnderItsOwnNameInDeclaredOrder)
     std::vector<std::string> top;
     for (const auto& member : snapshot.members)
         top.push_back(member.name);
-    EXPECT_EQ(top, (std::vector<std::string>{"state", "decimalSeparator", "controls", "picture", "closed"}));
+    EXPECT_EQ(top, (std::vector<std::string>{"state", "decimalSeparator", "controls", "picture", "measurements",
+                                            "closed"}));
 }
 
 TEST(Snapshot, KindsOfValuesAtStartAndAfterChanges)

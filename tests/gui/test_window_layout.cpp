@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
@@ -53,8 +54,16 @@ TEST_F(LayoutTest, EveryControlOfTheModelHasItsWidgetOrMenuItemAndTheWidgetsFitT
 {
     const QRect client(0, 0, ClientWidth, ClientHeight);
     for (const auto& [name, control] : app->controls.all()) {
+        const QString objectName = QString::fromLatin1(name.data(), name.size());
         if (control->kind == ControlKind::MenuItem) {
-            EXPECT_TRUE(window.menuItem(name) != nullptr || window.menuBar()->findChild<QMenu*>(QString::fromLatin1(name.data(), name.size())) != nullptr) << name;
+            EXPECT_TRUE(window.menuItem(name) != nullptr || window.menuBar()->findChild<QMenu*>(objectName) != nullptr ||
+                        window.findChild<QAction*>(objectName) != nullptr)
+                << name;
+            continue;
+        }
+        // Panels added beside the design's client area are docks of the window.
+        if (auto* dock = window.findChild<QDockWidget*>(objectName)) {
+            EXPECT_EQ(window.dockWidgetArea(dock), Qt::BottomDockWidgetArea) << name;
             continue;
         }
         QWidget* w = window.widget(name);
@@ -115,7 +124,7 @@ TEST_F(LayoutTest, TheMainMenuHasItsItemsAccessLettersShortcutsAndIcons)
     QStringList menus;
     for (QAction* menu : window.menuBar()->actions())
         menus << menu->text();
-    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&Help"}));
+    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&Spectrum", "&Help"}));
 }
 
 TEST_F(LayoutTest, SaveAsExistsButIsBoundToNothing)

@@ -170,6 +170,15 @@ TEST_P(MeasureLineBadMarks, SayWhyAndRecordNothing)
 INSTANTIATE_TEST_SUITE_P(Marks, MeasureLineBadMarks, ::testing::ValuesIn(badMarks),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(MeasureLine, RefusesAValueBeyondTheRangeOfDoubles)
+{
+    MeasureApp t;
+    t.state.SpectrumY[5] = 1e4000L;
+    t.measure(2, 1, 8, 1);
+    EXPECT_THAT(t.takeSeen(), ElementsAre(HasSubstr("not a finite number at X=5")));
+    EXPECT_TRUE(t.app->measure.records.empty());
+}
+
 TEST(MeasureLine, AContinuumOfZeroRecordsFluxAndCentreAndSaysWhyWIsMissing)
 {
     MeasureApp t([](double x) { return x > 3.5 && x < 6.5 ? 0.5 : 0.0; });

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -46,9 +47,14 @@ std::map<std::string, std::string> fieldsOf(const std::string& line)
     return fields;
 }
 
+// Read without the C library's locale, as the program writes it.
 double number(const std::map<std::string, std::string>& fields, const std::string& name)
 {
-    return std::stod(fields.at(name));
+    const std::string& text = fields.at(name);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << name << "=" << text;
+    return value;
 }
 
 TEST(MeasureProgram, MeasuresTheUm669LineAsTheIndependentValuesSay)
