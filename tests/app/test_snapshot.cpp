@@ -179,7 +179,8 @@ TEST(Snapshot, ControlsWithTextVisibilityCheckedStateAndTableLines)
 
     for (const auto& [name, control] : t.controls.all()) {
         const JsonValue& entry = controls[name];
-        const bool checkable = control->kind == ControlKind::CheckBox || control->kind == ControlKind::RadioButton;
+        const bool checkable = control->kind == ControlKind::CheckBox || control->kind == ControlKind::RadioButton ||
+                               control->checkable;
         EXPECT_EQ(entry.has("checked"), checkable) << name;
         EXPECT_EQ(entry.has("lines"), control->kind == ControlKind::Memo) << name;
         EXPECT_EQ(entry["visible"].boolean, control->visible) << name;
