@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/app_state.h"
+#include "core/app_state.h"
 
 /** @brief A point of the plot in data units, as picking reads it. */
 struct PickedPoint {

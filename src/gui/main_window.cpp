@@ -10,8 +10,8 @@
 #include "gui/plot_view.h"
 #include "gui/qt_ui_services.h"
 #include "gui/window_design.h"
+#include "core/command_runner.h"
 #include "measure/plot_mouse_up.h"
-#include "table/command_runner.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,7 +42,8 @@ MainWindow::MainWindow(App& app, QtUiServices& ui) : app_(app)
     buildActions();
     buildControls(client);
     buildMenu();
-    measurePanel_ = new MeasurePanel(*this, app_, widget("ToolBar1"), menuBar()->findChild<QMenu*>(QStringLiteral("Help1")),
+    measurePanel_ = new MeasurePanel(*this, app_, widget("ToolBar1"),
+                                     menuBar()->findChild<QMenu*>(QStringLiteral("Help1")),
                                      [this](Handler handler) { run(handler); });
     move(4, 12);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "measure/continuum_marks.h"
 #include "measure/line_measurement.h"
 
 #include <span>

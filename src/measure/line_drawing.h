@@ -1,8 +1,7 @@
 #pragma once
 
-#include "measure/continuum_marks.h"
+#include "core/app_context.h"
 #include "measure/gaussian_fit.h"
-#include "table/app_context.h"
 
 /** @brief Marks a continuum mark at pixel (x, y) of the plot: a small red cross. */
 void drawContinuumMark(Picture& picture, int x, int y);

@@ -152,6 +152,14 @@ MaybeValue fullWidthAtHalfPeak(const std::vector<PixelPart>& parts, std::span<co
 
 } // namespace
 
+std::string continuumZeroReason(const ContinuumMarks& marks)
+{
+    if (marks.y1 == 0 || marks.y2 == 0)
+        return "W is undefined: the continuum is 0 at a mark.";
+    if ((marks.y1 < 0) != (marks.y2 < 0))
+        return "W is undefined: the continuum crosses 0 between the marks.";
+    return {};
+}
 LineMeasurement measureLine(std::span<const double> x, std::span<const double> y, const ContinuumMarks& marks)
 {
     checkMarks(marks);

@@ -1,10 +1,14 @@
 #pragma once
 
-#include "measure/continuum_marks.h"
+#include "core/measure_session.h"
 
 #include <optional>
 #include <span>
 #include <string>
+
+/** @brief Why W = sum of (1 - I/C) dx has no value under the continuum of `marks` (0 at a mark, or
+ * crossing 0 between the marks), or an empty text when it has one. */
+std::string continuumZeroReason(const ContinuumMarks& marks);
 
 /** @brief A value that may be missing, with the reason why it is. */
 struct MaybeValue {

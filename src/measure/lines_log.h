@@ -1,12 +1,10 @@
 #pragma once
 
+#include "core/working_files.h"
 #include "measure/measurement_record.h"
 #include "platform/file_path.h"
 
 #include <string>
-
-/** @brief The working file every recorded measurement is appended to. */
-inline constexpr const char* LinesFile = "C://VELK//KOLDAR//lines.csv";
 
 /**
  * @brief `existing` (the log's bytes so far, empty for a new log) with one more row: the header row

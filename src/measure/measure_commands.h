@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/app_context.h"
+#include "core/app_context.h"
 
 /** @brief "Measure line" (key E): switches marking on or off; the next two clicks on the plot mark the
  * continuum and measure the line between them. */

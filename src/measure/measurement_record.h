@@ -1,6 +1,6 @@
 #pragma once
 
-#include "measure/continuum_marks.h"
+#include "core/measure_session.h"
 #include "measure/gaussian_fit.h"
 #include "measure/line_measurement.h"
 
@@ -8,28 +8,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-/** @brief One recorded measurement: a row of the Measurements panel and of lines.csv. */
-struct MeasurementRecord {
-    std::string kind; // "direct" or "gaussian"
-    double x1 = 0;    // the marks' X, lower first
-    double x2 = 0;
-    double centre = 0;
-    double continuum = 0; // the continuum at the centre
-    double flux = 0;
-    std::optional<double> ew;
-    std::optional<double> fwhm;
-    std::optional<double> peak; // direct: I - C at the extreme
-    std::optional<double> sigma;
-    std::optional<double> amplitude;
-    std::optional<double> rms;
-    std::optional<double> centreError;
-    std::optional<double> sigmaError;
-    std::optional<double> amplitudeError;
-    std::optional<double> fwhmError;
-    std::optional<double> fluxError;
-    std::string note; // why a value is missing
-};
 
 /** @brief A named value of a record; `always` fields are written even when missing. */
 struct RecordField {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/app_context.h"
+#include "core/app_context.h"
 
 /**
  * @brief A mouse button released over the plot `Image1` at pixel (x, y): the one place that decides

@@ -5,7 +5,7 @@
 #include "platform/colour.h"
 #include "script/json_reader.h"
 #include "support/test_app.h"
-#include "table/command_runner.h"
+#include "core/command_runner.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

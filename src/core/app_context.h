@@ -3,8 +3,8 @@
 #include "platform/controls.h"
 #include "platform/drive_mapping.h"
 #include "platform/ui_services.h"
-#include "table/app_state.h"
-#include "measure/measure_session.h"
+#include "core/app_state.h"
+#include "core/measure_session.h"
 
 #include <memory>
 
