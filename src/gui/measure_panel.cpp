@@ -29,7 +29,7 @@ constexpr int MeasureButtonWidth = 62;
 constexpr int FitButtonLeft = 950;
 constexpr int FitButtonWidth = 70;
 
-QToolButton* toolBarButton(QWidget* toolBar, QAction* action, const char* name, int left, int width)
+void toolBarButton(QWidget* toolBar, QAction* action, const char* name, int left, int width)
 {
     auto* button = new QToolButton(toolBar);
     button->setDefaultAction(action);
@@ -39,7 +39,6 @@ QToolButton* toolBarButton(QWidget* toolBar, QAction* action, const char* name, 
     // As the design's tool buttons: the focus stays in the text the user was editing.
     button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(left, ButtonTop, width, ButtonHeight);
-    return button;
 }
 
 } // namespace
@@ -56,10 +55,11 @@ MeasurePanel::MeasurePanel(QMainWindow& window, App& app, QWidget* toolBar, QMen
     window.addAction(measureLine_);
     window.addAction(fitGaussian_);
 
-    toolBarButton(toolBar, measureLine_, "MeasureLine1", MeasureButtonLeft, MeasureButtonWidth)
-        ->setText(QStringLiteral("Measure"));
-    toolBarButton(toolBar, fitGaussian_, "FitGaussian1", FitButtonLeft, FitButtonWidth)
-        ->setText(QStringLiteral("Gaussian"));
+    // The buttons show the actions' short texts, which the buttons keep when the actions change.
+    measureLine_->setIconText(QStringLiteral("Measure"));
+    fitGaussian_->setIconText(QStringLiteral("Gaussian"));
+    toolBarButton(toolBar, measureLine_, "MeasureLine1", MeasureButtonLeft, MeasureButtonWidth);
+    toolBarButton(toolBar, fitGaussian_, "FitGaussian1", FitButtonLeft, FitButtonWidth);
 
     buildDock(window);
 

@@ -129,6 +129,8 @@ TEST_F(MeasurePanelTest, TheSpectrumMenuAndTheToolBarButtonsRunTheSameCommands)
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_TRUE(app->controls.MeasureLine1.checked);
+    EXPECT_TRUE(button->isChecked());
+    EXPECT_EQ(button->text(), "Measure") << "the short text stays when the toggle changes";
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_FALSE(app->controls.MeasureLine1.checked);
 
