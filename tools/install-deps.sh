@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages specdesk builds with, when any is missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev locales)
+packages=(cmake ninja-build g++ qt6-base-dev libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev locales
+          pkg-config libcfitsio-dev)
 # Line measurement: Eigen's Levenberg-Marquardt solver fits the Gaussian.
 packages+=(libeigen3-dev)
 missing=()

@@ -8,6 +8,7 @@
 #include "exchange/calibration_handoff.h"
 #include "exchange/second_plot_store.h"
 #include "exchange/table_transfer.h"
+#include "import/import_commands.h"
 #include "measure/measure_commands.h"
 #include "plot/axis_settings.h"
 #include "plot/plot_commands.h"
@@ -40,6 +41,8 @@ constexpr std::array clickBindings{
     Command{"FileExitItem", FileExit1Execute}, Command{"CutItem", nullptr},
     Command{"CopyItem", nullptr},           Command{"PasteItem", nullptr},
     Command{"HelpAboutItem", HelpAbout1Execute}, Command{"Help2", Help2Click},
+    // Spectrum import and FITS export.
+    Command{"FileImport1", FileImport1Click}, Command{"FileExportFits1", FileExportFits1Click},
     // Line measurement (the Spectrum menu and its tool-bar buttons).
     Command{"MeasureLine1", MeasureLine1Click}, Command{"FitGaussian1", FitGaussian1Click},
 };
@@ -49,6 +52,7 @@ constexpr std::array shortcutBindings{
     Command{"Ctrl+N", FileNew1Execute}, Command{"Ctrl+O", FileOpen1Execute},
     Command{"Ctrl+S", FileSave1Execute}, Command{"Ctrl+X", nullptr},
     Command{"Ctrl+C", nullptr},         Command{"Ctrl+V", nullptr},
+    Command{"Ctrl+I", FileImport1Click},
     // Line measurement, as the reference tools' cursor keys.
     Command{"E", MeasureLine1Click},    Command{"K", FitGaussian1Click},
 };

@@ -139,6 +139,9 @@ struct PictureControl : Control {
     X(Control, Help1, ControlKind::MenuItem, "&Help", true, false) \
     X(Control, HelpAboutItem, ControlKind::MenuItem, "&About...", true, false) \
     X(Control, Help2, ControlKind::MenuItem, "Help", true, false) \
+    /* Spectrum import and FITS export (File menu). */ \
+    X(Control, FileImport1, ControlKind::MenuItem, "&Import spectrum...", true, false) \
+    X(Control, FileExportFits1, ControlKind::MenuItem, "&Export spectrum as FITS...", true, false) \
     /* Line measurement: the Spectrum menu, its two commands (also tool-bar buttons), the results panel. */ \
     X(Control, Spectrum1, ControlKind::MenuItem, "&Spectrum", true, false) \
     X(Control, MeasureLine1, ControlKind::MenuItem, "&Measure line", true, false, true) \
