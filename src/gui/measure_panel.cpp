@@ -1,6 +1,5 @@
 #include "gui/measure_panel.h"
 
-#include "app/commands.h"
 #include "gui/latin1_text.h"
 #include "measure/measurement_record.h"
 
@@ -79,8 +78,7 @@ QAction* MeasurePanel::commandAction(const char* controlName, const char* key)
     auto* action = new QAction(fromControlBytes(control->text), this);
     action->setObjectName(QString::fromLatin1(controlName));
     action->setShortcut(QKeySequence(QString::fromLatin1(key)));
-    const Handler handler = clickCommand(controlName)->handler;
-    connect(action, &QAction::triggered, this, [this, handler] { run_(handler); });
+    connect(action, &QAction::triggered, this, [this, controlName] { run_(controlName); });
     return action;
 }
 

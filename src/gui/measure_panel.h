@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <functional>
+#include <string_view>
 
 class QAction;
 class QDockWidget;
@@ -17,11 +18,12 @@ class QWidget;
  * @brief The window's part of line measurement, bound to the controls model: the Spectrum menu with
  * "Measure line" (a toggle, key E) and "Fit Gaussian" (key K), their two tool-bar buttons, and the
  * Measurements panel, a dock whose rows can be copied. It keeps no state of its own: every action
- * runs the command's handler through `run`, and `refresh` shows the model again afterwards.
+ * runs as a click on its control through `run`, and `refresh` shows the model again afterwards.
  */
 class MeasurePanel : public QObject {
   public:
-    using Runner = std::function<void(void (*)(App&))>;
+    /** @brief Runs the command of a click on the named control, as the window runs (and records) clicks. */
+    using Runner = std::function<void(std::string_view controlName)>;
 
     MeasurePanel(QMainWindow& window, App& app, QWidget* toolBar, QMenu* menuBefore, Runner run);
 

@@ -142,6 +142,9 @@ struct PictureControl : Control {
     /* Spectrum import and FITS export (File menu). */ \
     X(Control, FileImport1, ControlKind::MenuItem, "&Import spectrum...", true, false) \
     X(Control, FileExportFits1, ControlKind::MenuItem, "&Export spectrum as FITS...", true, false) \
+    /* Recording a session as a script: "Stop recording" shows only while one is recorded. */ \
+    X(Control, FileRecord1, ControlKind::MenuItem, "Record session...", true, false) \
+    X(Control, FileRecordStop1, ControlKind::MenuItem, "Stop recording", false, false) \
     /* Line measurement: the Spectrum menu, its two commands (also tool-bar buttons), the results panel. */ \
     X(Control, Spectrum1, ControlKind::MenuItem, "&Spectrum", true, false) \
     X(Control, MeasureLine1, ControlKind::MenuItem, "&Measure line", true, false, true) \
