@@ -52,6 +52,14 @@ MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder) : 
     sync_.push();
 }
 
+MainWindow::~MainWindow()
+{
+    // An edit box with the focus reports finishing its edit while the children are destroyed, after
+    // this window has stopped being one: it has nobody to tell.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->disconnect(this);
+}
+
 void MainWindow::buildActions()
 {
     for (const ActionDesign& design : actionList()) {

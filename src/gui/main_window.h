@@ -29,6 +29,7 @@ class MainWindow : public QMainWindow {
 public:
     /** @brief `recorder` is handed every user action, to write it while a session is recorded. */
     MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder);
+    ~MainWindow() override;
 
     /** @brief Start-up processing of the command line; runs before the window is first shown. */
     void start(const std::vector<std::string>& arguments);

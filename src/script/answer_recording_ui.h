@@ -25,6 +25,7 @@ class AnswerRecordingUi : public UiServices {
     void showHelp(const std::string& helpFile) override { inner_.showHelp(helpFile); }
     void openBrowser(const std::string& url) override { inner_.openBrowser(url); }
     void showAbout() override { inner_.showAbout(); }
+    void showResult(const std::string& line) override { inner_.showResult(line); }
     std::optional<XWindow> askXWindow(const XWindowRequest& request) override;
 
   private:
