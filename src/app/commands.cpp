@@ -11,6 +11,7 @@
 #include "exchange/second_plot_store.h"
 #include "exchange/table_transfer.h"
 #include "import/import_commands.h"
+#include "measure/measure_commands.h"
 #include "plot/axis_settings.h"
 #include "plot/plot_commands.h"
 #include "table/axis_ranging.h"
@@ -48,6 +49,8 @@ constexpr std::array clickBindings{
     Command{"FileImport1", FileImport1Click}, Command{"FileExportFits1", FileExportFits1Click},
     // The "Continuum" panel.
     Command{"ContinuumFit1", ContinuumFit1Click},
+    // Line measurement (the Spectrum menu and its tool-bar buttons).
+    Command{"MeasureLine1", MeasureLine1Click}, Command{"FitGaussian1", FitGaussian1Click},
 };
 
 // FileNew1 is reached only by its shortcut; FileSaveAs1 by nothing.
@@ -56,6 +59,8 @@ constexpr std::array shortcutBindings{
     Command{"Ctrl+S", FileSave1Execute}, Command{"Ctrl+X", nullptr},
     Command{"Ctrl+C", nullptr},         Command{"Ctrl+V", nullptr},
     Command{"Ctrl+I", FileImport1Click},
+    // Line measurement, as the reference tools' cursor keys.
+    Command{"E", MeasureLine1Click},    Command{"K", FitGaussian1Click},
 };
 
 template <std::size_t N>

@@ -1,8 +1,10 @@
 #include "app/snapshot.h"
 
+#include "measure/measurement_record.h"
 #include "platform/number_c_locale.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
@@ -113,7 +115,8 @@ void appendControls(std::string& out, const Controls& controls)
         appendJsonString(entry, control->text);
         entry += ", \"visible\": ";
         appendBool(entry, control->visible);
-        if (control->kind == ControlKind::CheckBox || control->kind == ControlKind::RadioButton) {
+        if (control->kind == ControlKind::CheckBox || control->kind == ControlKind::RadioButton ||
+            control->checkable) {
             entry += ", \"checked\": ";
             appendBool(entry, control->checked);
         }
@@ -131,6 +134,30 @@ void appendControls(std::string& out, const Controls& controls)
         entry += '}';
     }
     object.close("  ");
+}
+
+// Every recorded measurement: its kind, its values as JSON numbers (null when missing) and its note.
+void appendMeasurements(std::string& out, const std::vector<MeasurementRecord>& records)
+{
+    out += '[';
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        out += i == 0 ? "\n    " : ",\n    ";
+        ObjectWriter object(out, "      ");
+        appendJsonString(object.key("kind"), records[i].kind);
+        for (const RecordField& value : recordFields(records[i])) {
+            std::string& entry = object.key(value.name);
+            if (!value.value || !std::isfinite(*value.value)) {
+                entry += "null";
+                continue;
+            }
+            std::array<char, 32> buffer{};
+            const int length = std::snprintf(buffer.data(), buffer.size(), "%.17g", *value.value);
+            entry.append(buffer.data(), static_cast<std::size_t>(length));
+        }
+        appendJsonString(object.key("note"), records[i].note);
+        object.close("    ");
+    }
+    out += records.empty() ? "]" : "\n  ]";
 }
 
 } // namespace
@@ -185,6 +212,7 @@ std::string snapshotJson(const App& app, bool closed)
     top.key("picture") += "{\"width\": " + std::to_string(raster.width()) +
                           ", \"height\": " + std::to_string(raster.height()) +
                           ", \"bitsPerPixel\": " + std::to_string(raster.bitsPerPixel()) + "}";
+    appendMeasurements(top.key("measurements"), app.measure.records);
     appendBool(top.key("closed"), closed);
     top.close("");
     out += '\n';

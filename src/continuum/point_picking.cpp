@@ -1,21 +1,12 @@
 #include "continuum/point_picking.h"
 
-#include "continuum/checked_arithmetic.h"
+#include "continuum/picked_point.h"
 #include "platform/colour.h"
 #include "platform/number_conversions.h"
-#include "plot/pixel_mapping.h"
-
-#include <cstdint>
 
 namespace {
 
 constexpr int CrossArm = 10;
-
-/** The difference of two pixel coordinates as an extended value (formed without int overflow). */
-Extended pixelDifference(int a, int b)
-{
-    return static_cast<Extended>(static_cast<std::int64_t>(a) - b);
-}
 
 void drawCross(Picture& picture, int x, int y)
 {
@@ -37,16 +28,7 @@ void MouseD(App& app, int x, int y)
     }
     drawCross(app.controls.Image1.picture, x, y);
 
-    // The inverse of the plot's mapping: product first, then the pixel span, then the start value.
-    const Extended xProduct = pixelDifference(x, OriginColumn) * (s.XAxisEnd - s.XStart);
-    const Extended xValue =
-        checkedResult(s.XStart + checkedQuotient(xProduct, pixelDifference(s.XAxisEndPixel, OriginColumn)));
-    const Extended yProduct = pixelDifference(y, OriginRow) * (s.YAxisEnd - s.YStart);
-    const Extended yValue =
-        checkedResult(s.YStart - checkedQuotient(yProduct, pixelDifference(OriginRow, s.YAxisEndPixel)));
-
-    const Extended pickedX = checkedResult(roundToSingle(xValue));
-    const Extended pickedY = checkedResult(roundToSingle(yValue));
+    const auto [pickedX, pickedY] = pickedPoint(s, x, y);
     app.controls.Label9.text = "X=" + FloatToStr(pickedX, app.DecimalSeparator);
     app.controls.Label10.text = "Y=" + FloatToStr(pickedY, app.DecimalSeparator);
 

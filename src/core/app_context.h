@@ -5,6 +5,7 @@
 #include "platform/script_recording.h"
 #include "platform/ui_services.h"
 #include "core/app_state.h"
+#include "core/measure_session.h"
 
 #include <memory>
 
@@ -25,6 +26,8 @@ struct App {
     Controls controls;
     UiServices& ui;
     DriveMapping drive;
+    /** @brief Line marks and the measurements of this session. */
+    MeasureSession measure;
     /** @brief Starts as the user's locale's decimal point; conversions of edit and table texts set
      * it to ',' and never set it back. */
     char DecimalSeparator;

@@ -38,3 +38,6 @@ inline constexpr const char* CalibratorProgram = "C://VELK//Zantrel.exe";
 /** @brief The results of the continuum commands. */
 inline constexpr const char* NormalisedFile = "C://VELK//KOLDAR//an.txt";
 inline constexpr const char* ShiftedFile = "C://VELK//KOLDAR//f_shifted.txt";
+
+/** @brief Every line measurement, one CSV row each. */
+inline constexpr const char* LinesFile = "C://VELK//KOLDAR//lines.csv";

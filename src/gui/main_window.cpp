@@ -6,6 +6,7 @@
 #include "gui/continuum_dock.h"
 #include "gui/icons.h"
 #include "gui/latin1_text.h"
+#include "gui/measure_panel.h"
 #include "gui/mouse_release_filter.h"
 #include "gui/plot_view.h"
 #include "gui/qt_ui_services.h"
@@ -14,6 +15,7 @@
 #include "gui/table_editor.h"
 #include "gui/window_design.h"
 #include "core/command_runner.h"
+#include "measure/plot_mouse_up.h"
 #include "script/session_recorder.h"
 
 #include <QAction>
@@ -53,6 +55,9 @@ MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder) : 
         makeContinuumDock(this, {[this](std::string_view name, QWidget* parent) { return addControl(name, parent); },
                                  [this](std::string_view name, QWidget* w) { bindControl(name, w); }});
     addDockWidget(Qt::RightDockWidgetArea, continuumDock);
+    measurePanel_ = new MeasurePanel(*this, app_, widget("ToolBar1"),
+                                     menuBar()->findChild<QMenu*>(QStringLiteral("Help1")),
+                                     [this](std::string_view controlName) { click(controlName, {}); });
     new FollowParentWidth(widget("ToolBar1"));
     setMinimumSize(MinimumWindowWidth, MinimumWindowHeight);
     // The designed size (with the docks beside it) and place are set before start-up, so a message
@@ -66,10 +71,10 @@ MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder) : 
 
 MainWindow::~MainWindow()
 {
-    // The controls are deleted after this body; an edit box that loses the focus then must not
+    // The children are deleted after this body; an edit box that loses the focus then must not
     // reach a window that is already gone.
-    for (const auto& [name, w] : widgets_)
-        w->disconnect(this);
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
 }
 
 void MainWindow::buildActions()
@@ -267,6 +272,8 @@ void MainWindow::perform(const std::optional<ScriptStep>& step, const std::funct
         runCommand(app_, handler);
     running_ = false;
     sync_.push();
+    if (measurePanel_ != nullptr)
+        measurePanel_->refresh();
 }
 
 void MainWindow::userEdited()
@@ -309,7 +316,14 @@ void MainWindow::mouseReleased(std::string_view controlName, int x, int y, Qt::M
     const MouseButton pressed = button == Qt::RightButton    ? MouseButton::Right
                                 : button == Qt::MiddleButton ? MouseButton::Middle
                                                              : MouseButton::Left;
-    perform(MouseUpStep{std::string(controlName), x, y, pressed}, [x, y](App& app) { MouseD(app, x, y); });
+    const bool overPlot = controlName == "Image1";
+    perform(MouseUpStep{std::string(controlName), x, y, pressed}, [x, y, overPlot](App& app) {
+        // A release over the plot goes to the one routing of plot releases (a line mark or a pick).
+        if (overPlot)
+            Image1MouseUp(app, x, y);
+        else
+            MouseD(app, x, y);
+    });
 }
 
 void MainWindow::standardClipboard(const ScriptStep& step, std::string_view actionName)

@@ -17,6 +17,7 @@ class QAction;
 class QButtonGroup;
 class QMenu;
 class QtUiServices;
+class MeasurePanel;
 class SessionRecorder;
 
 /**
@@ -46,6 +47,8 @@ public:
     QButtonGroup* radioGroup() const { return radioGroup_; }
     /** @brief The client area below the menu, where the controls sit at their designed places. */
     QWidget* clientArea() const { return client_; }
+    /** @brief The Spectrum menu, its tool-bar buttons and the Measurements panel. */
+    MeasurePanel* measurePanel() const { return measurePanel_; }
 
 private:
     void buildActions();
@@ -77,4 +80,5 @@ private:
     std::map<std::string, QWidget*, std::less<>> widgets_;
     std::map<std::string, QAction*, std::less<>> menuItems_;
     std::map<std::string, QAction*, std::less<>> actions_;
+    MeasurePanel* measurePanel_ = nullptr;
 };

@@ -18,6 +18,8 @@ struct Control {
     std::string text;
     bool visible = true;
     bool checked = false;
+    /** @brief A menu item or tool-bar toggle that stays on or off (its `checked`). */
+    bool checkable = false;
 };
 
 /** @brief A table control: its lines are the table text. */
@@ -152,7 +154,12 @@ struct PictureControl : Control {
     X(Control, ContGrow, ControlKind::Edit, "1", true, false) \
     X(Control, ContAverage, ControlKind::Edit, "1", true, false) \
     X(Control, ContUsePicks, ControlKind::CheckBox, "Picked points are sample regions", true, false) \
-    X(Control, ContinuumFit1, ControlKind::Button, "Fit continuum", true, false)
+    X(Control, ContinuumFit1, ControlKind::Button, "Fit continuum", true, false) \
+    /* Line measurement: the Spectrum menu, its two commands (also tool-bar buttons), the results panel. */ \
+    X(Control, Spectrum1, ControlKind::MenuItem, "&Spectrum", true, false) \
+    X(Control, MeasureLine1, ControlKind::MenuItem, "&Measure line", true, false, true) \
+    X(Control, FitGaussian1, ControlKind::MenuItem, "Fit &Gaussian", true, false) \
+    X(Control, Measurements1, ControlKind::Panel, "Measurements", false, false)
 
 /**
  * @brief The model of every control of the main window, as the window starts. The window binds its

@@ -3,6 +3,7 @@
 #include "app/commands.h"
 #include "app/snapshot.h"
 #include "continuum/point_picking.h"
+#include "measure/plot_mouse_up.h"
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"
 #include "platform/bitmap_file.h"
@@ -167,12 +168,16 @@ struct StepRunner {
 
     void operator()(const MouseUpStep& step) const
     {
-        if (!mouseTarget(app(), step.control).visible)
+        const Control& control = mouseTarget(app(), step.control);
+        if (!control.visible)
             throw ScriptFault(step.control + " is hidden");
         // Every button picks alike.
         const int x = step.x;
         const int y = step.y;
-        runCommand(app(), [x, y](App& a) { MouseD(a, x, y); });
+        if (&control == &app().controls.Image1)
+            runCommand(app(), [x, y](App& a) { Image1MouseUp(a, x, y); });
+        else
+            runCommand(app(), [x, y](App& a) { MouseD(a, x, y); });
     }
 
     void operator()(const AnswerStep& step) const

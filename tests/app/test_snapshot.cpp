@@ -43,7 +43,8 @@ TEST(Snapshot, StateHoldsEveryFieldUnderItsOwnNameInDeclaredOrder)
     std::vector<std::string> top;
     for (const auto& member : snapshot.members)
         top.push_back(member.name);
-    EXPECT_EQ(top, (std::vector<std::string>{"state", "decimalSeparator", "controls", "picture", "closed"}));
+    EXPECT_EQ(top, (std::vector<std::string>{"state", "decimalSeparator", "controls", "picture", "measurements",
+                                            "closed"}));
 }
 
 TEST(Snapshot, KindsOfValuesAtStartAndAfterChanges)
@@ -178,7 +179,8 @@ TEST(Snapshot, ControlsWithTextVisibilityCheckedStateAndTableLines)
 
     for (const auto& [name, control] : t.controls.all()) {
         const JsonValue& entry = controls[name];
-        const bool checkable = control->kind == ControlKind::CheckBox || control->kind == ControlKind::RadioButton;
+        const bool checkable = control->kind == ControlKind::CheckBox || control->kind == ControlKind::RadioButton ||
+                               control->checkable;
         EXPECT_EQ(entry.has("checked"), checkable) << name;
         EXPECT_EQ(entry.has("lines"), control->kind == ControlKind::Memo) << name;
         EXPECT_EQ(entry["visible"].boolean, control->visible) << name;

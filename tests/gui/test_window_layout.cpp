@@ -62,8 +62,16 @@ TEST_F(LayoutTest, EveryControlOfTheModelHasItsWidgetOrMenuItemAndTheWidgetsFitT
 {
     const QRect client(0, 0, ClientWidth, ClientHeight);
     for (const auto& [name, control] : app->controls.all()) {
+        const QString objectName = QString::fromLatin1(name.data(), name.size());
         if (control->kind == ControlKind::MenuItem) {
-            EXPECT_TRUE(window.menuItem(name) != nullptr || window.menuBar()->findChild<QMenu*>(QString::fromLatin1(name.data(), name.size())) != nullptr) << name;
+            EXPECT_TRUE(window.menuItem(name) != nullptr || window.menuBar()->findChild<QMenu*>(objectName) != nullptr ||
+                        window.findChild<QAction*>(objectName) != nullptr)
+                << name;
+            continue;
+        }
+        // Panels added beside the design's client area are docks of the window.
+        if (auto* dock = window.findChild<QDockWidget*>(objectName)) {
+            EXPECT_EQ(window.dockWidgetArea(dock), Qt::BottomDockWidgetArea) << name;
             continue;
         }
         QWidget* w = window.widget(name);
@@ -130,7 +138,7 @@ TEST_F(LayoutTest, TheMainMenuHasItsItemsAccessLettersShortcutsAndIcons)
     QStringList menus;
     for (QAction* menu : window.menuBar()->actions())
         menus << menu->text();
-    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&Help"}));
+    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&Spectrum", "&Help"}));
 }
 
 TEST_F(LayoutTest, SaveAsExistsButIsBoundToNothing)

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "measure/line_measurement.h"
+
+#include <span>
+
+/** @brief A Gaussian fitted over the straight continuum of two marks, with its errors. */
+struct GaussianFit {
+    double centre = 0;
+    double sigma = 0;
+    double amplitude = 0;       // positive for emission, negative for absorption
+    double fwhm = 0;            // 2 sqrt(2 ln 2) sigma
+    double flux = 0;            // amplitude sigma sqrt(2 pi)
+    MaybeValue equivalentWidth; // -flux / continuum at the centre
+    double continuumAtCentre = 0;
+    double rms = 0; // root mean square of the residuals
+    double centreError = 0;
+    double sigmaError = 0;
+    double amplitudeError = 0;
+    double fwhmError = 0;
+    double fluxError = 0;
+    int pixels = 0;
+};
+
+/** @brief FWHM of a Gaussian per unit sigma: 2 sqrt(2 ln 2). */
+inline constexpr double FwhmPerSigma = 2.3548200450309493;
+
+/**
+ * @brief Fits I = C(x) + A exp(-(x - centre)^2 / (2 sigma^2)) by Levenberg-Marquardt to the pixels whose
+ * centre lies between the marks, the continuum C held at the line through the marks, starting from the
+ * direct measurement `start`. The errors come from the covariance s^2 (J^T J)^-1 with s^2 the residual
+ * sum of squares over (pixels - 3). Throws MeasureRefusal for fewer than 4 pixels, a fit that does not
+ * converge, a centre that leaves the marks, or parameters the data cannot determine.
+ */
+GaussianFit fitGaussian(std::span<const double> x, std::span<const double> y, const ContinuumMarks& marks,
+                        const LineMeasurement& start);

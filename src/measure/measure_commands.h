@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/app_context.h"
+
+/** @brief "Measure line" (key E): switches marking on or off; the next two clicks on the plot mark the
+ * continuum and measure the line between them. */
+void MeasureLine1Click(App& app);
+
+/** @brief "Fit Gaussian" (key K): fits a Gaussian over the marks of the last line measured. */
+void FitGaussian1Click(App& app);
+
+/** @brief A click on the plot at pixel (x, y) while "Measure line" is on: sets a continuum mark; the
+ * second mark measures the line and switches marking off. */
+void MeasureMark(App& app, int x, int y);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/measure_session.h"
+#include "measure/gaussian_fit.h"
+#include "measure/line_measurement.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/** @brief A named value of a record; `always` fields are written even when missing. */
+struct RecordField {
+    std::string_view name;
+    std::optional<double> value;
+    bool always;
+};
+
+MeasurementRecord directRecord(const ContinuumMarks& marks, const LineMeasurement& m);
+MeasurementRecord gaussianRecord(const ContinuumMarks& marks, const GaussianFit& fit);
+
+/** @brief The numeric fields of a record in the order of the lines.csv columns after "kind". */
+std::vector<RecordField> recordFields(const MeasurementRecord& record);
+
+/** @brief A number as the program writes results: the general format with '.'. */
+std::string resultNumber(double value);
+
+/**
+ * @brief The script output line: "measure: kind=K x1=... x2=... centre=... continuum=... flux=... ew=...
+ * fwhm=..." then the kind's own fields; a missing W or FWHM is written "undefined".
+ */
+std::string measureOutputLine(const MeasurementRecord& record);
+
+/** @brief The header row of lines.csv (without line end). */
+std::string linesCsvHeader();
+/** @brief One row of lines.csv (without line end): empty cells for missing values, the note quoted. */
+std::string linesCsvRow(const MeasurementRecord& record);
+
+/** @brief The columns the Measurements panel shows, in order. */
+std::vector<std::string> panelHeader();
+/** @brief The cells of one panel row: X range, continuum, centre, flux, W, FWHM, kind. */
+std::vector<std::string> panelCells(const MeasurementRecord& record);
+/** @brief Panel rows as text to copy: the header and the rows, cells separated by tabs, one line each
+ * ending with a line feed. */
+std::string panelRowsText(const std::vector<const MeasurementRecord*>& records);

@@ -1,0 +1,159 @@
+// The Spectrum menu, the measurement tool-bar buttons, keys E and K, and the Measurements panel.
+#include "window_fixture.h"
+
+#include "gui/measure_panel.h"
+#include "measure/measurement_record.h"
+#include "plot/pixel_mapping.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// An absorption line 0.5 deep, centre 4050 and sigma 5, on a continuum of 1, at 4000..4100.
+std::string lineTable()
+{
+    std::string text;
+    for (int x = 4000; x <= 4100; ++x) {
+        const double d = (x - 4050) / 5.0;
+        text += std::to_string(x) + " " + std::to_string(1 - 0.5 * std::exp(-d * d / 2)) + "\r\n";
+    }
+    return text;
+}
+
+class MeasurePanelTest : public WindowFixture {
+  protected:
+    void SetUp() override
+    {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.start({writeTable("line.txt", lineTable()).string()});
+        panel = window.measurePanel();
+        ASSERT_NE(panel, nullptr);
+    }
+
+    /** Releases the mouse over the plot at the pixel of data point (x, y) of the last rendering. */
+    void clickPlot(double x, double y)
+    {
+        const AppState& s = app->state;
+        const int column = pixelCoordinate(mapToColumn(x, s.XStart, s.XAxisEnd, s.XAxisEndPixel));
+        const int row = pixelCoordinate(mapToRow(y, s.YStart, s.YAxisEnd, s.YAxisEndPixel));
+        QTest::mouseClick(window.widget("Image1"), Qt::LeftButton, Qt::NoModifier, QPoint(column, row));
+    }
+
+    MeasurePanel* panel = nullptr;
+};
+
+TEST_F(MeasurePanelTest, KeyEThenTwoClicksMeasureAndShowTheRow)
+{
+    EXPECT_FALSE(panel->dock()->isVisible());
+    QTest::keyClick(&window, Qt::Key_E);
+    EXPECT_TRUE(app->controls.MeasureLine1.checked);
+    EXPECT_TRUE(panel->measureLine()->isChecked());
+
+    clickPlot(4010, 1);
+    clickPlot(4090, 1);
+    ASSERT_EQ(app->measure.records.size(), 1u);
+    EXPECT_NEAR(app->measure.records[0].centre, 4050, 0.5);
+    EXPECT_EQ(app->state.PickCount, 0) << "marks are not continuum points";
+    EXPECT_FALSE(panel->measureLine()->isChecked());
+    EXPECT_TRUE(panel->dock()->isVisible());
+    ASSERT_EQ(panel->table()->rowCount(), 1);
+    EXPECT_EQ(panel->table()->item(0, 6)->text(), "direct");
+    EXPECT_EQ(panel->table()->item(0, 2)->text().toStdString(), panelCells(app->measure.records[0])[2]);
+
+    QTest::keyClick(&window, Qt::Key_K);
+    ASSERT_EQ(panel->table()->rowCount(), 2);
+    EXPECT_EQ(panel->table()->item(1, 6)->text(), "gaussian");
+    EXPECT_TRUE(seen.empty()) << seen.front();
+}
+
+TEST_F(MeasurePanelTest, ClicksPickPointsWhileMeasuringIsOff)
+{
+    clickPlot(4010, 1);
+    EXPECT_EQ(app->state.PickCount, 1);
+    EXPECT_TRUE(app->measure.records.empty());
+}
+
+TEST_F(MeasurePanelTest, RowsAreCopiedWithTheirHeader)
+{
+    panel->measureLine()->trigger();
+    clickPlot(4010, 1);
+    clickPlot(4090, 1);
+    panel->fitGaussian()->trigger();
+    panel->table()->selectRow(1);
+    panel->copyRows();
+    const std::string copied = QApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(copied, panelRowsText({&app->measure.records[1]}));
+
+    panel->table()->clearSelection();
+    panel->copyRows();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+              panelRowsText({&app->measure.records[0], &app->measure.records[1]}));
+}
+
+TEST_F(MeasurePanelTest, TheLetterETypedIntoAnEditBoxIsText)
+{
+    auto* edit = widget<QLineEdit>("Edit8");
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("KE"));
+    EXPECT_EQ(edit->text(), "KE");
+    EXPECT_FALSE(app->controls.MeasureLine1.checked);
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(MeasurePanelTest, TheSpectrumMenuAndTheToolBarButtonsRunTheSameCommands)
+{
+    auto* menu = window.menuBar()->findChild<QMenu*>(QStringLiteral("Spectrum1"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->actions().contains(panel->measureLine()));
+    EXPECT_TRUE(menu->actions().contains(panel->fitGaussian()));
+    EXPECT_TRUE(menu->actions().contains(panel->dock()->toggleViewAction()));
+    EXPECT_EQ(panel->measureLine()->shortcut(), QKeySequence(QStringLiteral("E")));
+    EXPECT_EQ(panel->fitGaussian()->shortcut(), QKeySequence(QStringLiteral("K")));
+
+    auto* button = window.widget("ToolBar1")->findChild<QToolButton*>(QStringLiteral("MeasureLine1Button"));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(app->controls.MeasureLine1.checked);
+    EXPECT_TRUE(button->isChecked());
+    EXPECT_EQ(button->text(), "Measure") << "the short text stays when the toggle changes";
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(app->controls.MeasureLine1.checked);
+
+    // "Fit Gaussian" before any marks asks for them.
+    acknowledgeNext();
+    auto* fit = window.widget("ToolBar1")->findChild<QToolButton*>(QStringLiteral("FitGaussian1Button"));
+    ASSERT_NE(fit, nullptr);
+    QTest::mouseClick(fit, Qt::LeftButton);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_NE(seen[0].find("Mark the line first"), std::string::npos) << seen[0];
+}
+
+TEST_F(MeasurePanelTest, ClosingThePanelHidesItInTheModel)
+{
+    panel->measureLine()->trigger();
+    clickPlot(4010, 1);
+    clickPlot(4090, 1);
+    ASSERT_TRUE(app->controls.Measurements1.visible);
+    panel->dock()->toggleViewAction()->trigger();
+    EXPECT_FALSE(app->controls.Measurements1.visible);
+    EXPECT_FALSE(panel->dock()->isVisible());
+    panel->dock()->toggleViewAction()->trigger();
+    EXPECT_TRUE(app->controls.Measurements1.visible);
+}
+
+} // namespace
