@@ -2,16 +2,37 @@
 
 #include "platform/file_path.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-/**
- * @brief Replaces `file` whole with `bytes`: writes a temporary file in the same folder, flushes and
- * closes it, then renames it over the target, so a reader sees either the old file or the new one,
- * never a part. On any failure the temporary file is removed, an existing file stays as it was, and
- * FileError `Cannot create file "<shown>". <reason>` is thrown.
- */
-void replaceFileWhole(const FilePath& file, std::string_view bytes);
+/** @brief Who named the file being written, which decides how it is replaced. */
+enum class SaveKind {
+    /**
+     * A fixed working file of the program: replaced whole by a new file. A link or a second name
+     * planted at that place is replaced, never followed, so no write leaves the working folder.
+     */
+    Working,
+    /**
+     * A file the user chose (a SAVE button, a picture save, an export): the save respects a
+     * write-protected file, writes through symbolic and hard links into the file they name, keeps the
+     * owner, group and mode of the file it replaces, writes into a device or a pipe that is read, and
+     * is flushed to the disk, file and folder, before it counts as done.
+     */
+    User,
+};
 
-/** @brief The whole content of `file`; throws FileError `Cannot open file "<shown>". <reason>`. */
-std::string readWholeFile(const FilePath& file);
+/**
+ * @brief Replaces `file` whole with `bytes`: writes a new file in the same folder, then renames it over
+ * the target, so a reader sees either the old file or the new one, never a part. On any failure
+ * nothing is left behind, an existing file stays as it was, and FileError `Cannot create file
+ * "<path>". <reason>` is thrown. A folder or a special file (a device, a pipe) is never unlinked.
+ */
+void replaceFileWhole(const FilePath& file, std::string_view bytes, SaveKind kind = SaveKind::Working);
+
+/**
+ * @brief The whole content of the regular file `file`. Throws FileError `Cannot open file "<path>".
+ * <reason>` for a missing file, a folder or anything that is not a regular file (a pipe would block,
+ * a device may never end), and `Cannot read file ...` for a file larger than `maxBytes`.
+ */
+std::string readWholeFile(const FilePath& file, std::uint64_t maxBytes);

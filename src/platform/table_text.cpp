@@ -63,10 +63,10 @@ std::string TableText::text() const
 
 void TableText::loadFromFile(const FilePath& file)
 {
-    setText(readWholeFile(file));
+    setText(readWholeFile(file, MaxTableFileBytes));
 }
 
-void TableText::saveToFile(const FilePath& file) const
+void TableText::saveToFile(const FilePath& file, SaveKind kind) const
 {
-    replaceFileWhole(file, text());
+    replaceFileWhole(file, text(), kind);
 }

@@ -1,10 +1,18 @@
 #pragma once
 
+#include "platform/atomic_file.h"
 #include "platform/file_path.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+/**
+ * @brief The largest table file read: far more than the 30000 points a table can give, so a file beyond
+ * it is not a table (an endless device, a link to the wrong file).
+ */
+inline constexpr std::uint64_t MaxTableFileBytes = std::uint64_t{32} << 20;
 
 /**
  * @brief The text of a table control: a list of byte-string lines. Lines are split at CR LF, LF or
@@ -12,7 +20,7 @@
  * so text that is not UTF-8 survives a load and a save unchanged.
  */
 class TableText {
-public:
+  public:
     TableText() = default;
     explicit TableText(std::string_view text) { setText(text); }
 
@@ -34,12 +42,13 @@ public:
 
     /** @brief Replaces the text with the file's bytes; FileError when it cannot be read. */
     void loadFromFile(const FilePath& file);
-    /** @brief Writes `text()` to the file, replacing it whole; FileError when it cannot be written. */
-    void saveToFile(const FilePath& file) const;
+    /** @brief Writes `text()` to the file, replacing it whole as replaceFileWhole does; FileError when it
+     * cannot. */
+    void saveToFile(const FilePath& file, SaveKind kind = SaveKind::Working) const;
 
     bool operator==(const TableText&) const = default;
 
-private:
+  private:
     std::vector<std::string> lines_;
     bool endsWithBreak_ = false;
 };
