@@ -25,14 +25,24 @@ bool isSign(char c)
     return c == '+' || c == '-';
 }
 
+/** The text with each NUL byte written as "\\0": a message is shown as a C string and would end there. */
+std::string withVisibleNul(std::string_view text)
+{
+    std::string visible;
+    visible.reserve(text.size());
+    for (const char c : text)
+        visible += c == '\0' ? std::string_view("\\0") : std::string_view(&c, 1);
+    return visible;
+}
+
 // The refused text as the message quotes it: a very long text (a whole file read as one line) is
 // cut, so the message box stays readable.
 std::string quoted(std::string_view text)
 {
     constexpr std::size_t longest = 80;
     if (text.size() <= longest)
-        return "'" + std::string(text) + "'";
-    return "'" + std::string(text.substr(0, longest)) + "...' (" + std::to_string(text.size()) + " characters)";
+        return "'" + withVisibleNul(text) + "'";
+    return "'" + withVisibleNul(text.substr(0, longest)) + "...' (" + std::to_string(text.size()) + " characters)";
 }
 
 [[noreturn]] void refuseFloat(std::string_view text)
