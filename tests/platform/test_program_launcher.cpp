@@ -78,7 +78,8 @@ TEST(LaunchProgram, GivesTheProgramInputAndOutputFromTheNullDevice)
     const fs::path record = drive / "streams";
     fs::create_directories(drive / "VELK");
     std::ofstream(drive / "VELK" / "streams.exe")
-        << "#!/bin/sh\nreadlink /proc/$$/fd/0 /proc/$$/fd/1 > '" << record.string() << ".part'\n"
+        << "#!/bin/sh\nstreams=$(readlink /proc/$$/fd/0 /proc/$$/fd/1)\n"
+        << "printf '%s\\n' \"$streams\" > '" << record.string() << ".part'\n"
         << "mv '" << record.string() << ".part' '" << record.string() << "'\n";
     fs::permissions(drive / "VELK" / "streams.exe", fs::perms::owner_all);
     ASSERT_TRUE(launchProgram("C://VELK//streams.exe", 1, DriveMapping(drive.path())));
