@@ -3,6 +3,7 @@
 #include "platform/app_error.h"
 #include "platform/number_c_locale.h"
 #include "platform/number_decimal_digits.h"
+#include "platform/visible_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -23,16 +24,6 @@ bool isDigit(char c)
 bool isSign(char c)
 {
     return c == '+' || c == '-';
-}
-
-/** The text with each NUL byte written as "\\0": a message is shown as a C string and would end there. */
-std::string withVisibleNul(std::string_view text)
-{
-    std::string visible;
-    visible.reserve(text.size());
-    for (const char c : text)
-        visible += c == '\0' ? std::string_view("\\0") : std::string_view(&c, 1);
-    return visible;
 }
 
 // The refused text as the message quotes it: a very long text (a whole file read as one line) is

@@ -1,5 +1,7 @@
 #include "script/script_parser.h"
 
+#include "platform/visible_text.h"
+
 #include <charconv>
 #include <string>
 #include <vector>
@@ -39,7 +41,7 @@ std::vector<std::string_view> words(std::string_view text)
 
 std::string quoted(std::string_view text)
 {
-    return "\"" + std::string(text) + "\"";
+    return "\"" + withVisibleNul(text) + "\"";
 }
 
 int integerArgument(std::string_view text, const char* what)
