@@ -3,13 +3,12 @@
 #include "continuum/checked_arithmetic.h"
 #include "platform/colour.h"
 #include "platform/number_conversions.h"
+#include "plot/pixel_mapping.h"
 
 #include <cstdint>
 
 namespace {
 
-constexpr int OriginColumn = 50;
-constexpr int OriginRow = 480;
 constexpr int CrossArm = 10;
 
 /** The difference of two pixel coordinates as an extended value (formed without int overflow). */

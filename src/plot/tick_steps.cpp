@@ -116,6 +116,16 @@ GridModel gridModel(const DecimalOf& base, const DecimalOf& step, Extended ticks
 
 } // namespace
 
+// A worked example: ticks 0..10 of start 4000 and step 0.1. The ends are 4000 and 4001, both of decimal
+// exponent 3. The step's decimals end at digit -1 and the start's at digit 3, so the model counted from
+// the start has grid -1; its error (about 1e-15) is far below half a unit of the 15th digit of 4000
+// (5e-12), so every label ends at or above digit -1: "4000,9", six characters, is the bound, and indeed
+// the longest labels have six. With start 1e-10, step 0.1 and the block of ticks 1000000..2000000, the
+// start's decimals reach digit -10, but the block's first tick 100000.0000000001 reads "100000": the
+// model counted from it has grid -1 and an error of about 1e-10, below half a unit (5e-10) of digit -9,
+// so those labels have at most 7 digits. The model from the start alone would allow 15 and make the
+// search read a million labels. Dropping the error, or taking the factor below 1, gives a bound that a
+// tick whose value lies just off the grid (0.1 is not exact in binary) can exceed.
 int labelLengthBound(std::int64_t first, std::int64_t last, Extended step, Extended start)
 {
     // The values grow (or shrink) with the index, as both the product and the sum round monotonically,

@@ -7,7 +7,7 @@
 #include "platform/atomic_file.h"
 #include "platform/bitmap_file.h"
 #include "script/script_parser.h"
-#include "table/command_runner.h"
+#include "core/command_runner.h"
 
 #include <istream>
 #include <ostream>

@@ -6,7 +6,7 @@
 #include "plot/draw_plot.h"
 #include "support/test_app.h"
 #include "table/axis_ranging.h"
-#include "table/command_runner.h"
+#include "core/command_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ TEST(FileSafety, FileOpenOfNoRegularFileIsRefusedAtOnce)
     for (const SpecialFile& c : specialFiles) {
         TestApp t;
         const fs::path file = makeSpecialFile(t.drive.root() / c.name, c);
-        t.ui.queue({ScriptedAnswer::Kind::Open, file.string()});
+        t.ui.queue({QueuedAnswer::Kind::Open, file.string()});
         t.run(FileOpen1Execute);
         const Seen seen = t.takeSeen();
         ASSERT_EQ(seen.size(), 2u);
@@ -105,7 +105,7 @@ TEST(FileSafety, SaveButtonRespectsAProtectedFileAndFollowsALink)
     const fs::path protectedFile = t.drive.root() / "protected.txt";
     writeFileBytes(protectedFile, "keep");
     fs::permissions(protectedFile, fs::perms::owner_read);
-    t.ui.queue({ScriptedAnswer::Kind::Save, protectedFile.string()});
+    t.ui.queue({QueuedAnswer::Kind::Save, protectedFile.string()});
     t.run(Button16Click);
     EXPECT_EQ(t.takeSeen().back(),
               "error: Cannot create file \"" + protectedFile.string() + "\". Permission denied");
@@ -114,7 +114,7 @@ TEST(FileSafety, SaveButtonRespectsAProtectedFileAndFollowsALink)
     const fs::path target = t.drive.root() / "target.txt";
     writeFileBytes(target, "old");
     fs::create_symlink(target, t.drive.root() / "link.txt");
-    t.ui.queue({ScriptedAnswer::Kind::Save, (t.drive.root() / "link.txt").string()});
+    t.ui.queue({QueuedAnswer::Kind::Save, (t.drive.root() / "link.txt").string()});
     t.run(Button16Click);
     EXPECT_EQ(readFileBytes(target), "1 2\r\n");
     EXPECT_TRUE(fs::is_symlink(t.drive.root() / "link.txt"));
