@@ -67,6 +67,9 @@ bool launchProgram(std::string_view commandLine, int /*showMode*/, const DriveMa
     for (std::string& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
+    // Kept in this frame's memory, not only in a register: the forked children end with _exit while
+    // holding the list, and a leak checker there (valgrind) must still find it.
+    char* const* volatile childArgv = argv.data();
 
     const int nullDevice = open("/dev/null", O_RDWR | O_CLOEXEC);
     if (nullDevice < 0)
@@ -81,7 +84,7 @@ bool launchProgram(std::string_view commandLine, int /*showMode*/, const DriveMa
     const pid_t child = fork();
     if (child == 0) {
         close(errorPipe[0]);
-        runDetachedGrandchild(argv.data(), errorPipe[1], nullDevice);
+        runDetachedGrandchild(childArgv, errorPipe[1], nullDevice);
     }
     close(nullDevice);
     close(errorPipe[1]);
