@@ -24,7 +24,7 @@ Raster decodeBitmap(std::string_view bytes);
 /** @brief Encodes a raster as BMP with its own size and colour depth (16 colours: 4 bits + palette). */
 std::string encodeBitmap(const Raster& raster);
 
-/** @brief Reads a bitmap file; throws FileError naming `file.shown`. */
+/** @brief Reads a bitmap file as readWholeFile does; throws FileError naming the file where it really is. */
 Raster readBitmapFile(const FilePath& file);
 
 /** @brief Writes a bitmap file whole (temporary file, then rename) as replaceFileWhole does; throws

@@ -6,7 +6,8 @@
 
 /**
  * @brief A file as the program names it (`shown`, e.g. "C://VELK//F.txt"), where it really is on this
- * machine (`native`), and for a path on drive C: which folder stands for that drive and why.
+ * machine (`native`), and for a path on drive C: which folder stands for that drive and why. Messages
+ * name the real place, through fileMessage.
  */
 struct FilePath {
     std::string shown;
