@@ -94,7 +94,7 @@ TEST(UserSave, ThroughAHardLinkUpdatesEveryName)
     EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"first.txt", "second.txt"}));
 }
 
-TEST(UserSave, WritesIntoADeviceOrARead_PipeAndRefusesAnUnreadOne)
+TEST(UserSave, WritesIntoADeviceOrAPipeThatIsReadButRefusesAnUnreadPipe)
 {
     saveAsUser({"/dev/null", "/dev/null"}, "discarded");
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
