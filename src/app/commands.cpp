@@ -8,6 +8,7 @@
 #include "exchange/calibration_handoff.h"
 #include "exchange/second_plot_store.h"
 #include "exchange/table_transfer.h"
+#include "import/import_commands.h"
 #include "plot/axis_settings.h"
 #include "plot/plot_commands.h"
 #include "table/axis_ranging.h"
@@ -39,6 +40,8 @@ constexpr std::array clickBindings{
     Command{"FileExitItem", FileExit1Execute}, Command{"CutItem", nullptr},
     Command{"CopyItem", nullptr},           Command{"PasteItem", nullptr},
     Command{"HelpAboutItem", HelpAbout1Execute}, Command{"Help2", Help2Click},
+    // Spectrum import and FITS export.
+    Command{"FileImport1", FileImport1Click}, Command{"FileExportFits1", FileExportFits1Click},
 };
 
 // FileNew1 is reached only by its shortcut; FileSaveAs1 by nothing.
@@ -46,6 +49,7 @@ constexpr std::array shortcutBindings{
     Command{"Ctrl+N", FileNew1Execute}, Command{"Ctrl+O", FileOpen1Execute},
     Command{"Ctrl+S", FileSave1Execute}, Command{"Ctrl+X", nullptr},
     Command{"Ctrl+C", nullptr},         Command{"Ctrl+V", nullptr},
+    Command{"Ctrl+I", FileImport1Click},
 };
 
 template <std::size_t N>

@@ -18,5 +18,5 @@ struct Command {
 const Command* clickCommand(std::string_view controlName);
 
 /** @brief The command bound to a shortcut ("Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+X", "Ctrl+C",
- * "Ctrl+V"), or nullptr. */
+ * "Ctrl+V", "Ctrl+I"), or nullptr. */
 const Command* shortcutCommand(std::string_view key);

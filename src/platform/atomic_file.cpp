@@ -199,10 +199,39 @@ void replaceFileWhole(const FilePath& file, std::string_view bytes, SaveKind kin
         replaceWorkingFile(file, bytes);
 }
 
+namespace {
+
+/** Opened without blocking, so that a named pipe is refused instead of waiting for a writer. */
+int openForReading(const FilePath& file)
+{
+    return ::open(file.native.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+} // namespace
+
+std::string readFileStart(const FilePath& file, std::size_t count)
+{
+    const Descriptor in{openForReading(file)};
+    struct stat info {};
+    if (in.value < 0 || ::fstat(in.value, &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
+    std::string start(count, '\0');
+    std::size_t filled = 0;
+    while (filled < count) {
+        const ssize_t got = ::read(in.value, start.data() + filled, count - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    start.resize(filled);
+    return start;
+}
+
 std::string readWholeFile(const FilePath& file, std::uint64_t maxBytes)
 {
-    // Opened without blocking, so that a named pipe is refused instead of waiting for a writer.
-    const Descriptor in{::open(file.native.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    const Descriptor in{openForReading(file)};
     if (in.value < 0)
         throwFileError("Cannot open file", file, errno);
     struct stat info {};

@@ -36,3 +36,9 @@ void replaceFileWhole(const FilePath& file, std::string_view bytes, SaveKind kin
  * a device may never end), and `Cannot read file ...` for a file larger than `maxBytes`.
  */
 std::string readWholeFile(const FilePath& file, std::uint64_t maxBytes);
+
+/**
+ * @brief Up to `count` first bytes of the regular file `file`, to tell its kind; empty for a file that
+ * cannot be opened or is not a regular file, which is never waited for.
+ */
+std::string readFileStart(const FilePath& file, std::size_t count);

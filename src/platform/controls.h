@@ -136,7 +136,10 @@ struct PictureControl : Control {
     X(Control, PasteItem, ControlKind::MenuItem, "&Paste", true, false) \
     X(Control, Help1, ControlKind::MenuItem, "&Help", true, false) \
     X(Control, HelpAboutItem, ControlKind::MenuItem, "&About...", true, false) \
-    X(Control, Help2, ControlKind::MenuItem, "Help", true, false)
+    X(Control, Help2, ControlKind::MenuItem, "Help", true, false) \
+    /* Spectrum import and FITS export (File menu). */ \
+    X(Control, FileImport1, ControlKind::MenuItem, "&Import spectrum...", true, false) \
+    X(Control, FileExportFits1, ControlKind::MenuItem, "&Export spectrum as FITS...", true, false)
 
 /**
  * @brief The model of every control of the main window, as the window starts. The window binds its
