@@ -1,6 +1,7 @@
 #include "app/commands.h"
 
 #include "app/help.h"
+#include "app/recording_commands.h"
 #include "app/startup.h"
 #include "continuum/continuum_fit.h"
 #include "continuum/flat_continuum.h"
@@ -40,6 +41,8 @@ constexpr std::array clickBindings{
     Command{"FileExitItem", FileExit1Execute}, Command{"CutItem", nullptr},
     Command{"CopyItem", nullptr},           Command{"PasteItem", nullptr},
     Command{"HelpAboutItem", HelpAbout1Execute}, Command{"Help2", Help2Click},
+    // Recording a session as a script.
+    Command{"FileRecord1", FileRecord1Execute}, Command{"FileRecordStop1", FileRecordStop1Execute},
     // Spectrum import and FITS export.
     Command{"FileImport1", FileImport1Click}, Command{"FileExportFits1", FileExportFits1Click},
 };

@@ -139,7 +139,10 @@ struct PictureControl : Control {
     X(Control, Help2, ControlKind::MenuItem, "Help", true, false) \
     /* Spectrum import and FITS export (File menu). */ \
     X(Control, FileImport1, ControlKind::MenuItem, "&Import spectrum...", true, false) \
-    X(Control, FileExportFits1, ControlKind::MenuItem, "&Export spectrum as FITS...", true, false)
+    X(Control, FileExportFits1, ControlKind::MenuItem, "&Export spectrum as FITS...", true, false) \
+    /* Recording a session as a script: "Stop recording" shows only while one is recorded. */ \
+    X(Control, FileRecord1, ControlKind::MenuItem, "Record session...", true, false) \
+    X(Control, FileRecordStop1, ControlKind::MenuItem, "Stop recording", false, false)
 
 /**
  * @brief The model of every control of the main window, as the window starts. The window binds its
