@@ -22,24 +22,29 @@ std::string reason(int error)
 void ScriptRecording::start(const FilePath& file, std::string startTable)
 {
     stop();
-    // Never waits on a pipe nor writes into a device placed where the recording goes.
+    // Never waits on a pipe nobody reads; a folder, a block device or a socket is refused.
     struct stat info {};
-    if (::stat(file.native.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+    const bool exists = ::stat(file.native.c_str(), &info) == 0;
+    const bool writtenInto = exists && (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode)); // as any user save
+    if (exists && !S_ISREG(info.st_mode) && !writtenInto)
         throw FileError(
             fileMessage("Cannot create file", file,
                         S_ISDIR(info.st_mode) ? reason(EISDIR) : notRegularFileReason(info.st_mode)));
     // A write-protected file stays protected, as for every save the user makes.
-    if (::stat(file.native.c_str(), &info) == 0 &&
-        (::access(file.native.c_str(), W_OK) != 0 || (info.st_mode & 0222) == 0))
+    if (exists && !writtenInto && (::access(file.native.c_str(), W_OK) != 0 || (info.st_mode & 0222) == 0))
         throw FileError(fileMessage("Cannot create file", file, reason(EACCES)));
     const int descriptor =
         ::open(file.native.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
     if (descriptor < 0)
-        throw FileError(fileMessage("Cannot create file", file, reason(errno)));
+        throw FileError(
+            fileMessage("Cannot create file", file,
+                        errno == ENXIO ? "It is a named pipe that no program reads" : reason(errno)));
     std::FILE* opened = nullptr;
-    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode) || ::ftruncate(descriptor, 0) != 0 ||
+    if (::fstat(descriptor, &info) != 0 ||
+        (S_ISREG(info.st_mode) ? ::ftruncate(descriptor, 0) != 0 : !writtenInto) ||
+        ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0 ||
         (opened = ::fdopen(descriptor, "wb")) == nullptr) {
-        const int error = S_ISREG(info.st_mode) ? errno : EINVAL;
+        const int error = S_ISREG(info.st_mode) || writtenInto ? errno : EINVAL;
         ::close(descriptor);
         throw FileError(fileMessage("Cannot create file", file, reason(error)));
     }
