@@ -53,7 +53,8 @@ void fillSpectrum(AppState& s, Far far, long double reach)
     }
 }
 
-void runDrawPlot(benchmark::State& state, Far far, long double reach, std::int32_t pixelsPerStep = -1)
+void runDrawPlot(benchmark::State& state, Far far, long double reach, std::int32_t pixelsPerStep = -1,
+                 long double yStart = 0)
 {
     BenchDrive drive;
     NullUi ui;
@@ -64,6 +65,7 @@ void runDrawPlot(benchmark::State& state, Far far, long double reach, std::int32
         AppState& s = app->state;
         s.XSteps = s.YSteps = 2147483647;
         s.XPixelsPerStep = s.YPixelsPerStep = pixelsPerStep;
+        s.YStart = yStart;
     }
     for (auto _ : state) {
         DrawPlot(*app);
@@ -73,6 +75,11 @@ void runDrawPlot(benchmark::State& state, Far far, long double reach, std::int32
 
 void BM_DrawPlot30000Points(benchmark::State& state) { runDrawPlot(state, Far::No, 1); }
 void BM_DrawPlot30000PointsMaxStepsAtOnePlace(benchmark::State& state) { runDrawPlot(state, Far::No, 1, 0); }
+/** A start far finer than the step: the labels' digits cannot be bounded from the start alone. */
+void BM_DrawPlot30000PointsMaxStepsAtOnePlaceTinyStart(benchmark::State& state)
+{
+    runDrawPlot(state, Far::No, 1, 0, 1E-320L);
+}
 void BM_DrawPlot30000PointsMaxStepsTenPixelsApart(benchmark::State& state) { runDrawPlot(state, Far::No, 1, 10); }
 void BM_DrawPlot30000PointsFarOutside(benchmark::State& state) { runDrawPlot(state, Far::Beside, 1e12L); }
 void BM_DrawPlot30000PointsFarBeyond32Bits(benchmark::State& state) { runDrawPlot(state, Far::Beside, 1e300L); }
@@ -92,6 +99,7 @@ void BM_ReadBackground(benchmark::State& state)
 
 BENCHMARK(BM_DrawPlot30000Points)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DrawPlot30000PointsMaxStepsAtOnePlace)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawPlot30000PointsMaxStepsAtOnePlaceTinyStart)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DrawPlot30000PointsMaxStepsTenPixelsApart)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DrawPlot30000PointsFarOutside)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DrawPlot30000PointsFarBeyond32Bits)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -147,7 +147,7 @@ std::string existingText(const FilePath& file)
     std::error_code ignored;
     if (!std::filesystem::exists(file.native, ignored))
         return {};
-    return readWholeFile(file);
+    return readWholeFile(file, MaxTableFileBytes);
 }
 
 } // namespace

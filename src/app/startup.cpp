@@ -2,6 +2,7 @@
 
 #include "import/import_commands.h"
 #include "platform/atomic_file.h"
+#include "platform/table_text.h"
 #include "plot/draw_plot.h"
 #include "table/axis_ranging.h"
 #include "table/right_table_text.h"
@@ -14,7 +15,7 @@ const char* const CalibratorMarker = "a68s68r";
 /** A table file into the right table, its bytes as they are. */
 void openTableFile(App& app, const FilePath& file)
 {
-    showRightTableText(app, readWholeFile(file));
+    showRightTableText(app, readWholeFile(file, MaxTableFileBytes));
 }
 
 } // namespace

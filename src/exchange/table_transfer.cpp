@@ -15,7 +15,7 @@ void saveTableAs(App& app, const TableText& table)
     const std::optional<std::string> chosen = app.ui.saveDialog({"TEXT - TXT", "*.txt"});
     if (!chosen)
         return;
-    table.saveToFile(app.path(*chosen));
+    table.saveToFile(app.path(*chosen), SaveKind::User);
 }
 
 /** Moves the lines of one table into the other through the transfer file, unchanged. */

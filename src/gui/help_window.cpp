@@ -1,10 +1,21 @@
 #include "gui/help_window.h"
 
 #include "gui/latin1_text.h"
+#include "platform/app_error.h"
+#include "platform/atomic_file.h"
 
 #include <QFile>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <cstdint>
+
+namespace {
+
+/** Far more than any help page: a larger file is not one. */
+constexpr std::uint64_t MaxHelpFileBytes = std::uint64_t{32} << 20;
+
+} // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
 {
@@ -20,17 +31,16 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
 
 void HelpWindow::showFile(const FilePath& file)
 {
-    QFile help(QFile::decodeName(QByteArray::fromStdString(file.native.string())));
-    if (help.open(QIODevice::ReadOnly)) {
-        const QString text = QString::fromUtf8(help.readAll());
+    // Read as every file of the program is: a pipe or a device placed there is refused, not waited for.
+    try {
+        const QString text = QString::fromUtf8(QByteArray::fromStdString(readWholeFile(file, MaxHelpFileBytes)));
         browser_->setSearchPaths({QFile::decodeName(QByteArray::fromStdString(file.native.parent_path().string()))});
         if (Qt::mightBeRichText(text))
             browser_->setHtml(text);
         else
             browser_->setPlainText(text);
-    } else {
-        browser_->setPlainText(QStringLiteral("The help file %1 cannot be opened: %2.")
-                                   .arg(messageText(file.shown), help.errorString()));
+    } catch (const FileError& error) {
+        browser_->setPlainText(QStringLiteral("The help file cannot be shown. %1").arg(messageText(error.what())));
     }
     show();
     raise();

@@ -11,10 +11,16 @@
 #include "table/axis_ranging.h"
 #include "table/right_table_text.h"
 
-#include <fstream>
+#include <cstdint>
 #include <optional>
 
 namespace {
+
+/**
+ * The largest spectrum file read: a spectrum of millions of points, far more than a table holds (a
+ * longer one is windowed), so a file beyond it is not a spectrum.
+ */
+constexpr std::uint64_t MaxImportFileBytes = std::uint64_t{256} << 20;
 
 std::string numberText(double value)
 {
@@ -58,20 +64,19 @@ std::string twoColumnText(const ImportedSpectrum& spectrum, char separator)
 
 bool isFitsFile(const FilePath& file)
 {
-    std::ifstream in(file.native, std::ios::binary);
-    char first[30] = {};
-    in.read(first, sizeof first);
-    return in.gcount() == sizeof first && startsLikeFits(std::string_view(first, sizeof first));
+    constexpr std::size_t FitsSignature = 30;
+    const std::string first = readFileStart(file, FitsSignature);
+    return first.size() == FitsSignature && startsLikeFits(first);
 }
 
 void importSpectrumFile(App& app, const FilePath& file)
 {
-    const std::string bytes = readWholeFile(file);
+    const std::string bytes = readWholeFile(file, MaxImportFileBytes);
     ImportedSpectrum spectrum;
     try {
         spectrum = startsLikeFits(bytes) ? readFitsSpectrum(bytes) : readTextSpectrum(bytes);
     } catch (const SpectrumFormatError& error) {
-        throw AppError("Cannot import \"" + file.shown + "\": " + error.what());
+        throw AppError("Cannot import \"" + file.native.string() + "\": " + error.what());
     }
     if (spectrum.x.size() > static_cast<std::size_t>(MaxPoints)) {
         std::optional<ImportedSpectrum> window = chooseWindow(app, file, spectrum);
@@ -112,9 +117,9 @@ void FileExportFits1Click(App& app)
         written = writeFitsSpectrum(std::span(app.state.SpectrumX.data(), points),
                                     std::span(app.state.SpectrumY.data(), points), app.controls.Edit8.text);
     } catch (const SpectrumFormatError& error) {
-        throw AppError("Cannot export to \"" + file.shown + "\": " + error.what());
+        throw AppError("Cannot export to \"" + file.native.string() + "\": " + error.what());
     }
-    replaceFileWhole(file, written.bytes);
+    replaceFileWhole(file, written.bytes, SaveKind::User);
     app.ui.showMessage("Exported " + std::to_string(count) + " points to \"" + file.shown + "\" as " +
                        written.layout);
 }

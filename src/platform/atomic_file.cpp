@@ -1,11 +1,11 @@
 #include "platform/atomic_file.h"
 
 #include "platform/app_error.h"
+#include "platform/file_kind.h"
+#include "platform/replacement_file.h"
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,131 +13,245 @@
 
 namespace {
 
+[[noreturn]] void throwFileError(const char* what, const FilePath& file, const std::string& reason)
+{
+    throw FileError(fileMessage(what, file, reason));
+}
+
 [[noreturn]] void throwFileError(const char* what, const FilePath& file, int error)
 {
-    throw FileError(std::string(what) + " \"" + file.shown + "\". " + std::strerror(error));
+    throwFileError(what, file, std::strerror(error));
 }
 
-/** Closes the descriptor and, unless released, removes the temporary file it was written to. */
-class TemporaryFile {
-  public:
-    TemporaryFile(int descriptor, std::filesystem::path path)
-        : descriptor_(descriptor), path_(std::move(path))
-    {
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile()
-    {
-        if (descriptor_ >= 0)
-            ::close(descriptor_);
-        if (!released_)
-            ::unlink(path_.c_str());
-    }
+[[noreturn]] void refuseToCreate(const FilePath& file, int error)
+{
+    throwFileError("Cannot create file", file, error);
+}
 
-    int descriptor() const { return descriptor_; }
-    const std::filesystem::path& path() const { return path_; }
-    /** Closes the descriptor; returns 0 or the error number. */
-    int close()
+/** Closes a descriptor when leaving the scope. */
+struct Descriptor {
+    int value;
+    ~Descriptor()
     {
-        const int result = ::close(descriptor_);
-        descriptor_ = -1;
-        return result == 0 ? 0 : errno;
+        if (value >= 0)
+            ::close(value);
     }
-    void release() { released_ = true; }
-
-  private:
-    int descriptor_;
-    std::filesystem::path path_;
-    bool released_ = false;
 };
 
-std::filesystem::path temporaryPathFor(const std::filesystem::path& target)
+/** The file a chain of symbolic links ends at (it may not exist yet); `path` itself if it is no link. */
+std::filesystem::path linkTarget(std::filesystem::path path, const FilePath& file)
 {
-    static std::atomic<unsigned long> counter{0};
-    // Built by appending: GCC 12 gives a false -Wrestrict warning for "." + std::string at -O2.
-    std::string name = ".";
-    name += target.filename().string();
-    name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
-    return target.parent_path() / name;
+    for (int hops = 0;; ++hops) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        if (hops == 40)
+            refuseToCreate(file, ELOOP);
+        std::error_code error;
+        const std::filesystem::path next = std::filesystem::read_symlink(path, error);
+        if (error)
+            refuseToCreate(file, error.value());
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
 }
 
-/** Writes all bytes; returns 0 or the error number. */
-int writeAll(int descriptor, std::string_view bytes)
+void syncFolder(const std::filesystem::path& folder, const FilePath& file)
 {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+    const Descriptor directory{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (directory.value < 0 || ::fsync(directory.value) != 0)
+        refuseToCreate(file, errno);
+}
+
+/**
+ * Writes into an existing file's own storage: the way to update a file with several names, or one in a
+ * folder this process may not write. Space is reserved first, so a full disk refuses before a byte changes.
+ */
+void writeInPlace(const std::filesystem::path& target, const FilePath& file, std::string_view bytes)
+{
+    const Descriptor out{::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC)};
+    if (out.value < 0)
+        refuseToCreate(file, errno);
+    if (!bytes.empty()) {
+        const int reserved = ::posix_fallocate(out.value, 0, static_cast<off_t>(bytes.size()));
+        if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL)
+            refuseToCreate(file, reserved);
     }
-    return 0;
+    if (const int error = writeAll(out.value, bytes))
+        refuseToCreate(file, error);
+    if (::ftruncate(out.value, static_cast<off_t>(bytes.size())) != 0 || ::fsync(out.value) != 0)
+        refuseToCreate(file, errno);
+}
+
+/** Writes into a character device, or a pipe that a program reads; a pipe nobody reads is refused. */
+void writeIntoSpecialFile(const std::filesystem::path& target, const FilePath& file, std::string_view bytes)
+{
+    const Descriptor out{::open(target.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)};
+    if (out.value < 0) {
+        if (errno == ENXIO)
+            throwFileError("Cannot create file", file, "It is a named pipe that no program reads");
+        refuseToCreate(file, errno);
+    }
+    ::fcntl(out.value, F_SETFL, ::fcntl(out.value, F_GETFL) & ~O_NONBLOCK);
+    if (const int error = writeAll(out.value, bytes))
+        refuseToCreate(file, error);
+}
+
+/**
+ * Gives the new file the owner, group and mode of the one it replaces; returns 0 or the error number,
+ * that of the owner when only the mode could be kept.
+ */
+int copyAttributes(int descriptor, const struct stat& old)
+{
+    int ownerError = 0;
+    if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
+        ::fchown(descriptor, old.st_uid, old.st_gid) != 0)
+        ownerError = errno;
+    // After the owner, as a change of owner clears them; set-ID bits only for the file's own owner.
+    const mode_t mode = old.st_mode & (ownerError == 0 ? 07777 : 0777);
+    if (::fchmod(descriptor, mode) != 0)
+        return errno;
+    return ownerError;
+}
+
+enum class Outcome { Replaced, NeedsWriteInPlace };
+
+/** The new file renamed over `target`; for a user save flushed first, file and then folder. */
+Outcome replaceByRename(const std::filesystem::path& target, const FilePath& file, std::string_view bytes,
+                        const struct stat* old, SaveKind kind)
+{
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    removeStaleReplacementFiles(folder);
+    ReplacementFile replacement;
+    if (const int error = replacement.create(folder)) {
+        if (old != nullptr && kind == SaveKind::User && error == EACCES)
+            return Outcome::NeedsWriteInPlace; // a writable file in a folder this process cannot write
+        refuseToCreate(file, error);
+    }
+    if (old != nullptr) {
+        if (const int error = copyAttributes(replacement.descriptor(), *old)) {
+            if (kind == SaveKind::User)
+                return Outcome::NeedsWriteInPlace; // only the owner's file itself keeps its owner
+            if (error != EPERM)
+                refuseToCreate(file, error);
+        }
+    }
+    if (const int error = replacement.write(bytes))
+        refuseToCreate(file, error);
+    // Working files are not synced: the rename alone guarantees that a reader sees the old file or the
+    // new one whole, and syncing each of them would make every command wait for the disk.
+    if (kind == SaveKind::User && ::fsync(replacement.descriptor()) != 0)
+        refuseToCreate(file, errno);
+    if (const int error = replacement.replace(target))
+        refuseToCreate(file, error);
+    if (kind == SaveKind::User)
+        syncFolder(folder, file);
+    return Outcome::Replaced;
+}
+
+void replaceUserFile(const FilePath& file, std::string_view bytes)
+{
+    const std::filesystem::path target = linkTarget(file.native, file);
+    struct stat old {};
+    if (::stat(target.c_str(), &old) != 0) {
+        if (errno != ENOENT)
+            refuseToCreate(file, errno);
+        replaceByRename(target, file, bytes, nullptr, SaveKind::User);
+        return;
+    }
+    if (S_ISDIR(old.st_mode))
+        refuseToCreate(file, EISDIR);
+    if (S_ISCHR(old.st_mode) || S_ISFIFO(old.st_mode)) {
+        writeIntoSpecialFile(target, file, bytes);
+        return;
+    }
+    if (!S_ISREG(old.st_mode))
+        throwFileError("Cannot create file", file, notRegularFileReason(old.st_mode));
+    // A file nobody may write stays protected, even from a user whom the system would let write it.
+    if (::access(target.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0)
+        refuseToCreate(file, EACCES);
+    if (old.st_nlink > 1 ||
+        replaceByRename(target, file, bytes, &old, SaveKind::User) == Outcome::NeedsWriteInPlace)
+        writeInPlace(target, file, bytes);
+}
+
+void replaceWorkingFile(const FilePath& file, std::string_view bytes)
+{
+    const std::filesystem::path& target = file.native;
+    struct stat old {};
+    const bool exists = ::lstat(target.c_str(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode))
+        refuseToCreate(file, EISDIR);
+    if (exists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode))
+        throwFileError("Cannot create file", file, notRegularFileReason(old.st_mode));
+    // A link planted here is replaced like a file; the new file keeps only a regular file's mode.
+    replaceByRename(target, file, bytes, exists && S_ISREG(old.st_mode) ? &old : nullptr, SaveKind::Working);
 }
 
 } // namespace
 
-void replaceFileWhole(const FilePath& file, std::string_view bytes)
+void replaceFileWhole(const FilePath& file, std::string_view bytes, SaveKind kind)
 {
-    replaceFileWholeInPieces(file, [bytes]() mutable { return std::exchange(bytes, {}); });
+    if (file.native.filename().empty())
+        refuseToCreate(file, EISDIR);
+    if (kind == SaveKind::User)
+        replaceUserFile(file, bytes);
+    else
+        replaceWorkingFile(file, bytes);
 }
 
-void replaceFileWholeInPieces(const FilePath& file, const NextBytes& next)
+namespace {
+
+/** Opened without blocking, so that a named pipe is refused instead of waiting for a writer. */
+int openForReading(const FilePath& file)
 {
-    const std::filesystem::path& target = file.native;
-    if (target.filename().empty())
-        throwFileError("Cannot create file", file, EISDIR);
-
-    struct stat old {};
-    const bool replacing = ::stat(target.c_str(), &old) == 0;
-    if (replacing && S_ISDIR(old.st_mode))
-        throwFileError("Cannot create file", file, EISDIR);
-
-    const std::filesystem::path temporaryPath = temporaryPathFor(target);
-    const int descriptor = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor < 0)
-        throwFileError("Cannot create file", file, errno);
-    TemporaryFile temporary(descriptor, temporaryPath);
-
-    // The new file keeps the permissions of the one it replaces.
-    if (replacing && ::fchmod(descriptor, old.st_mode & 07777) != 0)
-        throwFileError("Cannot create file", file, errno);
-    for (std::string_view bytes = next(); !bytes.empty(); bytes = next())
-        if (const int error = writeAll(descriptor, bytes))
-            throwFileError("Cannot create file", file, error);
-    // No fsync: the rename alone guarantees that a reader sees the old file or the new one whole, and
-    // syncing every working file would cost each command milliseconds of waiting for the disk.
-    if (const int error = temporary.close())
-        throwFileError("Cannot create file", file, error);
-    if (::rename(temporaryPath.c_str(), target.c_str()) != 0)
-        throwFileError("Cannot create file", file, errno);
-    temporary.release();
+    return ::open(file.native.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
 
-std::string readWholeFile(const FilePath& file)
-{
-    const int descriptor = ::open(file.native.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        throwFileError("Cannot open file", file, errno);
-    struct Closer {
-        int descriptor;
-        ~Closer() { ::close(descriptor); }
-    } closer{descriptor};
+} // namespace
 
+std::string readFileStart(const FilePath& file, std::size_t count)
+{
+    const Descriptor in{openForReading(file)};
     struct stat info {};
-    if (::fstat(descriptor, &info) != 0)
+    if (in.value < 0 || ::fstat(in.value, &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
+    std::string start(count, '\0');
+    std::size_t filled = 0;
+    while (filled < count) {
+        const ssize_t got = ::read(in.value, start.data() + filled, count - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    start.resize(filled);
+    return start;
+}
+
+std::string readWholeFile(const FilePath& file, std::uint64_t maxBytes)
+{
+    const Descriptor in{openForReading(file)};
+    if (in.value < 0)
+        throwFileError("Cannot open file", file, errno);
+    struct stat info {};
+    if (::fstat(in.value, &info) != 0)
         throwFileError("Cannot open file", file, errno);
     if (S_ISDIR(info.st_mode))
         throwFileError("Cannot open file", file, EISDIR);
+    if (!S_ISREG(info.st_mode))
+        throwFileError("Cannot open file", file, notRegularFileReason(info.st_mode));
+    ::fcntl(in.value, F_SETFL, ::fcntl(in.value, F_GETFL) & ~O_NONBLOCK);
 
+    const std::string tooLarge =
+        "It is larger than " + std::to_string(maxBytes) + " bytes, more than the program can use";
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
+        throwFileError("Cannot read file", file, tooLarge);
     std::string content;
-    if (info.st_size > 0)
-        content.reserve(static_cast<std::size_t>(info.st_size));
+    content.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     for (;;) {
-        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+        const ssize_t got = ::read(in.value, buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -145,6 +259,9 @@ std::string readWholeFile(const FilePath& file)
         }
         if (got == 0)
             break;
+        // A file may grow while it is read, or report no size at all (as those under /proc do).
+        if (content.size() + static_cast<std::size_t>(got) > maxBytes)
+            throwFileError("Cannot read file", file, tooLarge);
         content.append(buffer, static_cast<std::size_t>(got));
     }
     return content;

@@ -11,7 +11,6 @@ namespace {
 constexpr std::uint64_t FileHeaderSize = 14;
 constexpr std::uint64_t CoreHeaderSize = 12;
 constexpr std::uint64_t InfoHeaderSize = 40;
-constexpr std::uint64_t MaxPixels = std::uint64_t{64} << 20;
 constexpr std::uint32_t Uncompressed = 0;
 constexpr std::uint32_t RunLength8 = 1;
 constexpr std::uint32_t RunLength4 = 2;
@@ -139,10 +138,10 @@ Layout readLayout(const Fields& file)
         layout.height = -layout.height;
     const std::uint64_t pixels =
         static_cast<std::uint64_t>(layout.width) * static_cast<std::uint64_t>(layout.height);
-    if (pixels > MaxPixels)
+    if (pixels > MaxBitmapPixels)
         refuse(number(static_cast<std::uint64_t>(layout.width)) + " x " +
                number(static_cast<std::uint64_t>(layout.height)) + " pixels is more than the limit of " +
-               number(MaxPixels) + " pixels");
+               number(MaxBitmapPixels) + " pixels");
 
     if (bits <= 8) {
         const std::uint64_t maxColours = std::uint64_t{1} << bits;
@@ -382,15 +381,15 @@ std::string encodeBitmap(const Raster& raster)
 
 Raster readBitmapFile(const FilePath& file)
 {
-    const std::string bytes = readWholeFile(file);
+    const std::string bytes = readWholeFile(file, MaxBitmapFileBytes);
     try {
         return decodeBitmap(bytes);
     } catch (const FileError& error) {
-        throw FileError("Cannot read file \"" + file.shown + "\". " + error.what());
+        throw FileError(fileMessage("Cannot read file", file, error.what()));
     }
 }
 
-void writeBitmapFile(const FilePath& file, const Raster& raster)
+void writeBitmapFile(const FilePath& file, const Raster& raster, SaveKind kind)
 {
-    replaceFileWhole(file, encodeBitmap(raster));
+    replaceFileWhole(file, encodeBitmap(raster), kind);
 }

@@ -16,10 +16,11 @@ bool startsWithDriveC(std::string_view path)
 DriveMapping DriveMapping::fromEnvironment()
 {
     if (const char* drive = std::getenv("SPECDESK_DRIVE_C"); drive != nullptr && *drive != '\0')
-        return DriveMapping(drive);
+        return DriveMapping(drive, "set by SPECDESK_DRIVE_C");
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
-        return DriveMapping(home);
-    return DriveMapping(std::filesystem::current_path());
+        return DriveMapping(home, "the home folder; SPECDESK_DRIVE_C names another");
+    return DriveMapping(std::filesystem::current_path(),
+                        "the current folder, as neither SPECDESK_DRIVE_C nor HOME is set");
 }
 
 FilePath DriveMapping::map(std::string_view programPath) const
@@ -43,6 +44,9 @@ FilePath DriveMapping::map(std::string_view programPath) const
     }
     if (!part.empty())
         native /= part;
-    return {std::string(programPath), native};
+    std::string note = "Drive C: is the folder \"" + driveC_.string() + "\"";
+    if (!chosenBy_.empty())
+        note += " (" + chosenBy_ + ")";
+    return {std::string(programPath), native, note};
 #endif
 }

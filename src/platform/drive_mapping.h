@@ -3,6 +3,7 @@
 #include "platform/file_path.h"
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 /**
@@ -11,10 +12,17 @@
  * command line) are used as they are.
  */
 class DriveMapping {
-public:
-    explicit DriveMapping(std::filesystem::path driveC) : driveC_(std::move(driveC)) {}
+  public:
+    /** @brief Drive C: is the folder `driveC`; `chosenBy` says why, for file messages. */
+    explicit DriveMapping(std::filesystem::path driveC, std::string chosenBy = {})
+        : driveC_(std::move(driveC)), chosenBy_(std::move(chosenBy))
+    {
+    }
 
-    /** @brief The folder of the environment variable SPECDESK_DRIVE_C, else the user's home folder. */
+    /**
+     * @brief The folder of the environment variable SPECDESK_DRIVE_C, else the user's home folder, else
+     * the current folder.
+     */
     static DriveMapping fromEnvironment();
 
     const std::filesystem::path& driveC() const { return driveC_; }
@@ -22,6 +30,7 @@ public:
     /** @brief A fixed path of the program, or any other path, as a FilePath. */
     FilePath map(std::string_view programPath) const;
 
-private:
+  private:
     std::filesystem::path driveC_;
+    std::string chosenBy_;
 };

@@ -3,6 +3,7 @@
 #include "platform/app_error.h"
 #include "platform/number_c_locale.h"
 #include "platform/number_decimal_digits.h"
+#include "platform/visible_text.h"
 
 #include <algorithm>
 #include <array>
@@ -32,8 +33,8 @@ std::string quoted(std::string_view text)
 {
     constexpr std::size_t longest = 80;
     if (text.size() <= longest)
-        return "'" + std::string(text) + "'";
-    return "'" + std::string(text.substr(0, longest)) + "...' (" + std::to_string(text.size()) + " characters)";
+        return "'" + withVisibleNul(text) + "'";
+    return "'" + withVisibleNul(text.substr(0, longest)) + "...' (" + std::to_string(text.size()) + " characters)";
 }
 
 [[noreturn]] void refuseFloat(std::string_view text)

@@ -37,11 +37,15 @@ std::string withExeExtension(const std::filesystem::path& program)
 }
 
 // In the forked children only async-signal-safe calls are made: everything is prepared before.
-[[noreturn]] void runDetachedGrandchild(char* const* argv, int errorPipe)
+[[noreturn]] void runDetachedGrandchild(char* const* argv, int errorPipe, int nullDevice)
 {
     setsid();
     const pid_t grandchild = fork();
     if (grandchild == 0) {
+        // The program must not hold our input or output open: a pipeline reading the runner's output
+        // would wait for the program (for hours, for a window) instead of for the runner.
+        dup2(nullDevice, STDIN_FILENO);
+        dup2(nullDevice, STDOUT_FILENO);
         execv(argv[0], argv);
         const int error = errno;
         [[maybe_unused]] ssize_t written = write(errorPipe, &error, sizeof error);
@@ -63,17 +67,26 @@ bool launchProgram(std::string_view commandLine, int /*showMode*/, const DriveMa
     for (std::string& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
+    // Kept in this frame's memory, not only in a register: the forked children end with _exit while
+    // holding the list, and a leak checker there (valgrind) must still find it.
+    char* const* volatile childArgv = argv.data();
 
-    int errorPipe[2];
-    if (pipe2(errorPipe, O_CLOEXEC) != 0)
+    const int nullDevice = open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (nullDevice < 0)
         return false;
+    int errorPipe[2];
+    if (pipe2(errorPipe, O_CLOEXEC) != 0) {
+        close(nullDevice);
+        return false;
+    }
     // The intermediate child starts a new session and exits at once, so the program outlives us and
     // is reparented away from this process: no zombie is left and nothing waits for it.
     const pid_t child = fork();
     if (child == 0) {
         close(errorPipe[0]);
-        runDetachedGrandchild(argv.data(), errorPipe[1]);
+        runDetachedGrandchild(childArgv, errorPipe[1], nullDevice);
     }
+    close(nullDevice);
     close(errorPipe[1]);
     bool started = child > 0;
     if (started) {

@@ -147,28 +147,13 @@ std::string TableText::text() const
 
 void TableText::loadFromFile(const FilePath& file)
 {
-    adoptText(readWholeFile(file));
+    adoptText(readWholeFile(file, MaxTableFileBytes));
 }
 
-void TableText::saveToFile(const FilePath& file) const
+void TableText::saveToFile(const FilePath& file, SaveKind kind) const
 {
-    if (savedForm_) {
-        replaceFileWhole(file, bytes_);
-        return;
-    }
-    // Other breaks become CR LF a piece at a time: a large table is never held twice.
-    constexpr std::size_t PieceBytes = 1 << 20;
-    std::string piece;
-    int next = 0;
-    replaceFileWholeInPieces(file, [&]() -> std::string_view {
-        piece.clear();
-        for (; next < count() && piece.size() < PieceBytes; ++next) {
-            piece += lineView(next);
-            if (next + 1 < count() || endsWithBreak_)
-                piece += SavedBreak;
-        }
-        return piece;
-    });
+    // Text whose breaks are all CR LF is saved as it is held, without a second copy.
+    replaceFileWhole(file, savedForm_ ? std::string_view(bytes_) : std::string_view(text()), kind);
 }
 
 bool TableText::operator==(const TableText& other) const

@@ -1,11 +1,19 @@
 #pragma once
 
+#include "platform/atomic_file.h"
 #include "platform/file_path.h"
 #include "platform/line_starts.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+/**
+ * @brief The largest table file read: far more than the 30000 points a table can give, so a file beyond
+ * it is not a table (an endless device, a link to the wrong file).
+ */
+inline constexpr std::uint64_t MaxTableFileBytes = std::uint64_t{32} << 20;
 
 /**
  * @brief The text of a table control: a list of byte-string lines. Lines are split at CR LF, LF or
@@ -43,8 +51,9 @@ class TableText {
 
     /** @brief Replaces the text with the file's bytes; FileError when it cannot be read. */
     void loadFromFile(const FilePath& file);
-    /** @brief Writes `text()` to the file, replacing it whole; FileError when it cannot be written. */
-    void saveToFile(const FilePath& file) const;
+    /** @brief Writes `text()` to the file, replacing it whole as replaceFileWhole does; FileError when it
+     * cannot. */
+    void saveToFile(const FilePath& file, SaveKind kind = SaveKind::Working) const;
 
     bool operator==(const TableText& other) const;
 

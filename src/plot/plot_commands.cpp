@@ -19,5 +19,5 @@ void FileSave1Execute(App& app)
     if (!chosen)
         return;
     // Always a bitmap, whatever extension the name has.
-    writeBitmapFile(app.path(*chosen), app.controls.Image1.picture.raster());
+    writeBitmapFile(app.path(*chosen), app.controls.Image1.picture.raster(), SaveKind::User);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -83,14 +84,48 @@ StepRange stepsWithin(std::int64_t origin, std::int64_t perStep, std::int32_t st
     return {std::max<std::int64_t>(first, 0), std::min<std::int64_t>(last, steps)};
 }
 
-// A worked example: ticks 0..10 of start 4000 and step 0.1. The ends are a = 4000 and b = 4001, both
-// of decimal exponent 3 (lowE = highE = 3). The decimals of the step end at digit -1 and those of the
-// start at digit 3, so grid = -1. The estimate `error` is about 1e-15, far below half a unit of digit
-// lowE - 15 = -12, so every label ends at or above digit -1: five significant digits with exponent 3,
-// "4000,9", six characters. The bound is 6, and indeed the longest labels ("4000,1".."4000,9") have
-// six. Formatting every label instead gives the same answer at the cost of one conversion per tick;
-// dropping `error` or its factor 2 gives a bound that a tick whose value lies just off the grid (a
-// step such as 0.1 is not exact in binary) can exceed.
+namespace {
+
+/**
+ * The exponent of a positive value before its rounding to 15 digits, never above the true one: a value
+ * just below a power of ten has the lower exponent although its text starts at the higher one.
+ */
+int exponentBeforeRounding(Extended value)
+{
+    const DecimalDigits d = decimalDigits(value, maxDecimalDigits);
+    constexpr std::uint64_t powerOfTen = 1'000'000'000'000'000'000ULL; // the 19-digit text of 10^e
+    return d.digits == powerOfTen ? d.exponent - 1 : d.exponent;
+}
+
+/**
+ * A model of the ticks first..last: tick i lies within `error` of base + (i - from) * step, where base
+ * and step are short decimals, so every model value is a multiple of 10^grid.
+ */
+struct GridModel {
+    int grid;
+    Extended error;
+};
+
+GridModel gridModel(const DecimalOf& base, const DecimalOf& step, Extended ticks, Extended rounding)
+{
+    // The factor covers the rounding of this estimate itself; `rounding` bounds the rounding of the
+    // product and the sum of each tick, of the model's base tick as well.
+    const Extended error = (ticks * step.distance + base.distance + rounding) * Extended{1.001L} + Tiny;
+    return {std::min(base.lowestDigit, step.lowestDigit), error};
+}
+
+} // namespace
+
+// A worked example: ticks 0..10 of start 4000 and step 0.1. The ends are 4000 and 4001, both of decimal
+// exponent 3. The step's decimals end at digit -1 and the start's at digit 3, so the model counted from
+// the start has grid -1; its error (about 1e-15) is far below half a unit of the 15th digit of 4000
+// (5e-12), so every label ends at or above digit -1: "4000,9", six characters, is the bound, and indeed
+// the longest labels have six. With start 1e-10, step 0.1 and the block of ticks 1000000..2000000, the
+// start's decimals reach digit -10, but the block's first tick 100000.0000000001 reads "100000": the
+// model counted from it has grid -1 and an error of about 1e-10, below half a unit (5e-10) of digit -9,
+// so those labels have at most 7 digits. The model from the start alone would allow 15 and make the
+// search read a million labels. Dropping the error, or taking the factor below 1, gives a bound that a
+// tick whose value lies just off the grid (0.1 is not exact in binary) can exceed.
 int labelLengthBound(std::int64_t first, std::int64_t last, Extended step, Extended start)
 {
     // The values grow (or shrink) with the index, as both the product and the sum round monotonically,
@@ -109,21 +144,26 @@ int labelLengthBound(std::int64_t first, std::int64_t last, Extended step, Exten
     if (highE - lowE > 40)
         return MaxLabelLength;
 
-    // Every value is within `error` of last * step-decimal + start-decimal, a multiple of 10^grid. Where
-    // that error stays below half a unit of the 15th digit, the text ends at or above digit `grid`.
-    // The factor 2 covers the rounding of this estimate itself.
+    // Every value lies within a model's error of a multiple of 10^grid. Where that error stays below
+    // half a unit of the 15th digit of the smallest value, each text is that multiple: it ends at or
+    // above digit `grid`. Two models: counted from the axis start, and from the block's first tick
+    // (whose text may have dropped digits of the start that are too fine to show).
     const DecimalOf s = decimalOf(step);
-    const DecimalOf t = decimalOf(start);
-    const int grid = std::min(s.lowestDigit, t.lowestDigit);
-    const Extended i = static_cast<Extended>(last);
-    const Extended error =
-        2 * (Unit * (std::fabs(i * step) + largest) + i * s.distance + t.distance) + Tiny;
-    const int unitDigit = lowE - GeneralDigits; // below the 15th digit of the smallest value, before rounding
-    const bool onGrid = unitDigit > grid || error < std::pow(Extended{10}, unitDigit) / 2;
+    const Extended rounding = 2 * Unit * (std::fabs(static_cast<Extended>(last) * step) + largest);
+    const GridModel models[] = {
+        gridModel(decimalOf(start), s, static_cast<Extended>(last), rounding),
+        gridModel(decimalOf(a), s, static_cast<Extended>(last - first), rounding),
+    };
+    const Extended halfUnit = std::pow(Extended{10}, exponentBeforeRounding(smallest) - (GeneralDigits - 1)) / 2;
+    std::optional<int> grid;
+    for (const GridModel& model : models) {
+        if (model.error < halfUnit)
+            grid = std::max(grid.value_or(model.grid), model.grid);
+    }
 
     int bound = 0;
     for (int e = lowE; e <= highE; ++e) {
-        const int digits = onGrid ? std::clamp(e - grid + 1, 1, GeneralDigits) : GeneralDigits;
+        const int digits = grid ? std::clamp(e - *grid + 1, 1, GeneralDigits) : GeneralDigits;
         bound = std::max(bound, layoutLength(negative, e, digits));
     }
     return bound;

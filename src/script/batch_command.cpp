@@ -3,6 +3,7 @@
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"
 #include "platform/drive_mapping.h"
+#include "platform/table_text.h"
 #include "script/batch_options.h"
 #include "script/batch_report.h"
 #include "script/batch_runner.h"
@@ -60,7 +61,8 @@ std::filesystem::path preparedOutputFolder(const std::filesystem::path& out)
 std::string installedHelpText()
 {
     try {
-        return readWholeFile(DriveMapping::fromEnvironment().map("C://VELK//KOLDAR//h1.hlp"));
+        return readWholeFile(DriveMapping::fromEnvironment().map("C://VELK//KOLDAR//h1.hlp"),
+                             MaxTableFileBytes);
     } catch (const FileError&) {
         return "";
     }

@@ -1,5 +1,7 @@
 #include "script/script_parser.h"
 
+#include "platform/visible_text.h"
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -40,7 +42,7 @@ std::vector<std::string_view> words(std::string_view text)
 
 std::string quoted(std::string_view text)
 {
-    return "\"" + std::string(text) + "\"";
+    return "\"" + withVisibleNul(text) + "\"";
 }
 
 int integerArgument(std::string_view text, const char* what)

@@ -189,7 +189,8 @@ struct StepRunner {
     void operator()(const DumpStep& step) const
     {
         try {
-            replaceFileWhole(app().path(step.file), snapshotJson(app(), session.ui.closeRequested()));
+            replaceFileWhole(app().path(step.file), snapshotJson(app(), session.ui.closeRequested()),
+                             SaveKind::User);
         } catch (const FileError& error) {
             throw ScriptFault(error.what());
         }
@@ -199,7 +200,9 @@ struct StepRunner {
     {
         // Saving the picture is a command of the program: its failure is an error the user sees.
         const FilePath file = app().path(step.file);
-        runCommand(app(), [&file](App& a) { writeBitmapFile(file, a.controls.Image1.picture.raster()); });
+        runCommand(app(), [&file](App& a) {
+            writeBitmapFile(file, a.controls.Image1.picture.raster(), SaveKind::User);
+        });
     }
 };
 

@@ -139,7 +139,7 @@ TEST(OnlineHelp, AShortcutThatCannotBeWrittenEndsTheCommandBeforeTheBrowser)
     const Seen seen = t.takeSeen();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].rfind("error: ", 0), 0u) << seen[0];
-    EXPECT_NE(seen[0].find("C://VELK//is1.URL"), std::string::npos) << seen[0];
+    EXPECT_NE(seen[0].find(t.drive.native("C://VELK//is1.URL").string()), std::string::npos) << seen[0];
     EXPECT_FALSE(t.controls.OleContainer1.visible);
 }
 

@@ -97,4 +97,19 @@ TEST(Manual, IsSelfContainedHtmlCoveringTheWindow)
         EXPECT_NE(manual.find(caption), std::string::npos) << caption;
 }
 
+/** After "Too long file" the window stays open with both tables (the scan tests show it); so does the manual. */
+TEST(Manual, SaysTheProgramStaysOpenAfterTooLongFile)
+{
+    const std::string manual = readFileBytes(fs::path(SPECDESK_SOURCE_DIR) / "docs" / "manual.html");
+    int mentions = 0;
+    for (std::size_t at = manual.find("\"Too long file\""); at != std::string::npos;
+         at = manual.find("\"Too long file\"", at + 1)) {
+        const std::string after = manual.substr(at, 160);
+        EXPECT_EQ(after.find("closes"), std::string::npos) << after;
+        EXPECT_NE(after.find("stays"), std::string::npos) << after;
+        ++mentions;
+    }
+    EXPECT_EQ(mentions, 2);
+}
+
 } // namespace

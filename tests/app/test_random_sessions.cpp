@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -47,6 +49,11 @@ const std::vector<std::string> userFileNames{
 
 // The dialogs answer at random from the user's files, missing places and folders. Closing the window
 // is only counted: a real window would end there, the session simply goes on.
+// Files a hostile user leaves where a table is opened or saved: a named pipe, a link to the endless
+// /dev/zero, a link to a table, a write-protected table. None may block, be read without end, or be
+// destroyed by a save.
+const std::vector<std::string> hostileFileNames{"pipe.txt", "zero.txt", "link.txt", "protected.txt"};
+
 class RandomUi : public UiServices {
 public:
     RandomUi(std::mt19937_64& random, const fs::path& userFolder) : random_(random), userFolder_(userFolder) {}
@@ -77,7 +84,7 @@ private:
 
     std::optional<std::string> chosenPath()
     {
-        switch (pick(6)) {
+        switch (pick(10)) {
         case 0:
             return std::nullopt;
         case 1:
@@ -86,6 +93,11 @@ private:
             return userFolder_.string(); // a folder, not a file
         case 3:
             return std::string();
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+            return (userFolder_ / hostileFileNames[pick(hostileFileNames.size())]).string();
         default:
             return (userFolder_ / userFileNames[pick(userFileNames.size())]).string();
         }
@@ -94,6 +106,8 @@ private:
     std::mt19937_64& random_;
     fs::path userFolder_;
 };
+
+const char* const ProtectedTable = "1 2\r\n3 4\r\n";
 
 class Session {
 public:
@@ -104,6 +118,11 @@ public:
         fs::create_directories(userFolder_);
         for (const std::string& name : userFileNames)
             writeFileBytes(userFolder_ / name, randomTable());
+        ::mkfifo((userFolder_ / "pipe.txt").c_str(), 0600);
+        fs::create_symlink("/dev/zero", userFolder_ / "zero.txt");
+        fs::create_symlink(userFileNames.front(), userFolder_ / "link.txt");
+        writeFileBytes(userFolder_ / "protected.txt", ProtectedTable);
+        fs::permissions(userFolder_ / "protected.txt", fs::perms::owner_read);
         const std::vector<std::string> arguments =
             pick(2) == 0 ? std::vector<std::string>{} : std::vector<std::string>{(userFolder_ / userFileNames[pick(userFileNames.size())]).string()};
         log("start-up with " + std::to_string(arguments.size()) + " argument(s)");
@@ -393,6 +412,10 @@ private:
                 lastContents_[file] = std::move(bytes);
             }
         }
+        if (fault.empty() && (!fs::is_fifo(userFolder_ / "pipe.txt") || !fs::is_symlink(userFolder_ / "zero.txt") ||
+                              !fs::is_symlink(userFolder_ / "link.txt") ||
+                              readFileBytes(userFolder_ / "protected.txt") != ProtectedTable))
+            fault = "a hostile user file was replaced or changed";
         for (const fs::path& folder : {drive_.native("C://VELK"), drive_.native("C://VELK//KOLDAR"), userFolder_}) {
             std::error_code error;
             if (fault.empty() && fs::is_directory(folder, error))

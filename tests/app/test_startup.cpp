@@ -139,7 +139,9 @@ TEST(StartUp, AnUnwritableOriginalCopyEndsStartUpBeforeReading)
     start(t, {file.string()});
     const Seen seen = t.takeSeen();
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_NE(seen[0].find("C://VELK//KOLDAR//F0.txt"), std::string::npos) << seen[0];
+    // The message names the real place of the file and the folder that stands for drive C.
+    EXPECT_EQ(seen[0], "error: Cannot create file \"" + t.drive.native("C://VELK//KOLDAR//F0.txt").string() +
+                           "\". No such file or directory. Drive C: is the folder \"" + t.drive.root().string() + "\"");
     EXPECT_EQ(t.controls.Memo1.lines.text(), Table) << "the table already holds the new lines";
     EXPECT_FALSE(t.controls.Button10.visible);
     EXPECT_EQ(t.state.PointCount, 0) << "no read";

@@ -136,7 +136,7 @@ TEST(GoOn, WithoutTheWorkingFolderNothingIsWritten)
     const Seen seen = t.takeSeen();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].rfind("error: ", 0), 0u) << seen[0];
-    EXPECT_NE(seen[0].find("C://VELK//xxxx.bmp"), std::string::npos) << seen[0];
+    EXPECT_NE(seen[0].find(t.drive.native("C://VELK//xxxx.bmp").string()), std::string::npos) << seen[0];
     EXPECT_TRUE(std::filesystem::is_empty(t.drive.root()));
     EXPECT_FALSE(t.ui.closeRequested());
 }
@@ -151,7 +151,7 @@ TEST(GoOn, ATableThatCannotBeSavedLeavesTheCalibratorUnstartedAndTheWindowOpen)
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], std::string("confirm: ") + Question + " -> yes");
     EXPECT_EQ(seen[1].rfind("error: ", 0), 0u) << seen[1];
-    EXPECT_NE(seen[1].find("C://VELK//F.txt"), std::string::npos) << seen[1];
+    EXPECT_NE(seen[1].find(t.drive.native("C://VELK//F.txt").string()), std::string::npos) << seen[1];
     EXPECT_FALSE(t.ui.closeRequested());
 }
 

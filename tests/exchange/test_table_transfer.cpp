@@ -76,7 +76,7 @@ TEST(TableArrows, UnwritableTransferFileChangesNeitherTable)
         const Seen seen = t.takeSeen();
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].rfind("error: ", 0), 0u) << seen[0];
-        EXPECT_NE(seen[0].find("C://VELK//TEMP.txt"), std::string::npos) << seen[0];
+        EXPECT_NE(seen[0].find(t.drive.native("C://VELK//TEMP.txt").string()), std::string::npos) << seen[0];
         EXPECT_EQ(t.controls.Memo2.lines.text(), LeftLines);
         EXPECT_EQ(t.controls.Memo1.lines.text(), RightLines);
     }
@@ -237,7 +237,7 @@ TEST(LoadOriginal, WithoutTheFileChangesNothingButTheMode)
     t.run(Button22Click);
     const Seen seen = t.takeSeen();
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_NE(seen[0].find("C://VELK//KOLDAR//F0.txt"), std::string::npos) << seen[0];
+    EXPECT_NE(seen[0].find(t.drive.native("C://VELK//KOLDAR//F0.txt").string()), std::string::npos) << seen[0];
     EXPECT_EQ(t.state.CalibratorMode, 0);
     EXPECT_EQ(t.controls.Memo1.lines.text(), RightLines);
     EXPECT_TRUE(t.controls.Button10.visible);

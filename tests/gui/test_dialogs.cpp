@@ -93,7 +93,9 @@ TEST_F(DialogTest, HelpShowsTheHelpFileOrSaysInsideTheWindowThatItIsMissing)
 
     std::filesystem::remove(drive.native("C://VELK//KOLDAR//h1.hlp"));
     window.menuItem("Help2")->trigger();
-    EXPECT_TRUE(help.browser()->toPlainText().startsWith("The help file C://VELK//KOLDAR//h1.hlp cannot be opened"))
+    const std::string missing = "The help file cannot be shown. Cannot open file \"" +
+                                drive.native("C://VELK//KOLDAR//h1.hlp").string() + "\". No such file or directory";
+    EXPECT_TRUE(help.browser()->toPlainText().startsWith(QString::fromStdString(missing)))
         << help.browser()->toPlainText().toStdString();
     EXPECT_TRUE(seen.empty()) << "no message box: the program goes on";
     help.close();

@@ -1,6 +1,7 @@
 #include "platform/atomic_file.h"
 
 #include "platform/app_error.h"
+#include "file_fixtures.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -16,41 +17,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-FilePath pathIn(const TempFolder& folder, const std::string& name)
-{
-    return {"C://VELK//" + name, folder / name};
-}
-
-void writePlain(const fs::path& path, const std::string& content)
-{
-    std::ofstream(path, std::ios::binary) << content;
-}
-
-std::string readPlain(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::set<std::string> namesIn(const fs::path& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
-std::string messageOf(const auto& action)
-{
-    try {
-        action();
-    } catch (const FileError& error) {
-        return error.what();
-    }
-    return "no FileError";
-}
 
 TEST(ReplaceFileWhole, WritesNewAndReplacesExistingFilesWhole)
 {
@@ -81,7 +47,7 @@ TEST(ReplaceFileWhole, MissingFolderIsRefused)
     TempFolder folder;
     const FilePath file{"C://VELK//KOLDAR//an.txt", folder / "KOLDAR" / "an.txt"};
     EXPECT_EQ(messageOf([&] { replaceFileWhole(file, "x"); }),
-              "Cannot create file \"C://VELK//KOLDAR//an.txt\". No such file or directory");
+              "Cannot create file \"" + file.native.string() + "\". No such file or directory");
     EXPECT_TRUE(namesIn(folder.path()).empty());
 }
 
@@ -92,7 +58,7 @@ TEST(ReplaceFileWhole, FolderAsTargetIsRefusedAndLeftAlone)
     fs::create_directory(file.native);
     writePlain(file.native / "inside.txt", "keep");
     EXPECT_EQ(messageOf([&] { replaceFileWhole(file, "x"); }),
-              "Cannot create file \"C://VELK//xxxx.bmp\". Is a directory");
+              "Cannot create file \"" + file.native.string() + "\". Is a directory");
     EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"xxxx.bmp"});
     EXPECT_EQ(readPlain(file.native / "inside.txt"), "keep");
 }
@@ -103,7 +69,7 @@ TEST(ReplaceFileWhole, FileUnderAFileIsRefused)
     writePlain(folder / "VELK", "a file, not a folder");
     const FilePath file{"C://VELK//TEMP.txt", folder / "VELK" / "TEMP.txt"};
     EXPECT_EQ(messageOf([&] { replaceFileWhole(file, "x"); }),
-              "Cannot create file \"C://VELK//TEMP.txt\". Not a directory");
+              "Cannot create file \"" + file.native.string() + "\". Not a directory");
 }
 
 /** Limits the size of files this process may write, as a full disk would; restored on leaving. */
@@ -138,7 +104,7 @@ TEST(ReplaceFileWhole, FailedWriteKeepsTheOldFileAndLeavesNoTemporary)
         FileSizeLimit limit(16);
         message = messageOf([&] { replaceFileWhole(file, std::string(4096, 'n')); });
     }
-    EXPECT_EQ(message, "Cannot create file \"C://VELK//C2.txt\". File too large");
+    EXPECT_EQ(message, "Cannot create file \"" + file.native.string() + "\". File too large");
     EXPECT_EQ(readPlain(file.native), "old content");
     EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"C2.txt"});
 }
@@ -151,19 +117,104 @@ TEST(ReadWholeFile, ReadsEveryByte)
     for (std::size_t i = 0; i < content.size(); ++i)
         content[i] = static_cast<char>(i * 7 % 256);
     writePlain(file.native, content);
-    EXPECT_EQ(readWholeFile(file), content);
+    EXPECT_EQ(readWholeFile(file, content.size()), content);
     writePlain(file.native, "");
-    EXPECT_EQ(readWholeFile(file), "");
+    EXPECT_EQ(readWholeFile(file, 0), "");
 }
 
 TEST(ReadWholeFile, MissingFileAndFolderAreRefused)
 {
     TempFolder folder;
-    EXPECT_EQ(messageOf([&] { readWholeFile(pathIn(folder, "initialBMP.bmp")); }),
-              "Cannot open file \"C://VELK//initialBMP.bmp\". No such file or directory");
+    EXPECT_EQ(messageOf([&] { readWholeFile(pathIn(folder, "initialBMP.bmp"), 100); }),
+              "Cannot open file \"" + (folder / "initialBMP.bmp").string() + "\". No such file or directory");
     fs::create_directory(folder / "KOLDAR");
-    EXPECT_EQ(messageOf([&] { readWholeFile(pathIn(folder, "KOLDAR")); }),
-              "Cannot open file \"C://VELK//KOLDAR\". Is a directory");
+    EXPECT_EQ(messageOf([&] { readWholeFile(pathIn(folder, "KOLDAR"), 100); }),
+              "Cannot open file \"" + (folder / "KOLDAR").string() + "\". Is a directory");
+}
+
+} // namespace
+
+namespace {
+
+TEST(ReadWholeFile, RefusesWhatIsNotARegularFileWithoutWaiting)
+{
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "pipe.txt").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder / "zero.bmp");
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"pipe.txt", "It is a named pipe, not a regular file"},
+        {"zero.bmp", "It is a character device, not a regular file"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(messageOf([&] { readWholeFile(pathIn(folder, c.name), 1000); }),
+                  "Cannot open file \"" + (folder / c.name).string() + "\". " + c.reason);
+    }
+}
+
+TEST(ReadWholeFile, StopsAtTheSizeLimit)
+{
+    TempFolder folder;
+    const FilePath file = pathIn(folder, "F.txt");
+    writePlain(file.native, std::string(1000, 'x'));
+    EXPECT_EQ(readWholeFile(file, 1000).size(), 1000u) << "a file of exactly the limit is read";
+    const std::string tooLarge = "\". It is larger than 999 bytes, more than the program can use";
+    EXPECT_EQ(messageOf([&] { readWholeFile(file, 999); }), "Cannot read file \"" + file.native.string() + tooLarge);
+
+    // A huge sparse file is refused at once, and so is a file that claims no size but goes on.
+    fs::resize_file(file.native, std::uintmax_t{1} << 40);
+    EXPECT_EQ(messageOf([&] { readWholeFile(file, 999); }), "Cannot read file \"" + file.native.string() + tooLarge);
+    const FilePath endless{"/proc/self/maps", "/proc/self/maps"};
+    EXPECT_EQ(messageOf([&] { readWholeFile(endless, 999); }), "Cannot read file \"/proc/self/maps" + tooLarge);
+}
+
+TEST(ReplaceFileWhole, WorkingFileNeverFollowsAPlantedLink)
+{
+    TempFolder outside;
+    TempFolder working;
+    writePlain(outside / "victim.txt", "outside");
+    fs::create_symlink(outside / "victim.txt", working / "F.txt");
+    fs::create_hard_link(outside / "victim.txt", working / "TEMP.txt");
+    fs::create_symlink("/dev/null", working / "an.txt");
+    for (const char* name : {"F.txt", "TEMP.txt", "an.txt"}) {
+        SCOPED_TRACE(name);
+        replaceFileWhole(pathIn(working, name), "working");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(working / name))) << "the link itself is replaced";
+        EXPECT_EQ(readPlain(working / name), "working");
+    }
+    EXPECT_EQ(readPlain(outside / "victim.txt"), "outside");
+    EXPECT_EQ(fs::hard_link_count(outside / "victim.txt"), 1u);
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+TEST(ReplaceFileWhole, WorkingFileRefusesASpecialFileAndKeepsIt)
+{
+    TempFolder working;
+    const FilePath file = pathIn(working, "C2.txt");
+    ASSERT_EQ(::mkfifo(file.native.c_str(), 0600), 0);
+    EXPECT_EQ(messageOf([&] { replaceFileWhole(file, "x"); }),
+              "Cannot create file \"" + file.native.string() + "\". It is a named pipe, not a regular file");
+    EXPECT_TRUE(fs::is_fifo(file.native));
+    EXPECT_EQ(namesIn(working.path()), std::set<std::string>{"C2.txt"});
+}
+
+TEST(ReplaceFileWhole, NamesUpToTheLongestValidOneAreSaved)
+{
+    TempFolder folder;
+    for (const std::size_t length : {std::size_t{243}, std::size_t{250}, std::size_t{255}}) {
+        const std::string name(length, 'n');
+        for (const SaveKind kind : {SaveKind::Working, SaveKind::User}) {
+            replaceFileWhole(pathIn(folder, name), "saved", kind);
+            EXPECT_EQ(readPlain(folder / name), "saved") << length;
+            fs::remove(folder / name);
+        }
+    }
+    const FilePath tooLong = pathIn(folder, std::string(256, 'n'));
+    EXPECT_EQ(messageOf([&] { replaceFileWhole(tooLong, "x"); }),
+              "Cannot create file \"" + tooLong.native.string() + "\". File name too long");
+    EXPECT_TRUE(namesIn(folder.path()).empty());
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 #include "platform/bitmap_file.h"
 
 #include "platform/app_error.h"
+#include "platform/drive_mapping.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -404,26 +406,42 @@ TEST(BitmapFile, ReadsAndWritesFilesNamedAsTheProgramNamesThem)
     EXPECT_EQ(readBitmapFile(file), wider) << "an existing file is replaced";
 }
 
-TEST(BitmapFile, FileErrorsNameTheFile)
+TEST(BitmapFile, FileErrorsNameTheRealFileAndHowTheDriveFolderWasChosen)
 {
     TempFolder folder;
-    EXPECT_EQ(messageOf([&] {
-                  readBitmapFile({"C://VELK//initialBMP.bmp", folder / "initialBMP.bmp"});
-              }),
-              "Cannot open file \"C://VELK//initialBMP.bmp\". No such file or directory");
+    const DriveMapping drive(folder.path(), "set by SPECDESK_DRIVE_C");
+    const std::string note = "Drive C: is the folder \"" + folder.path().string() + "\" (set by SPECDESK_DRIVE_C)";
+    const std::string velk = (folder / "VELK").string();
+    EXPECT_EQ(messageOf([&] { readBitmapFile(drive.map("C://VELK//initialBMP.bmp")); }),
+              "Cannot open file \"" + velk + "/initialBMP.bmp\". No such file or directory. " + note);
+    EXPECT_EQ(messageOf([&] { writeBitmapFile(drive.map("C://VELK//xxxx.bmp"), Raster::blank16Colour(2, 2)); }),
+              "Cannot create file \"" + velk + "/xxxx.bmp\". No such file or directory. " + note);
 
-    std::ofstream(folder / "text.bmp", std::ios::binary) << "not a picture";
-    EXPECT_EQ(messageOf([&] {
-                  readBitmapFile({"C://VELK//text.bmp", folder / "text.bmp"});
-              }),
-              "Cannot read file \"C://VELK//text.bmp\". Bitmap image is not valid: the file does not start "
-              "with \"BM\".");
+    std::filesystem::create_directory(folder / "VELK");
+    std::ofstream(folder / "VELK" / "text.bmp", std::ios::binary) << "not a picture";
+    EXPECT_EQ(messageOf([&] { readBitmapFile(drive.map("C://VELK//text.bmp")); }),
+              "Cannot read file \"" + velk + "/text.bmp\". Bitmap image is not valid: the file does not start "
+              "with \"BM\". " + note);
 
-    EXPECT_EQ(messageOf([&] {
-                  writeBitmapFile({"C://VELK//NONE//p.bmp", folder / "NONE" / "p.bmp"},
-                                  Raster::blank16Colour(2, 2));
-              }),
-              "Cannot create file \"C://VELK//NONE//p.bmp\". No such file or directory");
+    // A path chosen in a dialog is named as it is, with no drive.
+    const std::string chosen = (folder / "NONE" / "p.bmp").string();
+    EXPECT_EQ(messageOf([&] { writeBitmapFile(drive.map(chosen), Raster::blank16Colour(2, 2)); }),
+              "Cannot create file \"" + chosen + "\". No such file or directory");
+}
+
+TEST(BitmapFile, EndlessOrHugeBackgroundIsRefused)
+{
+    TempFolder folder;
+    std::filesystem::create_symlink("/dev/zero", folder / "zero.bmp");
+    std::ofstream(folder / "huge.bmp", std::ios::binary) << "BM";
+    std::filesystem::resize_file(folder / "huge.bmp", MaxBitmapFileBytes + 1);
+    const DriveMapping drive(folder.path());
+    EXPECT_EQ(messageOf([&] { readBitmapFile(drive.map((folder / "zero.bmp").string())); }),
+              "Cannot open file \"" + (folder / "zero.bmp").string() +
+                  "\". It is a character device, not a regular file");
+    EXPECT_EQ(messageOf([&] { readBitmapFile(drive.map((folder / "huge.bmp").string())); }),
+              "Cannot read file \"" + (folder / "huge.bmp").string() + "\". It is larger than " +
+                  std::to_string(MaxBitmapFileBytes) + " bytes, more than the program can use");
 }
 
 } // namespace

@@ -37,9 +37,15 @@ TEST(DriveMapping, EnvironmentVariableWinsOverHome)
     const std::string restore = saved ? saved : "";
     setenv("SPECDESK_DRIVE_C", "/somewhere", 1);
     EXPECT_EQ(DriveMapping::fromEnvironment().driveC().string(), "/somewhere");
+    EXPECT_EQ(DriveMapping::fromEnvironment().map("C://VELK//F.txt").driveNote,
+              "Drive C: is the folder \"/somewhere\" (set by SPECDESK_DRIVE_C)");
     unsetenv("SPECDESK_DRIVE_C");
     setenv("HOME", "/home/astronomer", 1);
     EXPECT_EQ(DriveMapping::fromEnvironment().driveC().string(), "/home/astronomer");
+    EXPECT_EQ(DriveMapping::fromEnvironment().map("C://VELK//F.txt").driveNote,
+              "Drive C: is the folder \"/home/astronomer\" (the home folder; SPECDESK_DRIVE_C names another)");
+    EXPECT_EQ(DriveMapping::fromEnvironment().map("/home/astronomer/F.txt").driveNote, "")
+        << "a path of the user's own needs no note";
     if (saved)
         setenv("SPECDESK_DRIVE_C", restore.c_str(), 1);
 }

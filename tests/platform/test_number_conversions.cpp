@@ -173,6 +173,32 @@ TEST(StrToFloat, MessageKeepsTheBlanksOfTheText)
     }
 }
 
+TEST(StrToFloat, MessageShowsANulByteInsteadOfEndingThere)
+{
+    const struct {
+        std::string text;
+        const char* shown;
+    } cases[] = {
+        {std::string("3\0 4", 4), "'3\\0 4'"},
+        {std::string("\0", 1), "'\\0'"},
+        {std::string("1,5\0\0", 5), "'1,5\\0\\0'"},
+    };
+    for (const auto& c : cases) {
+        try {
+            StrToFloat(c.text, ',');
+            ADD_FAILURE() << "accepted " << c.shown;
+        } catch (const ConversionError& error) {
+            EXPECT_STREQ(error.what(), (std::string(c.shown) + " is not a valid floating point value").c_str());
+        }
+        try {
+            StrToInt(c.text);
+            ADD_FAILURE() << "accepted " << c.shown;
+        } catch (const ConversionError& error) {
+            EXPECT_STREQ(error.what(), (std::string(c.shown) + " is not a valid integer value").c_str());
+        }
+    }
+}
+
 TEST(StrToFloat, MessageCutsAVeryLongText)
 {
     const std::string longLine = std::string(100, '7') + " x";

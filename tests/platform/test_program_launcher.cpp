@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <fstream>
+#include <iterator>
+#include <thread>
 
 #include <sys/wait.h>
 
@@ -67,6 +70,24 @@ TEST(LaunchProgram, PassesEveryWordLiterallyWithNoShell)
     const FakeProgram program(drive / "VELK" / "$HOME" / "p;q.exe", drive.path(), "odd");
     ASSERT_TRUE(launchProgram("C://VELK//$HOME//p;q.exe a;b $HOME `id` $(id) 'x' *", 1, DriveMapping(drive.path())));
     EXPECT_EQ(program.releaseAndTakeRecord(), "released\na;b\n$HOME\n`id`\n$(id)\n'x'\n*\n");
+}
+
+TEST(LaunchProgram, GivesTheProgramInputAndOutputFromTheNullDevice)
+{
+    TempFolder drive;
+    const fs::path record = drive / "streams";
+    fs::create_directories(drive / "VELK");
+    std::ofstream(drive / "VELK" / "streams.exe")
+        << "#!/bin/sh\nstreams=$(readlink /proc/$$/fd/0 /proc/$$/fd/1)\n"
+        << "printf '%s\\n' \"$streams\" > '" << record.string() << ".part'\n"
+        << "mv '" << record.string() << ".part' '" << record.string() << "'\n";
+    fs::permissions(drive / "VELK" / "streams.exe", fs::perms::owner_all);
+    ASSERT_TRUE(launchProgram("C://VELK//streams.exe", 1, DriveMapping(drive.path())));
+    for (int i = 0; i < 400 && !fs::exists(record); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    std::ifstream in(record);
+    const std::string streams{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(streams, "/dev/null\n/dev/null\n");
 }
 
 TEST(LaunchProgram, ReportsWhatCannotBeStarted)

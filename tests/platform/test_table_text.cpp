@@ -101,14 +101,16 @@ TEST_F(TableTextFiles, LoadAndSaveComeBackByteForByteWithCrLf)
     EXPECT_EQ(bytesOf(copy), "10 1.5\r\n11 \xe9\r\n\r\n");
 }
 
-TEST_F(TableTextFiles, MissingFileIsAFileErrorNamingTheProgramsPath)
+TEST_F(TableTextFiles, MissingFileIsAFileErrorNamingTheRealPath)
 {
     TableText table("kept");
+    const FilePath absent = file("absent.txt");
     try {
-        table.loadFromFile(file("absent.txt"));
+        table.loadFromFile(absent);
         FAIL() << "loading a missing file must fail";
     } catch (const FileError& error) {
-        EXPECT_NE(std::string(error.what()).find("C://absent.txt"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("\"" + absent.native.string() + "\""), std::string::npos)
+            << error.what();
     }
     EXPECT_EQ(table.lines(), std::vector<std::string>{"kept"});
 }

@@ -68,6 +68,14 @@ const Axis axes[] = {
     {"into scientific notation", 999999999000000.0L, 1000.0L},
     {"step zero", -2.5L, 0},
     {"cancellation", -1000, 0.3L},
+    {"tiny start", 1E-10L, 0.1L},
+    {"smaller start", 1E-8L, 0.1L},
+    {"start below the double range", 1E-320L, 0.1L},
+    {"step just off a short decimal", 0, 0.1000000000000000001L},
+    {"start just off a short decimal", 2.0000000000000000001L, 0.5L},
+    {"tiny step on a large start", 1E5L, 1E-10L},
+    {"start of almost half a unit at 1E5", 4.9999E-10L, 0.1L},
+    {"start of a third of a unit at 1E5", 3E-10L, 0.1L},
 };
 
 std::size_t labelLength(std::int64_t i, const Axis& a)

@@ -179,4 +179,14 @@ TEST(ScriptParser, FaultsNameWhatIsWrong)
     }
 }
 
+TEST(ScriptParser, FaultsShowANulByteInsteadOfEndingThere)
+{
+    try {
+        parseScriptLine(std::string("pr\0ess Button1", 14));
+        ADD_FAILURE() << "no fault";
+    } catch (const ScriptFault& fault) {
+        EXPECT_STREQ(fault.what(), "unknown verb \"pr\\0ess\"");
+    }
+}
+
 } // namespace
