@@ -8,8 +8,10 @@
 #include "exchange/calibration_handoff.h"
 #include "exchange/second_plot_store.h"
 #include "exchange/table_transfer.h"
+#include "export/export_commands.h"
 #include "plot/axis_settings.h"
 #include "plot/plot_commands.h"
+#include "plot/plot_navigation.h"
 #include "table/axis_ranging.h"
 #include "table/rescan.h"
 
@@ -39,6 +41,9 @@ constexpr std::array clickBindings{
     Command{"FileExitItem", FileExit1Execute}, Command{"CutItem", nullptr},
     Command{"CopyItem", nullptr},           Command{"PasteItem", nullptr},
     Command{"HelpAboutItem", HelpAbout1Execute}, Command{"Help2", Help2Click},
+    // The plot's navigation and export.
+    Command{"ZoomBox1", ZoomBox1Click}, Command{"ZoomReset1", ZoomReset1Click},
+    Command{"PlotExportPng1", PlotExportPng1Click}, Command{"PlotExportSvg1", PlotExportSvg1Click},
 };
 
 // FileNew1 is reached only by its shortcut; FileSaveAs1 by nothing.
@@ -46,6 +51,17 @@ constexpr std::array shortcutBindings{
     Command{"Ctrl+N", FileNew1Execute}, Command{"Ctrl+O", FileOpen1Execute},
     Command{"Ctrl+S", FileSave1Execute}, Command{"Ctrl+X", nullptr},
     Command{"Ctrl+C", nullptr},         Command{"Ctrl+V", nullptr},
+};
+
+// Keys of the plot, active while it has the keyboard focus (not window shortcuts, so typing a Z
+// into an edit box stays a Z).
+constexpr std::array plotKeyBindings{
+    Command{"Z", ZoomBox1Click},
+    Command{"Home", ZoomReset1Click},
+    Command{"Left", [](App& app) { PlotStepPan(app, -1, 0); }},
+    Command{"Right", [](App& app) { PlotStepPan(app, 1, 0); }},
+    Command{"Up", [](App& app) { PlotStepPan(app, 0, 1); }},
+    Command{"Down", [](App& app) { PlotStepPan(app, 0, -1); }},
 };
 
 template <std::size_t N>
@@ -67,4 +83,9 @@ const Command* clickCommand(std::string_view controlName)
 const Command* shortcutCommand(std::string_view key)
 {
     return findCommand(shortcutBindings, key);
+}
+
+const Command* plotKeyCommand(std::string_view key)
+{
+    return findCommand(plotKeyBindings, key);
 }

@@ -38,6 +38,9 @@ public:
     /** @brief Whether programs are really started (tests of other commands switch it off). */
     void setLaunchPrograms(bool launch) { launchPrograms_ = launch; }
 
+    /** @brief Writes one line of what the user sees that no service call makes ("status: TEXT"). */
+    void report(const std::string& line) { output_(line); }
+
     void showMessage(const std::string& text) override;
     void reportError(const std::string& text) override;
     Answer confirm(const std::string& question) override;

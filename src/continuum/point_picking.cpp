@@ -3,20 +3,13 @@
 #include "continuum/checked_arithmetic.h"
 #include "platform/colour.h"
 #include "platform/number_conversions.h"
+#include "plot/pixel_mapping.h"
 
 #include <cstdint>
 
 namespace {
 
-constexpr int OriginColumn = 50;
-constexpr int OriginRow = 480;
 constexpr int CrossArm = 10;
-
-/** The difference of two pixel coordinates as an extended value (formed without int overflow). */
-Extended pixelDifference(int a, int b)
-{
-    return static_cast<Extended>(static_cast<std::int64_t>(a) - b);
-}
 
 void drawCross(Picture& picture, int x, int y)
 {
@@ -38,13 +31,11 @@ void MouseD(App& app, int x, int y)
     }
     drawCross(app.controls.Image1.picture, x, y);
 
-    // The inverse of the plot's mapping: product first, then the pixel span, then the start value.
-    const Extended xProduct = pixelDifference(x, OriginColumn) * (s.XAxisEnd - s.XStart);
+    // The inverse of the plot's mapping, with its floating-point faults reported.
     const Extended xValue =
-        checkedResult(s.XStart + checkedQuotient(xProduct, pixelDifference(s.XAxisEndPixel, OriginColumn)));
-    const Extended yProduct = pixelDifference(y, OriginRow) * (s.YAxisEnd - s.YStart);
+        checkedResult(columnToValue(x, s.XStart, s.XAxisEnd, s.XAxisEndPixel, checkedQuotient));
     const Extended yValue =
-        checkedResult(s.YStart - checkedQuotient(yProduct, pixelDifference(OriginRow, s.YAxisEndPixel)));
+        checkedResult(rowToValue(y, s.YStart, s.YAxisEnd, s.YAxisEndPixel, checkedQuotient));
 
     const Extended pickedX = checkedResult(roundToSingle(xValue));
     const Extended pickedY = checkedResult(roundToSingle(yValue));

@@ -105,6 +105,12 @@ Controls::Controls()
         {"Help1", &Help1},
         {"HelpAboutItem", &HelpAboutItem},
         {"Help2", &Help2},
+        {"StatusBar1", &StatusBar1},
+        {"ZoomBox1", &ZoomBox1},
+        {"Plot1", &Plot1},
+        {"ZoomReset1", &ZoomReset1},
+        {"PlotExportPng1", &PlotExportPng1},
+        {"PlotExportSvg1", &PlotExportSvg1},
     };
 }
 

@@ -154,6 +154,13 @@ public:
     Control Help1{ControlKind::MenuItem, "&Help", true, false};
     Control HelpAboutItem{ControlKind::MenuItem, "&About...", true, false};
     Control Help2{ControlKind::MenuItem, "Help", true, false};
+    // The plot's navigation and export: a status bar, a zoom box toggle and the Plot menu.
+    Control StatusBar1{ControlKind::StaticText, "", true, false};
+    Control ZoomBox1{ControlKind::CheckBox, "Zoom box", true, false};
+    Control Plot1{ControlKind::MenuItem, "&Plot", true, false};
+    Control ZoomReset1{ControlKind::MenuItem, "&Reset zoom", true, false};
+    Control PlotExportPng1{ControlKind::MenuItem, "Save plot as &PNG...", true, false};
+    Control PlotExportSvg1{ControlKind::MenuItem, "Save plot as S&VG...", true, false};
 
 private:
     std::vector<std::pair<std::string_view, Control*>> all_;

@@ -1,11 +1,14 @@
 #include "script/script_runner.h"
 
 #include "app/commands.h"
+#include "app/plot_mouse.h"
 #include "app/snapshot.h"
 #include "continuum/point_picking.h"
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"
 #include "platform/bitmap_file.h"
+#include "plot/cursor_readout.h"
+#include "plot/plot_navigation.h"
 #include "script/script_parser.h"
 #include "table/command_runner.h"
 
@@ -44,6 +47,26 @@ MemoControl& tableNamed(App& app, const std::string& name)
     throw ScriptFault(name + " is not a table (Memo1 or Memo2)");
 }
 
+/** The plot control a mouse step acts on: Image1, shown. */
+void requirePlot(App& app, const std::string& name, const char* verb)
+{
+    Control& control = controlNamed(app, name);
+    if (&control != &app.controls.Image1)
+        throw ScriptFault(std::string(verb) + " acts only on the plot Image1, not " + name);
+    if (!control.visible)
+        throw ScriptFault(name + " is hidden");
+}
+
+PlotButton plotButton(MouseButton button)
+{
+    switch (button) {
+    case MouseButton::Left: return PlotButton::Left;
+    case MouseButton::Right: return PlotButton::Right;
+    case MouseButton::Middle: return PlotButton::Middle;
+    }
+    return PlotButton::Left;
+}
+
 void runHandler(App& app, const Command& command)
 {
     // The clipboard actions act on the focused text, and there is none without a window.
@@ -71,6 +94,8 @@ struct StepRunner {
     void operator()(const KeyStep& step) const
     {
         const Command* command = shortcutCommand(step.key);
+        if (command == nullptr)
+            command = plotKeyCommand(step.key);
         if (command == nullptr)
             throw ScriptFault("unknown shortcut \"" + step.key + "\"");
         runHandler(app(), *command);
@@ -118,10 +143,35 @@ struct StepRunner {
             throw ScriptFault("a mouse release picks points only over Image1 or Label9, not " + step.control);
         if (!control.visible)
             throw ScriptFault(step.control + " is hidden");
-        // Every button picks alike.
+        // Every button picks alike; over the plot the release goes where every plot release goes.
         const int x = step.x;
         const int y = step.y;
-        runCommand(app(), [x, y](App& a) { MouseD(a, x, y); });
+        if (&control == &app().controls.Label9) {
+            runCommand(app(), [x, y](App& a) { MouseD(a, x, y); });
+            return;
+        }
+        const PlotButton button = plotButton(step.button);
+        runCommand(app(), [x, y, button](App& a) { PlotMouseRelease(a, x, y, x, y, button); });
+    }
+
+    void operator()(const MouseMoveStep& step) const
+    {
+        requirePlot(app(), step.control, "mousemove");
+        runCommand(app(), [&step](App& a) { PlotMouseMove(a, step.x, step.y); });
+    }
+
+    void operator()(const WheelStep& step) const
+    {
+        requirePlot(app(), step.control, "wheel");
+        runCommand(app(), [&step](App& a) { PlotWheel(a, step.x, step.y, step.steps, step.shift); });
+    }
+
+    void operator()(const DragStep& step) const
+    {
+        requirePlot(app(), step.control, "drag");
+        const PlotButton button = plotButton(step.button);
+        runCommand(app(),
+                   [&step, button](App& a) { PlotMouseRelease(a, step.x1, step.y1, step.x2, step.y2, button); });
     }
 
     void operator()(const AnswerStep& step) const
@@ -156,7 +206,12 @@ void reportFault(std::ostream& faults, int lineNumber, const std::string& text)
 
 void runStep(ScriptSession& session, const ScriptStep& step, int lineNumber)
 {
+    // The status bar is seen as a line when a step changes it, and at every mouse move.
+    const std::string statusBefore = session.app.controls.StatusBar1.text;
     std::visit(StepRunner{session, lineNumber}, step);
+    const std::string& status = session.app.controls.StatusBar1.text;
+    if (status != statusBefore || std::holds_alternative<MouseMoveStep>(step))
+        session.ui.report("status: " + status);
 }
 
 int runScriptLines(ScriptSession& session, std::istream& script, std::ostream& faults)
