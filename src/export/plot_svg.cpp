@@ -1,6 +1,7 @@
 #include "export/plot_svg.h"
 
 #include "export/png_file.h"
+#include "export/segment_clip.h"
 #include "platform/default_font.h"
 
 #include <algorithm>
@@ -79,36 +80,6 @@ std::string xmlText(std::string_view bytes)
     return out;
 }
 
-struct Segment {
-    double x0, y0, x1, y1;
-};
-
-/** The part of the segment inside the box (Liang-Barsky), or nothing. */
-std::optional<Segment> clipped(Segment s, double left, double top, double right, double bottom)
-{
-    double t0 = 0;
-    double t1 = 1;
-    const double dx = s.x1 - s.x0;
-    const double dy = s.y1 - s.y0;
-    const std::array<std::pair<double, double>, 4> edges{
-        {{-dx, s.x0 - left}, {dx, right - s.x0}, {-dy, s.y0 - top}, {dy, bottom - s.y0}}};
-    for (const auto& [p, q] : edges) {
-        if (p == 0) {
-            if (q < 0)
-                return std::nullopt;
-            continue;
-        }
-        const double t = q / p;
-        if (p < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return std::nullopt;
-    }
-    return Segment{s.x0 + t0 * dx, s.y0 + t0 * dy, s.x0 + t1 * dx, s.y0 + t1 * dy};
-}
-
 class SvgWriter {
   public:
     SvgWriter(int width, int height) : width_(width), height_(height) {}
@@ -124,7 +95,7 @@ class SvgWriter {
 
     void operator()(const DrawLine& line)
     {
-        const auto part = clipped({line.x0 + 0.5, line.y0 + 0.5, line.x1 + 0.5, line.y1 + 0.5}, -ClipMargin,
+        const auto part = clippedSegment({line.x0 + 0.5, line.y0 + 0.5, line.x1 + 0.5, line.y1 + 0.5}, -ClipMargin,
                                   -ClipMargin, width_ + ClipMargin, height_ + ClipMargin);
         if (!part) {
             endPath();

@@ -3,9 +3,12 @@
 #include "app/commands.h"
 #include "app/startup.h"
 #include "continuum/point_picking.h"
+#include "plot/plot_navigation.h"
 #include "gui/icons.h"
 #include "gui/latin1_text.h"
 #include "gui/mouse_release_filter.h"
+#include "gui/plot_growth_layout.h"
+#include "gui/plot_mouse_router.h"
 #include "gui/plot_view.h"
 #include "gui/qt_ui_services.h"
 #include "gui/window_design.h"
@@ -18,10 +21,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QToolButton>
 
 MainWindow::MainWindow(App& app, QtUiServices& ui) : app_(app)
@@ -34,12 +39,13 @@ MainWindow::MainWindow(App& app, QtUiServices& ui) : app_(app)
     setFont(face);
 
     auto* client = new QWidget(this);
-    client->setFixedSize(ClientWidth, ClientHeight);
+    client->resize(ClientWidth, ClientHeight);
     setCentralWidget(client);
 
     buildActions();
     buildControls(client);
     buildMenu();
+    buildPlotNavigation(client);
     move(4, 12);
 
     ui.attachWindow(this);
@@ -94,8 +100,52 @@ void MainWindow::buildControls(QWidget* client)
     }
 
     auto* release = new MouseReleaseFilter(this, [this](int x, int y) { mouseReleased(x, y); });
-    widget("Image1")->installEventFilter(release);
     widget("Label9")->installEventFilter(release);
+}
+
+void MainWindow::buildPlotNavigation(QWidget* client)
+{
+    Controls& c = app_.controls;
+    new PlotGrowthLayout(client, [this](std::string_view name) { return widget(name); });
+
+    auto* status = new QLabel(statusBar());
+    status->setTextFormat(Qt::PlainText);
+    statusBar()->addWidget(status, 1);
+    widgets_.emplace("StatusBar1", status);
+    sync_.bind(c.StatusBar1, status);
+
+    // The zoom box is one checkable action, shown by a tool button and by the Plot menu; the model
+    // is the truth and the action shows it after every command.
+    zoomBox_ = new QAction(fromControlBytes(c.ZoomBox1.text), this);
+    zoomBox_->setObjectName(QStringLiteral("ZoomBox1"));
+    zoomBox_->setCheckable(true);
+    zoomBox_->setToolTip(QStringLiteral("Zoom box (Z): drag a rectangle over the plot to zoom"));
+    connect(zoomBox_, &QAction::triggered, this, [this] { click("ZoomBox1", {}); });
+    auto* zoomButton = new QToolButton(widget("ToolBar1"));
+    zoomButton->setDefaultAction(zoomBox_);
+    zoomButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    zoomButton->setAutoRaise(true);
+    zoomButton->setFocusPolicy(Qt::NoFocus);
+    zoomButton->setGeometry(884, 4, 64, 22);
+    widgets_.emplace("ZoomBox1", zoomButton);
+
+    auto* menu = new QMenu(fromControlBytes(c.Plot1.text), menuBar());
+    menu->setObjectName(QStringLiteral("Plot1"));
+    menuBar()->insertMenu(menuBar()->actions().back(), menu);
+    sync_.bindMenuItem(c.Plot1, menu->menuAction(), {});
+    menu->addAction(zoomBox_);
+    for (const std::string_view name : {"ZoomReset1", "PlotExportPng1", "PlotExportSvg1"}) {
+        QAction* item = menu->addAction(fromControlBytes(c.find(name)->text));
+        item->setObjectName(fromControlBytes(name));
+        connect(item, &QAction::triggered, this, [this, name] { click(name, {}); });
+        menuItems_.emplace(name, item);
+        sync_.bindMenuItem(*c.find(name), item, name == "ZoomReset1" ? QStringLiteral("Home") : QString());
+    }
+
+    auto* view = static_cast<PlotView*>(widget("Image1"));
+    new PlotMouseRouter(
+        view, app_, [this](const std::function<void(App&)>& handler) { run(handler); },
+        [this, status] { status->setText(fromControlBytes(app_.controls.StatusBar1.text)); });
 }
 
 QWidget* MainWindow::makeWidget(Control& control, std::string_view name, QWidget* parent)
@@ -218,6 +268,7 @@ void MainWindow::run(const std::function<void(App&)>& handler)
     sync_.pull();
     runCommand(app_, handler);
     sync_.push();
+    zoomBox_->setChecked(app_.controls.ZoomBox1.checked);
 }
 
 void MainWindow::click(std::string_view controlName, std::string_view actionName)

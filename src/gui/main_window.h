@@ -44,6 +44,8 @@ private:
     void buildActions();
     void buildControls(QWidget* client);
     void buildMenu();
+    /** @brief Status bar, zoom box, Plot menu, the plot's mouse routing and its growth with the window. */
+    void buildPlotNavigation(QWidget* client);
     QWidget* makeWidget(Control& control, std::string_view name, QWidget* parent);
 
     void click(std::string_view controlName, std::string_view actionName);
@@ -54,6 +56,7 @@ private:
     App& app_;
     ControlSync sync_;
     QButtonGroup* radioGroup_ = nullptr;
+    QAction* zoomBox_ = nullptr;
     std::map<std::string, QWidget*, std::less<>> widgets_;
     std::map<std::string, QAction*, std::less<>> menuItems_;
     std::map<std::string, QAction*, std::less<>> actions_;

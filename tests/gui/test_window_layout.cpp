@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolButton>
 
 namespace {
@@ -59,6 +60,10 @@ TEST_F(LayoutTest, EveryControlOfTheModelHasItsWidgetOrMenuItemAndTheWidgetsFitT
         }
         QWidget* w = window.widget(name);
         ASSERT_NE(w, nullptr) << name;
+        if (name == "StatusBar1") {
+            EXPECT_TRUE(window.statusBar()->isAncestorOf(w)) << "the status bar lies below the client area";
+            continue;
+        }
         const QRect bounds(w->mapTo(window.centralWidget(), QPoint(0, 0)), w->size());
         EXPECT_TRUE(client.contains(bounds)) << name;
     }
