@@ -28,4 +28,3 @@ std::optional<Segment> clippedSegment(Segment s, double left, double top, double
     }
     return Segment{s.x0 + t0 * dx, s.y0 + t0 * dy, s.x0 + t1 * dx, s.y0 + t1 * dy};
 }
-

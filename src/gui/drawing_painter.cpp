@@ -17,7 +17,7 @@ namespace {
 constexpr double ClipMargin = 16;
 
 class PainterReplay {
-public:
+  public:
     PainterReplay(QPainter& painter, double scale, int width, int height)
         : painter_(painter), scale_(scale), width_(width), height_(height)
     {
@@ -38,8 +38,8 @@ public:
 
     void operator()(const DrawLine& line)
     {
-        const auto part = clippedSegment({line.x0 + 0.5, line.y0 + 0.5, line.x1 + 0.5, line.y1 + 0.5}, -ClipMargin,
-                                         -ClipMargin, width_ + ClipMargin, height_ + ClipMargin);
+        const auto part = clippedSegment({line.x0 + 0.5, line.y0 + 0.5, line.x1 + 0.5, line.y1 + 0.5},
+                                         -ClipMargin, -ClipMargin, width_ + ClipMargin, height_ + ClipMargin);
         if (!part) {
             flush();
             return;
@@ -58,7 +58,8 @@ public:
     void operator()(const DrawPixel& pixel)
     {
         flush();
-        painter_.fillRect(QRectF(pixel.x * scale_, pixel.y * scale_, scale_, scale_), QColor(toQRgb(pixel.colour)));
+        painter_.fillRect(QRectF(pixel.x * scale_, pixel.y * scale_, scale_, scale_),
+                          QColor(toQRgb(pixel.colour)));
     }
 
     void operator()(const DrawText& text)
@@ -87,7 +88,7 @@ public:
         polyline_.clear();
     }
 
-private:
+  private:
     QPainter& painter_;
     double scale_;
     int width_;

@@ -14,15 +14,15 @@ class QWidget;
  * design puts it.
  */
 class PlotGrowthLayout : public QObject {
-public:
+  public:
     using WidgetOf = std::function<QWidget*(std::string_view controlName)>;
 
     PlotGrowthLayout(QWidget* client, WidgetOf widgetOf);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void layOut(int extraWidth, int extraHeight);
 
     QWidget* client_;

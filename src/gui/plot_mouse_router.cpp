@@ -26,13 +26,20 @@ PlotButton plotButtonOf(Qt::MouseButton button)
 const char* plotKeyName(int key)
 {
     switch (key) {
-    case Qt::Key_Z: return "Z";
-    case Qt::Key_Home: return "Home";
-    case Qt::Key_Left: return "Left";
-    case Qt::Key_Right: return "Right";
-    case Qt::Key_Up: return "Up";
-    case Qt::Key_Down: return "Down";
-    default: return nullptr;
+    case Qt::Key_Z:
+        return "Z";
+    case Qt::Key_Home:
+        return "Home";
+    case Qt::Key_Left:
+        return "Left";
+    case Qt::Key_Right:
+        return "Right";
+    case Qt::Key_Up:
+        return "Up";
+    case Qt::Key_Down:
+        return "Down";
+    default:
+        return nullptr;
     }
 }
 

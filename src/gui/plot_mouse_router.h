@@ -19,7 +19,7 @@ class QRubberBand;
  * zoom box is on, a rubber band shows the box being dragged.
  */
 class PlotMouseRouter : public QObject {
-public:
+  public:
     /** @brief Runs a command as the window runs every handler. */
     using Run = std::function<void(const std::function<void(App&)>&)>;
     /** @brief Shows the status bar after a read-out, without the rest of the window. */
@@ -27,10 +27,10 @@ public:
 
     PlotMouseRouter(PlotView* view, App& app, Run run, ShowStatus showStatus);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void moved(QPointF at);
     void pressed(QPointF at, Qt::MouseButton button);
     void released(QPointF at);

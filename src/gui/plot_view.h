@@ -13,7 +13,7 @@
  * plot grows with the window and stays sharp.
  */
 class PlotView : public QWidget {
-public:
+  public:
     explicit PlotView(QWidget* parent = nullptr);
 
     /** @brief The raster as an image and the drawing that made it. */
@@ -24,13 +24,13 @@ public:
     /** @brief The picture pixel under a point of the view. */
     QPoint toPicture(QPointF viewPoint) const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     QImage image_;
     Drawing drawing_;
-    QPixmap shown_;   // the image converted once for the screen, not at every paint
+    QPixmap shown_;    // the image converted once for the screen, not at every paint
     QPixmap replayed_; // the drawing replayed at the view's scale, made again when it is out of date
 };

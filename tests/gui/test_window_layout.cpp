@@ -120,7 +120,7 @@ TEST_F(LayoutTest, TheMainMenuHasItsItemsAccessLettersShortcutsAndIcons)
     QStringList menus;
     for (QAction* menu : window.menuBar()->actions())
         menus << menu->text();
-    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&Help"}));
+    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&Plot", "&Help"}));
 }
 
 TEST_F(LayoutTest, SaveAsExistsButIsBoundToNothing)

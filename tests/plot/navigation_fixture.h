@@ -11,8 +11,8 @@
 inline void plotHalphaExample(TestApp& t)
 {
     t.setTable(t.controls.Memo1,
-               readWholeFile({"halpha_two_column.txt",
-                              std::filesystem::path(SPECDESK_SOURCE_DIR) / "examples" / "halpha_two_column.txt"}));
+               readWholeFile({"halpha_two_column.txt", std::filesystem::path(SPECDESK_SOURCE_DIR) /
+                                                           "examples" / "halpha_two_column.txt"}));
     t.run(Button1Click);
     t.run(Button11Click);
     t.takeSeen();

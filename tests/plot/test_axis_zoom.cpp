@@ -16,7 +16,8 @@ namespace {
     for (const Extended nice : {1.0L, 2.0L, 5.0L})
         if (std::fabs(mantissa - nice) < 1e-9L)
             return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "step " << static_cast<double>(p.step) << " is not 1, 2 or 5 x 10^k";
+    return ::testing::AssertionFailure()
+           << "step " << static_cast<double>(p.step) << " is not 1, 2 or 5 x 10^k";
 }
 
 TEST(AxisZoom, DecimalTextIsExactAndShort)
@@ -26,8 +27,8 @@ TEST(AxisZoom, DecimalTextIsExactAndShort)
         int exponent;
         const char* text;
     } cases[] = {
-        {65635, -1, "6563.5"}, {2, 3, "2000"},  {-5, -3, "-0.005"}, {0, -2, "0"},   {120, -1, "12"},
-        {7, 0, "7"},           {-65, 1, "-650"}, {1, -12, "0.000000000001"},      {0, 4, "0"},
+        {65635, -1, "6563.5"}, {2, 3, "2000"},   {-5, -3, "-0.005"},         {0, -2, "0"}, {120, -1, "12"},
+        {7, 0, "7"},           {-65, 1, "-650"}, {1, -12, "0.000000000001"}, {0, 4, "0"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(decimalText(c.digits, c.exponent), c.text) << c.digits << "e" << c.exponent;
@@ -89,21 +90,22 @@ TEST(AxisZoom, WheelZoomAboutTheCursor)
         const char* step;
         std::int32_t count;
     } cases[] = {
-        {0.5L, 1, "6500", "20", 11},   // one notch rounds back to the same span: the factor compounds
+        {0.5L, 1, "6500", "20", 11}, // one notch rounds back to the same span: the factor compounds
         {0.5L, 3, "6520", "20", 9},
-        {0.0L, 3, "6460", "20", 8},    // at the origin the start stays
-        {1.0L, 3, "6600", "20", 8},    // at the end the end stays
+        {0.0L, 3, "6460", "20", 8}, // at the origin the start stays
+        {1.0L, 3, "6600", "20", 8}, // at the end the end stays
         {0.5L, 10, "6590", "5", 8},
-        {0.5L, -1, "6400", "50", 8},   // out
+        {0.5L, -1, "6400", "50", 8}, // out
         {0.5L, -5, "6100", "100", 10},
-        {-3.0L, 3, "6460", "20", 8},   // a cursor left of the axis counts as at its start
+        {-3.0L, 3, "6460", "20", 8}, // a cursor left of the axis counts as at its start
     };
     for (const auto& c : cases) {
         const AxisProposal p = zoomedAxis(6460, 6760, c.fraction, c.steps);
         ASSERT_TRUE(p.ok()) << p.problem;
         EXPECT_EQ(p.startText, c.start) << static_cast<double>(c.fraction) << " " << c.steps;
         EXPECT_EQ(p.stepText, c.step) << static_cast<double>(c.fraction) << " " << c.steps;
-        EXPECT_EQ(p.steps, c.count) << static_cast<double>(c.fraction) << " " << c.steps << " " << p.startText;
+        EXPECT_EQ(p.steps, c.count) << static_cast<double>(c.fraction) << " " << c.steps << " "
+                                    << p.startText;
         const Extended span = p.end() - p.start;
         EXPECT_TRUE(c.steps > 0 ? span < 300 : span > 300) << "the span moves the way the wheel turns";
         EXPECT_TRUE(isNiceStep(p));
@@ -114,8 +116,10 @@ TEST(AxisZoom, WheelZoomStopsAtTheLimitsWithAReason)
 {
     EXPECT_EQ(zoomedAxis(6460, 6760, 0.5L, 200).problem,
               "Cannot zoom in further: the span would be below 1E-12 of the values");
-    EXPECT_EQ(zoomedAxis(6460, 6760, 0.5L, -200).problem, "Cannot zoom out further: the axis would pass 1E15");
-    EXPECT_EQ(zoomedAxis(6760, 6460, 0.5L, 1).problem, "Nothing to zoom: the axis does not rise from its start");
+    EXPECT_EQ(zoomedAxis(6460, 6760, 0.5L, -200).problem,
+              "Cannot zoom out further: the axis would pass 1E15");
+    EXPECT_EQ(zoomedAxis(6760, 6460, 0.5L, 1).problem,
+              "Nothing to zoom: the axis does not rise from its start");
     EXPECT_EQ(zoomedAxis(1, 1, 0.5L, 1).problem, "Nothing to zoom: the axis does not rise from its start");
     EXPECT_FALSE(zoomedAxis(6460, 6760, 0.5L, 0).ok());
 }
@@ -143,10 +147,8 @@ TEST(AxisZoom, PanKeepsTheStepAndRoundsTheStart)
         Extended shift;
         const char* text;
     } cases[] = {
-        {6460, 30, 30, "6490"},
-        {6460, 30, -30, "6430"},
-        {0.5L, 0.5L, -0.123L, "0.38"},
-        {6563.123456L, 10, 2.5L, "6566"}, // a typed start becomes short
+        {6460, 30, 30, "6490"},         {6460, 30, -30, "6430"},
+        {0.5L, 0.5L, -0.123L, "0.38"},  {6563.123456L, 10, 2.5L, "6566"}, // a typed start becomes short
         {-0.002L, 0.001L, 0.002L, "0"},
     };
     for (const auto& c : cases) {

@@ -22,8 +22,8 @@ struct AxisEditTexts {
 
 std::ostream& operator<<(std::ostream& out, const AxisEditTexts& t)
 {
-    return out << "X " << t.xStart << " " << t.xStep << " " << t.xSteps << ", Y " << t.yStart << " " << t.yStep
-               << " " << t.ySteps;
+    return out << "X " << t.xStart << " " << t.xStep << " " << t.xSteps << ", Y " << t.yStart << " "
+               << t.yStep << " " << t.ySteps;
 }
 
 AxisEditTexts editTexts(const Controls& c)
@@ -206,7 +206,8 @@ TEST(PlotNavigation, ZoomingPastThePrecisionSaysSoAndKeepsTheAxes)
     plotHalphaExample(t);
     const AxisEditTexts before = editTexts(t.controls);
     PlotWheel(*t.app, 400, 300, 200, false);
-    EXPECT_EQ(t.controls.StatusBar1.text, "Cannot zoom in further: the span would be below 1E-12 of the values");
+    EXPECT_EQ(t.controls.StatusBar1.text,
+              "Cannot zoom in further: the span would be below 1E-12 of the values");
     PlotWheel(*t.app, 400, 300, -200, true);
     EXPECT_EQ(t.controls.StatusBar1.text, "Cannot zoom out further: the axis would pass 1E15");
     EXPECT_EQ(editTexts(t.controls), before);
