@@ -15,7 +15,9 @@ bool endsWithIgnoringCase(std::string_view text, std::string_view tail)
 {
     return text.size() >= tail.size() &&
            std::equal(tail.begin(), tail.end(), text.end() - static_cast<std::ptrdiff_t>(tail.size()),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+                      [](char fromTail, char fromText) {
+                          return std::tolower(static_cast<unsigned char>(fromText)) == fromTail;
+                      });
 }
 
 } // namespace
