@@ -41,8 +41,9 @@ std::string decimalText(std::int64_t digits, int exponent)
     } else {
         const std::size_t places = static_cast<std::size_t>(-exponent);
         if (magnitude.size() <= places)
-            magnitude.insert(0, places + 1 - magnitude.size(), '0');
-        magnitude.insert(magnitude.size() - places, ".");
+            magnitude = std::string(places + 1 - magnitude.size(), '0') + magnitude;
+        const std::size_t point = magnitude.size() - places;
+        magnitude = magnitude.substr(0, point) + '.' + magnitude.substr(point);
         // Trailing zeros of the fraction say nothing.
         while (magnitude.back() == '0')
             magnitude.pop_back();

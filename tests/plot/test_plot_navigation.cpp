@@ -89,18 +89,16 @@ TEST(PlotNavigation, AZoomedPlotIsATypedPlot)
     TestApp typed;
     plotHalphaExample(typed);
     Controls& c = typed.controls;
-    c.Edit2.text = "6520";
-    typed.run(Button3Click);
-    c.Edit5.text = "20";
-    typed.run(Button2Click);
-    c.Edit3.text = "9";
-    typed.run(Button4Click);
-    c.Edit6.text = "0.5";
-    typed.run(Button6Click);
-    c.Edit9.text = "0.5";
-    typed.run(Button9Click);
-    c.Edit7.text = "6";
-    typed.run(Button7Click);
+    const struct {
+        Control& edit;
+        void (*ok)(App&);
+        const char* text;
+    } typing[] = {{c.Edit2, Button3Click, "6520"}, {c.Edit5, Button2Click, "20"}, {c.Edit3, Button4Click, "9"},
+                  {c.Edit6, Button6Click, "0.5"},  {c.Edit9, Button9Click, "0.5"}, {c.Edit7, Button7Click, "6"}};
+    for (const auto& step : typing) {
+        step.edit.text = step.text;
+        typed.run(step.ok);
+    }
     typed.run(Button11Click);
     EXPECT_EQ(editTexts(c), texts);
     EXPECT_EQ(typed.controls.Image1.picture.raster(), zoomed.controls.Image1.picture.raster());
