@@ -18,8 +18,8 @@ namespace {
 
 void wheel(PlotView* view, QPoint at, int notches)
 {
-    QWheelEvent event(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent event(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(view, &event);
 }
 
@@ -60,7 +60,8 @@ int main(int argc, char** argv)
     // Zoom in on the line with the wheel at its peak, then read out the cursor over it.
     const QPoint peak(view->width() * 315 / 777, view->height() * 180 / 545);
     wheel(view, peak, 4);
-    QMouseEvent move(QEvent::MouseMove, peak, view->mapToGlobal(peak), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, peak, view->mapToGlobal(peak), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(view, &move);
     bool saved = save(window, out + "/plot_zoomed.png");
 

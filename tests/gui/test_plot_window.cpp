@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "gui/drawing_painter.h"
 #include "gui/plot_view.h"
 #include "gui/window_design.h"
 #include "plot/view_scale.h"
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -98,6 +100,28 @@ TEST_F(PlotWindowTest, MouseMovesReadOutAndWheelAndKeysZoom)
     QTest::keyClick(title, Qt::Key_Z);
     EXPECT_TRUE(app->controls.ZoomBox1.checked);
     EXPECT_EQ(title->text(), "TITLEz");
+}
+
+// On a screen of two device pixels a pixel the replay draws one-device-pixel lines through the
+// centres of the doubled pixels, and text in a real font within its cells.
+TEST_F(PlotWindowTest, HighDensityScreensGetOneDevicePixelLines)
+{
+    startWithExample();
+    QImage device(1600, 1200, QImage::Format_RGB32);
+    device.setDevicePixelRatio(2);
+    device.fill(Qt::white);
+    QPainter painter(&device);
+    paintDrawing(painter, app->controls.Image1.picture.drawing(), 1);
+    painter.end();
+    EXPECT_EQ(device.pixelColor(2 * 300, 2 * 480 + 1), QColor(Qt::black)) << "the X axis";
+    EXPECT_EQ(device.pixelColor(2 * 300, 2 * 480), QColor(Qt::white)) << "one device pixel wide";
+    EXPECT_EQ(device.pixelColor(2 * 50 + 1, 2 * 300), QColor(Qt::black)) << "the Y axis";
+    EXPECT_EQ(device.pixelColor(2 * 50 + 2, 2 * 300), QColor(Qt::white));
+    bool ink = false;
+    for (int y = 2 * 500; y < 2 * 513; ++y)
+        for (int x = 2 * 40; x < 2 * 64; ++x)
+            ink = ink || device.pixelColor(x, y) != QColor(Qt::white);
+    EXPECT_TRUE(ink) << "the label 6460 inside its cells";
 }
 
 TEST_F(PlotWindowTest, ThePlotMenuHoldsZoomAndExport)
