@@ -1,11 +1,11 @@
 // "FIT" and "Red shift" on a full 30000-point spectrum, each run including the working file and the
 // reload of the left table; plus the table text alone, where the time goes.
-#include "app/scripted_ui.h"
 #include "continuum/continuum_fit.h"
 #include "continuum/red_shift.h"
 #include "continuum/result_table.h"
 #include "platform/atomic_file.h"
-#include "table/app_context.h"
+#include "core/app_context.h"
+#include "support/null_ui.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +29,7 @@ struct BenchDrive {
 };
 
 struct BenchApp {
-    BenchApp() : ui([](const std::string&) {}, DriveMapping(drive.root)), app(makeApp(ui, DriveMapping(drive.root), ','))
+    BenchApp() : app(makeApp(ui, DriveMapping(drive.root), ','))
     {
         AppState& s = app->state;
         for (int i = 0; i < MaxPoints; ++i) {
@@ -44,7 +44,7 @@ struct BenchApp {
         s.PickCount = 2;
     }
     BenchDrive drive;
-    ScriptedUi ui;
+    NullUi ui;
     std::unique_ptr<App> app;
 };
 

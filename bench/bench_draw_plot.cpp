@@ -1,8 +1,8 @@
-#include "app/scripted_ui.h"
 #include "platform/bitmap_file.h"
 #include "plot/draw_plot.h"
 #include "support/example_axes.h"
-#include "table/app_context.h"
+#include "core/app_context.h"
+#include "support/null_ui.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,7 +56,7 @@ void fillSpectrum(AppState& s, Far far, long double reach)
 void runDrawPlot(benchmark::State& state, Far far, long double reach, std::int32_t pixelsPerStep = -1)
 {
     BenchDrive drive;
-    ScriptedUi ui([](const std::string&) {}, DriveMapping(drive.root));
+    NullUi ui;
     const std::unique_ptr<App> app = makeApp(ui, DriveMapping(drive.root), ',');
     fillSpectrum(app->state, far, reach);
     if (pixelsPerStep >= 0) {

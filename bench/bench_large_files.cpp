@@ -8,8 +8,9 @@
 
 #include "app/startup.h"
 #include "platform/bitmap_file.h"
-#include "table/app_context.h"
-#include "table/command_runner.h"
+#include "core/app_context.h"
+#include "core/command_runner.h"
+#include "support/null_ui.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -35,21 +36,13 @@ std::size_t largeBytes()
 }
 
 // The user sees only the last message or error of the start-up.
-class RecordingUi : public UiServices {
+class LastMessageUi : public NullUi {
 public:
     void showMessage(const std::string& text) override { seen = "message: " + text.substr(0, 80); }
     void reportError(const std::string& text) override
     {
         seen = "error: " + text.substr(0, 60) + (text.size() > 60 ? "... (" + std::to_string(text.size()) + " bytes)" : "");
     }
-    Answer confirm(const std::string&) override { return Answer::Cancel; }
-    std::optional<std::string> openDialog(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<std::string> saveDialog(const FileDialogRequest&) override { return std::nullopt; }
-    void closeMainWindow() override {}
-    void startProgram(const std::string&, int) override {}
-    void showHelp(const std::string&) override {}
-    void openBrowser(const std::string&) override {}
-    void showAbout() override {}
 
     std::string seen = "nothing";
 };
@@ -84,7 +77,7 @@ void runStartup(benchmark::State& state, const std::function<void(const fs::path
     makeFile(table);
     const double fileMegabytes = static_cast<double>(fs::file_size(table)) / (1024.0 * 1024.0);
 
-    RecordingUi ui;
+    LastMessageUi ui;
     for (auto _ : state) {
         const auto app = makeApp(ui, DriveMapping(drive), '.');
         runCommand(*app, [&table](App& a) { startpart(a, {table.string()}); });

@@ -1,4 +1,3 @@
-#include "app/scripted_ui.h"
 #include "export/plot_svg.h"
 #include "export/scaled_replay.h"
 #include "platform/bitmap_file.h"
@@ -6,7 +5,8 @@
 #include "plot/draw_plot.h"
 #include "plot/plot_navigation.h"
 #include "support/example_axes.h"
-#include "table/app_context.h"
+#include "support/null_ui.h"
+#include "core/app_context.h"
 #include "table/axis_ranging.h"
 
 #include <benchmark/benchmark.h>
@@ -35,9 +35,7 @@ struct BenchDrive {
 
 /** 30000 points of a wiggly spectrum with an emission line, ranged as "Preplot" ranges it and drawn. */
 struct PlottedSpectrum {
-    PlottedSpectrum()
-        : ui([](const std::string&) {}, DriveMapping(drive.root)),
-          app(makeApp(ui, DriveMapping(drive.root), ','))
+    PlottedSpectrum() : app(makeApp(ui, DriveMapping(drive.root), ','))
     {
         AppState& s = app->state;
         setExampleAxes(s);
@@ -53,7 +51,7 @@ struct PlottedSpectrum {
         DrawPlot(*app);
     }
     BenchDrive drive;
-    ScriptedUi ui;
+    NullUi ui;
     std::unique_ptr<App> app;
 };
 

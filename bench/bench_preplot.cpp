@@ -1,8 +1,8 @@
 // "Preplot" on a full table of 30000 lines as the program writes them (X, four blanks, Y), and the
 // heap allocations one run makes (the reader reuses the storage of its work strings).
-#include "app/scripted_ui.h"
-#include "table/app_context.h"
+#include "core/app_context.h"
 #include "table/axis_ranging.h"
+#include "support/null_ui.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,15 +30,14 @@ std::string tableLine(int i)
 
 struct BenchApp {
     BenchApp()
-        : ui([](const std::string&) {}, DriveMapping("/nonexistent")),
-          app(makeApp(ui, DriveMapping("/nonexistent"), '.'))
+        : app(makeApp(ui, DriveMapping("/nonexistent"), '.'))
     {
         TableText& table = app->controls.Memo1.lines;
         table.clear();
         for (int i = 0; i < MaxPoints; ++i)
             table.setLine(i, tableLine(i));
     }
-    ScriptedUi ui;
+    NullUi ui;
     std::unique_ptr<App> app;
 };
 

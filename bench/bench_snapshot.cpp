@@ -1,7 +1,7 @@
 // The JSON snapshot of an application whose six spectrum arrays are full (30000 points each).
 
-#include "app/scripted_ui.h"
 #include "app/snapshot.h"
+#include "support/null_ui.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 void BM_SnapshotOfFullArrays(benchmark::State& bench)
 {
-    ScriptedUi ui([](const std::string&) {}, DriveMapping("/nonexistent"));
+    NullUi ui;
     const auto app = makeApp(ui, DriveMapping("/nonexistent"), '.');
     AppState& s = app->state;
     for (int i = 0; i < MaxPoints; ++i) {

@@ -5,8 +5,9 @@
 
 #include "fuzz_check.h"
 #include "platform/number_conversions.h"
-#include "table/app_context.h"
-#include "table/command_runner.h"
+#include "core/app_context.h"
+#include "core/command_runner.h"
+#include "support/null_ui.h"
 #include "table/scan_table.h"
 
 #include <cstdint>
@@ -16,23 +17,8 @@
 
 namespace {
 
-// The scan only shows "Too long file" or an error report: both are ignored here.
-class SilentUi : public UiServices {
-public:
-    void showMessage(const std::string&) override {}
-    void reportError(const std::string&) override {}
-    Answer confirm(const std::string&) override { return Answer::Cancel; }
-    std::optional<std::string> openDialog(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<std::string> saveDialog(const FileDialogRequest&) override { return std::nullopt; }
-    void closeMainWindow() override {}
-    void startProgram(const std::string&, int) override {}
-    void showHelp(const std::string&) override {}
-    void openBrowser(const std::string&) override {}
-    void showAbout() override {}
-};
-
 struct ScanFixture {
-    SilentUi ui;
+    NullUi ui;  // the scan shows only "Too long file" or an error report: both are ignored
     std::unique_ptr<App> app = makeApp(ui, DriveMapping("/nonexistent-specdesk-drive"), ',');
 };
 

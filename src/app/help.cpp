@@ -1,5 +1,6 @@
 #include "app/help.h"
 
+#include "core/working_files.h"
 #include "platform/atomic_file.h"
 #include "platform/table_text.h"
 
@@ -16,8 +17,6 @@
 
 namespace {
 
-const char* const HelpFile = "C://VELK//KOLDAR//h1.hlp";
-const char* const ShortcutFile = "C://VELK//is1.URL";
 const char* const ShortcutSection = "InternetShortcut";
 const char* const ShortcutKey = "URL";
 
@@ -147,7 +146,7 @@ void Help2Click(App& app)
 void Button25Click(App& app)
 {
     const std::string address = onlineHelpAddress(app);
-    const FilePath shortcut = app.path(ShortcutFile);
+    const FilePath shortcut = app.path(HelpShortcutFile);
     // The shortcut is complete on disk before the container is shown; if it cannot be written the
     // command ends here and the container stays hidden.
     replaceFileWhole(shortcut, withIniValue(existingText(shortcut), ShortcutSection, ShortcutKey, address));

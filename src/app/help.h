@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/app_context.h"
+#include "core/app_context.h"
 
 /** @brief "Help": shows the contents of the help file. */
 void Help2Click(App& app);

@@ -1,5 +1,6 @@
 #include "app/installation.h"
 
+#include "core/working_files.h"
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"
 #include "platform/bitmap_file.h"
@@ -47,10 +48,10 @@ void ensureFile(const DriveMapping& drive, std::string_view programPath, std::st
 std::vector<InstallationStep> installWorkingFiles(const DriveMapping& drive, std::string_view helpFileText)
 {
     std::vector<InstallationStep> steps;
-    ensureFolder(drive, "C://VELK//", steps);
-    ensureFolder(drive, "C://VELK//KOLDAR//", steps);
-    ensureFile(drive, "C://VELK//initialBMP.bmp", encodeBitmap(Raster::blank16Colour()), steps);
-    ensureFile(drive, "C://VELK//KOLDAR//h1.hlp", helpFileText, steps);
+    ensureFolder(drive, WorkingFolder, steps);
+    ensureFolder(drive, KoldarFolder, steps);
+    ensureFile(drive, BackgroundBitmap, encodeBitmap(Raster::blank16Colour()), steps);
+    ensureFile(drive, HelpFile, helpFileText, steps);
     return steps;
 }
 

@@ -89,47 +89,9 @@ void field(ObjectWriter& object, std::string_view name, const std::array<Extende
 void appendState(std::string& out, const AppState& s)
 {
     ObjectWriter object(out, "    ");
-    field(object, "LineText", s.LineText);
-    field(object, "XText", s.XText);
-    field(object, "YText", s.YText);
-    field(object, "RestText", s.RestText);
-    field(object, "CommandLinePath", s.CommandLinePath);
-    field(object, "SpectrumX", s.SpectrumX);
-    field(object, "SpectrumY", s.SpectrumY);
-    field(object, "SecondX", s.SecondX);
-    field(object, "SecondY", s.SecondY);
-    field(object, "ResultX", s.ResultX);
-    field(object, "ResultY", s.ResultY);
-    field(object, "MaxX", s.MaxX);
-    field(object, "MinX", s.MinX);
-    field(object, "MaxY", s.MaxY);
-    field(object, "MinY", s.MinY);
-    field(object, "XStart", s.XStart);
-    field(object, "XCeiling", s.XCeiling);
-    field(object, "XStep", s.XStep);
-    field(object, "YStart", s.YStart);
-    field(object, "YCeiling", s.YCeiling);
-    field(object, "YStep", s.YStep);
-    field(object, "TableCount", s.TableCount);
-    field(object, "XSteps", s.XSteps);
-    field(object, "YSteps", s.YSteps);
-    field(object, "XPixelsPerStep", s.XPixelsPerStep);
-    field(object, "YPixelsPerStep", s.YPixelsPerStep);
-    field(object, "XAxisEndPixel", s.XAxisEndPixel);
-    field(object, "YAxisEndPixel", s.YAxisEndPixel);
-    field(object, "PointPixelX", s.PointPixelX);
-    field(object, "PointPixelY", s.PointPixelY);
-    field(object, "PointCount", s.PointCount);
-    field(object, "SecondCount", s.SecondCount);
-    field(object, "CalibratorMode", s.CalibratorMode);
-    field(object, "PickCount", s.PickCount);
-    field(object, "XAxisEnd", s.XAxisEnd);
-    field(object, "YAxisEnd", s.YAxisEnd);
-    field(object, "PickX", s.PickX);
-    field(object, "PickY", s.PickY);
-    field(object, "FitIntercept", s.FitIntercept);
-    field(object, "FitSlope", s.FitSlope);
-    field(object, "LastPickY", s.LastPickY);
+#define SPECDESK_SNAPSHOT_FIELD(Type, Name) field(object, #Name, s.Name);
+    SPECDESK_APP_STATE_FIELDS(SPECDESK_SNAPSHOT_FIELD)
+#undef SPECDESK_SNAPSHOT_FIELD
     object.close("  ");
 }
 

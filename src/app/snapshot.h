@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/extended.h"
-#include "table/app_context.h"
+#include "core/app_context.h"
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "core/working_files.h"
 #include "plot/draw_plot.h"
 #include "table/axis_ranging.h"
 
@@ -16,7 +17,7 @@ void openTableFile(App& app, const FilePath& file)
 {
     app.controls.Memo1.lines.loadFromFile(file);
     app.controls.Button10.visible = false;
-    app.controls.Memo1.lines.saveToFile(app.path("C://VELK//KOLDAR//F0.txt"));
+    app.controls.Memo1.lines.saveToFile(app.path(OriginalTableFile));
 }
 
 } // namespace

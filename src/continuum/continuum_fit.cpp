@@ -21,9 +21,15 @@ void Button15Click(App& app)
     s.FitIntercept = line.intercept;
     s.FitSlope = line.slope;
 
+    // The curve uses the coefficients as the state record keeps them, read back after storing, so that
+    // the continuum and the fields the user sees can never differ (were a field ever narrowed, both
+    // would round alike). The lambda holds its own copies while normalising writes other fields.
     const Extended a = s.FitIntercept;
     const Extended b = s.FitSlope;
     normaliseByContinuum(app, [a, b](Extended x) {
+        // Two roundings, product first: c = b * x rounded to extended, then + a. Written as one
+        // expression the compiler may fuse it into one multiply-add with one rounding, which changes
+        // the last bits of c and so of every normalised value and of an.txt.
         const Extended product = b * x;
         return checkedResult(product + a);
     });

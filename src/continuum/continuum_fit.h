@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/app_context.h"
+#include "core/app_context.h"
 
 /** @brief "FIT": least-squares continuum line through the picked points, subtracted or divided. */
 void Button15Click(App& app);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "continuum/checked_arithmetic.h"
-#include "table/app_context.h"
+#include "core/app_context.h"
 
 /**
  * @brief Normalises the current spectrum by a continuum: for each point in order, the continuum

@@ -9,12 +9,15 @@
 void Button23Click(App& app)
 {
     AppState& s = app.state;
-    app.DecimalSeparator = ',';
-    s.XText = DotToComma(app.controls.Edit10.text);
+    s.XText = app.controls.Edit10.text;
+    readyCommaNumber(app, s.XText);
     const Extended typed = StrToFloat(s.XText, app.DecimalSeparator);
     const Extended z = checkedResult(roundToSingle(typed));
     app.controls.Edit10.text = FloatToStr(z, app.DecimalSeparator);
 
+    // 1 + z in extended precision from the single-precision constant 1 and z (itself a single value
+    // widened). Keep the widening before the sum: `1.0F + z` on a float z, or a double sum, would
+    // round the divisor to fewer bits and change every shifted wavelength.
     const Extended divisor = static_cast<Extended>(1.0F) + z;
     for (int i = 0; i < s.PointCount; ++i) {
         s.ResultX[i] = checkedQuotient(s.SpectrumX[i], divisor);

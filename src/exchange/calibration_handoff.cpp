@@ -1,5 +1,6 @@
 #include "exchange/calibration_handoff.h"
 
+#include "core/working_files.h"
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"
 #include "platform/bitmap_file.h"
@@ -38,10 +39,10 @@ std::string calibrationJobText(const App& app)
 
 void Button24Click(App& app)
 {
-    writeBitmapFile(app.path("C://VELK//xxxx.bmp"), app.controls.Image1.picture.raster());
+    writeBitmapFile(app.path(CalibrationPictureFile), app.controls.Image1.picture.raster());
 
     try {
-        replaceFileWhole(app.path("C://VELK//CCCC.TXT"), calibrationJobText(app));
+        replaceFileWhole(app.path(CalibrationJobFile), calibrationJobText(app));
     } catch (const FileError&) {
         // The one failure of this command with a message of its own; the bitmap stays written.
         app.ui.showMessage("Error opening file");
@@ -53,8 +54,8 @@ void Button24Click(App& app)
         return;
     const TableText& calibrated = answer == Answer::Yes ? app.controls.Memo2.lines : app.controls.Memo1.lines;
     // A table that cannot be saved ends the command here: the calibrator must not start without it.
-    calibrated.saveToFile(app.path("C://VELK//F.txt"));
+    calibrated.saveToFile(app.path(CalibrationTableFile));
 
-    app.ui.startProgram("C://VELK//Zantrel.exe xsx", 1);
+    app.ui.startProgram(std::string(CalibratorProgram) + " xsx", 1);
     app.ui.closeMainWindow();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/app_context.h"
+#include "core/app_context.h"
 
 /** @brief "STORE": the current spectrum becomes the second plot. */
 void Button10Click(App& app);

@@ -1,5 +1,6 @@
 #include "exchange/table_transfer.h"
 
+#include "core/working_files.h"
 #include "plot/draw_plot.h"
 #include "table/axis_ranging.h"
 
@@ -7,10 +8,6 @@
 #include <string>
 
 namespace {
-
-const char* const CutterFile = "C://VELK//KOLDAR//F.txt";
-const char* const OriginalFile = "C://VELK//KOLDAR//F0.txt";
-const char* const TransferFile = "C://VELK//TEMP.txt";
 
 /** Saves a table where the user chooses; the dialog offers "*.txt" afresh every time. */
 void saveTableAs(App& app, const TableText& table)
@@ -24,7 +21,7 @@ void saveTableAs(App& app, const TableText& table)
 /** Moves the lines of one table into the other through the transfer file, unchanged. */
 void moveTable(App& app, const TableText& from, TableText& to)
 {
-    const FilePath transfer = app.path(TransferFile);
+    const FilePath transfer = app.path(TransferTableFile);
     from.saveToFile(transfer);
     to.loadFromFile(transfer);
 }
@@ -44,21 +41,21 @@ void Button17Click(App& app)
 void Button19Click(App& app)
 {
     // The cutter works on the file and is not waited for: "load" brings its result back later.
-    app.controls.Memo1.lines.saveToFile(app.path(CutterFile));
-    app.ui.startProgram("C://VELK//KOLDAR//ORVENT", 0);
+    app.controls.Memo1.lines.saveToFile(app.path(CutterTableFile));
+    app.ui.startProgram(CutterProgram, 0);
 }
 
 void Button20Click(App& app)
 {
     app.state.CalibratorMode = 0;
-    app.controls.Memo2.lines.loadFromFile(app.path(CutterFile));
+    app.controls.Memo2.lines.loadFromFile(app.path(CutterTableFile));
     app.ui.showMessage("LOADED LEFT TABLE");
 }
 
 void Button22Click(App& app)
 {
     app.state.CalibratorMode = 0;
-    app.controls.Memo1.lines.loadFromFile(app.path(OriginalFile));
+    app.controls.Memo1.lines.loadFromFile(app.path(OriginalTableFile));
     app.controls.Button10.visible = false;
     if (preplotAndOfferStore(app))
         DrawPlot(app);

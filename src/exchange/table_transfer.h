@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/app_context.h"
+#include "core/app_context.h"
 
 /** @brief "SAVE" beside the left table. */
 void Button16Click(App& app);

@@ -12,7 +12,7 @@
 #include "gui/plot_view.h"
 #include "gui/qt_ui_services.h"
 #include "gui/window_design.h"
-#include "table/command_runner.h"
+#include "core/command_runner.h"
 
 #include <QAction>
 #include <QApplication>

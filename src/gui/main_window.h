@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/control_sync.h"
-#include "table/app_context.h"
+#include "core/app_context.h"
 
 #include <QMainWindow>
 

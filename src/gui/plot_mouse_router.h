@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/plot_mouse.h"
-#include "table/app_context.h"
+#include "core/app_context.h"
 
 #include <QObject>
 #include <QPoint>

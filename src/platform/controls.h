@@ -31,6 +31,121 @@ struct PictureControl : Control {
 };
 
 /**
+ * @brief Every control of the main window in design order: X(type, name, initial state...). The class
+ * members and the name registry are both made from this one list, so they cannot drift apart.
+ */
+#define SPECDESK_CONTROLS(X) \
+    X(Control, ToolBar1, ControlKind::ToolBar, "", true, false) \
+    X(Control, ToolButton1, ControlKind::ToolButton, "", true, false) \
+    X(Control, ToolButton2, ControlKind::ToolButton, "", true, false) \
+    X(Control, ToolButton3, ControlKind::ToolSeparator, "", true, false) \
+    X(Control, ToolButton4, ControlKind::ToolButton, "", true, false) \
+    X(Control, ToolButton5, ControlKind::ToolButton, "", true, false) \
+    X(Control, ToolButton6, ControlKind::ToolButton, "", true, false) \
+    X(Control, Button1, ControlKind::Button, "Preplot", true, false) \
+    X(Control, Button2, ControlKind::Button, "OK", true, false) \
+    X(Control, Button3, ControlKind::Button, "OK", true, false) \
+    X(Control, Button4, ControlKind::Button, "OK", true, false) \
+    X(Control, Button5, ControlKind::Button, "Show STORE", true, false) \
+    X(Control, Button6, ControlKind::Button, "OK", true, false) \
+    X(Control, Button7, ControlKind::Button, "OK", true, false) \
+    X(Control, Button8, ControlKind::Button, "regognise", true, false) \
+    X(Control, Button9, ControlKind::Button, "OK", true, false) \
+    X(Control, Button10, ControlKind::Button, "STORE", false, false) \
+    X(Control, Button11, ControlKind::Button, "plot", true, false) \
+    X(Control, Button12, ControlKind::Button, "Max-Min", true, false) \
+    X(Control, Button13, ControlKind::Button, "OK", true, false) \
+    X(Control, Button14, ControlKind::Button, "OK", true, false) \
+    X(Control, Button15, ControlKind::Button, "FIT", true, false) \
+    X(Control, Button16, ControlKind::Button, "SAVE", true, false) \
+    X(Control, Button17, ControlKind::Button, "SAVE", true, false) \
+    X(Control, Button18, ControlKind::Button, "new", true, false) \
+    X(Control, Button19, ControlKind::Button, "cut left right", true, false) \
+    X(Control, Button20, ControlKind::Button, "load", true, false) \
+    X(Control, Button21, ControlKind::Button, "Inport Continum", true, false) \
+    X(Control, Button22, ControlKind::Button, "load original", true, false) \
+    X(Control, Button23, ControlKind::Button, "Red shift", true, false) \
+    X(Control, Button24, ControlKind::Button, "GO ON", true, false) \
+    X(Control, Button25, ControlKind::Button, "ON LINE HELP", true, false) \
+    X(Control, BitBtn1, ControlKind::BitButton, "", true, false) \
+    X(Control, BitBtn2, ControlKind::BitButton, "", true, false) \
+    X(Control, CheckBox1, ControlKind::CheckBox, "Dots Plot 1", true, false) \
+    X(Control, CheckBox2, ControlKind::CheckBox, "Dots plot 2", true, false) \
+    X(Control, CheckBox3, ControlKind::CheckBox, "Plot on", true, false) \
+    X(Control, CheckBox4, ControlKind::CheckBox, "Tabs", true, false) \
+    X(Control, CheckBox5, ControlKind::CheckBox, ": , to blanck", true, false) \
+    X(Control, CheckBox6, ControlKind::CheckBox, "Red", true, false) \
+    X(Control, CheckBox7, ControlKind::CheckBox, "Texts on", true, false) \
+    X(Control, CheckBox8, ControlKind::CheckBox, "Points", true, false) \
+    X(Control, CheckBox9, ControlKind::CheckBox, "Scuare Fig", true, false) \
+    X(Control, CheckBox10, ControlKind::CheckBox, "Plot on ", true, false) \
+    X(Control, CheckBox11, ControlKind::CheckBox, "PLOT THIS DATA", true, false) \
+    X(Control, CheckBox12, ControlKind::CheckBox, "AUTO CALIBRATE", true, false) \
+    X(Control, RadioButton1, ControlKind::RadioButton, "abstraction ", true, false) \
+    X(Control, RadioButton2, ControlKind::RadioButton, "div", true, false) \
+    X(Control, RadioButton4, ControlKind::RadioButton, "Only tow column", true, false) \
+    X(Control, RadioButton5, ControlKind::RadioButton, "Three columns  Y= second column", true, false) \
+    X(Control, RadioButton6, ControlKind::RadioButton, "Three columns  Y= thrird column", true, false) \
+    X(Control, Edit2, ControlKind::Edit, "", true, false) \
+    X(Control, Edit3, ControlKind::Edit, "", true, false) \
+    X(Control, Edit4, ControlKind::Edit, "TOP", true, false) \
+    X(Control, Edit5, ControlKind::Edit, "", true, false) \
+    X(Control, Edit6, ControlKind::Edit, "", true, false) \
+    X(Control, Edit7, ControlKind::Edit, "", true, false) \
+    X(Control, Edit8, ControlKind::Edit, "TITLE", true, false) \
+    X(Control, Edit9, ControlKind::Edit, "", true, false) \
+    X(Control, Edit10, ControlKind::Edit, "Z for red shift", true, false) \
+    X(Control, Label1, ControlKind::Label, "X start value", true, false) \
+    X(Control, Label2, ControlKind::Label, "X step", true, false) \
+    X(Control, Label3, ControlKind::Label, "Number of steps", true, false) \
+    X(Control, Label4, ControlKind::Label, "Pixels per step", true, false) \
+    X(Control, Label5, ControlKind::Label, "Y start value", true, false) \
+    X(Control, Label6, ControlKind::Label, "Y step", true, false) \
+    X(Control, Label7, ControlKind::Label, "Number of steps", true, false) \
+    X(Control, Label8, ControlKind::Label, "Pixels per step", true, false) \
+    X(Control, Label9, ControlKind::Label, "X=", true, false) \
+    X(Control, Label10, ControlKind::Label, "Y=", true, false) \
+    X(Control, Label11, ControlKind::Label, "Label11", true, false) \
+    X(Control, Label12, ControlKind::Label, "Label12", true, false) \
+    X(Control, Label13, ControlKind::Label, "k fit=", true, false) \
+    X(Control, StaticText1, ControlKind::StaticText, "StaticText1", true, false) \
+    X(Control, StaticText2, ControlKind::StaticText, "StaticText2", true, false) \
+    X(Control, StaticText3, ControlKind::StaticText, "StaticText3", true, false) \
+    X(Control, StaticText4, ControlKind::StaticText, "StaticText4", true, false) \
+    X(Control, StaticText5, ControlKind::StaticText, "N. OF TABLE", true, false) \
+    X(Control, StaticText6, ControlKind::StaticText, "StaticText6", true, false) \
+    X(Control, StaticText7, ControlKind::StaticText, "StaticText7", true, false) \
+    X(Control, GroupBox1, ControlKind::GroupBox, "AXIS X", true, false) \
+    X(Control, GroupBox2, ControlKind::GroupBox, "AXIS Y", true, false) \
+    X(Control, GroupBox3, ControlKind::GroupBox, "Plot 2", true, false) \
+    X(Control, GroupBox4, ControlKind::GroupBox, "Hidden characters", true, false) \
+    X(Control, RadioGroup1, ControlKind::RadioGroup, "Open file method", true, false) \
+    X(Control, Panel1, ControlKind::Panel, "", true, false) \
+    X(MemoControl, Memo1, {ControlKind::Memo, "", true, false}, TableText("Memo1")) \
+    X(MemoControl, Memo2, {ControlKind::Memo, "", true, false}, TableText("Memo2")) \
+    X(PictureControl, Image1, {ControlKind::Picture, "", true, false}, Picture()) \
+    X(Control, OleContainer1, ControlKind::Container, "", false, false) \
+    X(Control, File1, ControlKind::MenuItem, "&File", true, false) \
+    X(Control, FileOpenItem, ControlKind::MenuItem, "&Open", true, false) \
+    X(Control, FileSaveItem, ControlKind::MenuItem, "&Save as", true, false) \
+    X(Control, N1, ControlKind::MenuItem, "-", true, false) \
+    X(Control, FileExitItem, ControlKind::MenuItem, "E&xit", true, false) \
+    X(Control, Edit1, ControlKind::MenuItem, "&Edit", true, false) \
+    X(Control, CutItem, ControlKind::MenuItem, "Cu&t", true, false) \
+    X(Control, CopyItem, ControlKind::MenuItem, "&Copy", true, false) \
+    X(Control, PasteItem, ControlKind::MenuItem, "&Paste", true, false) \
+    X(Control, Help1, ControlKind::MenuItem, "&Help", true, false) \
+    X(Control, HelpAboutItem, ControlKind::MenuItem, "&About...", true, false) \
+    X(Control, Help2, ControlKind::MenuItem, "Help", true, false) \
+    /* The plot's navigation and export: a status bar, a zoom box toggle and the Plot menu. */ \
+    X(Control, StatusBar1, ControlKind::StaticText, "", true, false) \
+    X(Control, ZoomBox1, ControlKind::CheckBox, "Zoom box", true, false) \
+    X(Control, Plot1, ControlKind::MenuItem, "&Plot", true, false) \
+    X(Control, ZoomReset1, ControlKind::MenuItem, "&Reset zoom", true, false) \
+    X(Control, PlotExportPng1, ControlKind::MenuItem, "Save plot as &PNG...", true, false) \
+    X(Control, PlotExportSvg1, ControlKind::MenuItem, "Save plot as S&VG...", true, false)
+
+/**
  * @brief The model of every control of the main window, as the window starts. The window binds its
  * widgets to this model and keeps no state of its own; handlers and tests read and write it directly.
  */
@@ -52,115 +167,9 @@ public:
     /** @brief The five radio buttons of the one exclusive group. */
     std::vector<Control*> radioGroup();
 
-    Control ToolBar1{ControlKind::ToolBar, "", true, false};
-    Control ToolButton1{ControlKind::ToolButton, "", true, false};
-    Control ToolButton2{ControlKind::ToolButton, "", true, false};
-    Control ToolButton3{ControlKind::ToolSeparator, "", true, false};
-    Control ToolButton4{ControlKind::ToolButton, "", true, false};
-    Control ToolButton5{ControlKind::ToolButton, "", true, false};
-    Control ToolButton6{ControlKind::ToolButton, "", true, false};
-    Control Button1{ControlKind::Button, "Preplot", true, false};
-    Control Button2{ControlKind::Button, "OK", true, false};
-    Control Button3{ControlKind::Button, "OK", true, false};
-    Control Button4{ControlKind::Button, "OK", true, false};
-    Control Button5{ControlKind::Button, "Show STORE", true, false};
-    Control Button6{ControlKind::Button, "OK", true, false};
-    Control Button7{ControlKind::Button, "OK", true, false};
-    Control Button8{ControlKind::Button, "regognise", true, false};
-    Control Button9{ControlKind::Button, "OK", true, false};
-    Control Button10{ControlKind::Button, "STORE", false, false};
-    Control Button11{ControlKind::Button, "plot", true, false};
-    Control Button12{ControlKind::Button, "Max-Min", true, false};
-    Control Button13{ControlKind::Button, "OK", true, false};
-    Control Button14{ControlKind::Button, "OK", true, false};
-    Control Button15{ControlKind::Button, "FIT", true, false};
-    Control Button16{ControlKind::Button, "SAVE", true, false};
-    Control Button17{ControlKind::Button, "SAVE", true, false};
-    Control Button18{ControlKind::Button, "new", true, false};
-    Control Button19{ControlKind::Button, "cut left right", true, false};
-    Control Button20{ControlKind::Button, "load", true, false};
-    Control Button21{ControlKind::Button, "Inport Continum", true, false};
-    Control Button22{ControlKind::Button, "load original", true, false};
-    Control Button23{ControlKind::Button, "Red shift", true, false};
-    Control Button24{ControlKind::Button, "GO ON", true, false};
-    Control Button25{ControlKind::Button, "ON LINE HELP", true, false};
-    Control BitBtn1{ControlKind::BitButton, "", true, false};
-    Control BitBtn2{ControlKind::BitButton, "", true, false};
-    Control CheckBox1{ControlKind::CheckBox, "Dots Plot 1", true, false};
-    Control CheckBox2{ControlKind::CheckBox, "Dots plot 2", true, false};
-    Control CheckBox3{ControlKind::CheckBox, "Plot on", true, false};
-    Control CheckBox4{ControlKind::CheckBox, "Tabs", true, false};
-    Control CheckBox5{ControlKind::CheckBox, ": , to blanck", true, false};
-    Control CheckBox6{ControlKind::CheckBox, "Red", true, false};
-    Control CheckBox7{ControlKind::CheckBox, "Texts on", true, false};
-    Control CheckBox8{ControlKind::CheckBox, "Points", true, false};
-    Control CheckBox9{ControlKind::CheckBox, "Scuare Fig", true, false};
-    Control CheckBox10{ControlKind::CheckBox, "Plot on ", true, false};
-    Control CheckBox11{ControlKind::CheckBox, "PLOT THIS DATA", true, false};
-    Control CheckBox12{ControlKind::CheckBox, "AUTO CALIBRATE", true, false};
-    Control RadioButton1{ControlKind::RadioButton, "abstraction ", true, false};
-    Control RadioButton2{ControlKind::RadioButton, "div", true, false};
-    Control RadioButton4{ControlKind::RadioButton, "Only tow column", true, false};
-    Control RadioButton5{ControlKind::RadioButton, "Three columns  Y= second column", true, false};
-    Control RadioButton6{ControlKind::RadioButton, "Three columns  Y= thrird column", true, false};
-    Control Edit2{ControlKind::Edit, "", true, false};
-    Control Edit3{ControlKind::Edit, "", true, false};
-    Control Edit4{ControlKind::Edit, "TOP", true, false};
-    Control Edit5{ControlKind::Edit, "", true, false};
-    Control Edit6{ControlKind::Edit, "", true, false};
-    Control Edit7{ControlKind::Edit, "", true, false};
-    Control Edit8{ControlKind::Edit, "TITLE", true, false};
-    Control Edit9{ControlKind::Edit, "", true, false};
-    Control Edit10{ControlKind::Edit, "Z for red shift", true, false};
-    Control Label1{ControlKind::Label, "X start value", true, false};
-    Control Label2{ControlKind::Label, "X step", true, false};
-    Control Label3{ControlKind::Label, "Number of steps", true, false};
-    Control Label4{ControlKind::Label, "Pixels per step", true, false};
-    Control Label5{ControlKind::Label, "Y start value", true, false};
-    Control Label6{ControlKind::Label, "Y step", true, false};
-    Control Label7{ControlKind::Label, "Number of steps", true, false};
-    Control Label8{ControlKind::Label, "Pixels per step", true, false};
-    Control Label9{ControlKind::Label, "X=", true, false};
-    Control Label10{ControlKind::Label, "Y=", true, false};
-    Control Label11{ControlKind::Label, "Label11", true, false};
-    Control Label12{ControlKind::Label, "Label12", true, false};
-    Control Label13{ControlKind::Label, "k fit=", true, false};
-    Control StaticText1{ControlKind::StaticText, "StaticText1", true, false};
-    Control StaticText2{ControlKind::StaticText, "StaticText2", true, false};
-    Control StaticText3{ControlKind::StaticText, "StaticText3", true, false};
-    Control StaticText4{ControlKind::StaticText, "StaticText4", true, false};
-    Control StaticText5{ControlKind::StaticText, "N. OF TABLE", true, false};
-    Control StaticText6{ControlKind::StaticText, "StaticText6", true, false};
-    Control StaticText7{ControlKind::StaticText, "StaticText7", true, false};
-    Control GroupBox1{ControlKind::GroupBox, "AXIS X", true, false};
-    Control GroupBox2{ControlKind::GroupBox, "AXIS Y", true, false};
-    Control GroupBox3{ControlKind::GroupBox, "Plot 2", true, false};
-    Control GroupBox4{ControlKind::GroupBox, "Hidden characters", true, false};
-    Control RadioGroup1{ControlKind::RadioGroup, "Open file method", true, false};
-    Control Panel1{ControlKind::Panel, "", true, false};
-    MemoControl Memo1{{ControlKind::Memo, "", true, false}, TableText("Memo1")};
-    MemoControl Memo2{{ControlKind::Memo, "", true, false}, TableText("Memo2")};
-    PictureControl Image1{{ControlKind::Picture, "", true, false}, Picture()};
-    Control OleContainer1{ControlKind::Container, "", false, false};
-    Control File1{ControlKind::MenuItem, "&File", true, false};
-    Control FileOpenItem{ControlKind::MenuItem, "&Open", true, false};
-    Control FileSaveItem{ControlKind::MenuItem, "&Save as", true, false};
-    Control N1{ControlKind::MenuItem, "-", true, false};
-    Control FileExitItem{ControlKind::MenuItem, "E&xit", true, false};
-    Control Edit1{ControlKind::MenuItem, "&Edit", true, false};
-    Control CutItem{ControlKind::MenuItem, "Cu&t", true, false};
-    Control CopyItem{ControlKind::MenuItem, "&Copy", true, false};
-    Control PasteItem{ControlKind::MenuItem, "&Paste", true, false};
-    Control Help1{ControlKind::MenuItem, "&Help", true, false};
-    Control HelpAboutItem{ControlKind::MenuItem, "&About...", true, false};
-    Control Help2{ControlKind::MenuItem, "Help", true, false};
-    // The plot's navigation and export: a status bar, a zoom box toggle and the Plot menu.
-    Control StatusBar1{ControlKind::StaticText, "", true, false};
-    Control ZoomBox1{ControlKind::CheckBox, "Zoom box", true, false};
-    Control Plot1{ControlKind::MenuItem, "&Plot", true, false};
-    Control ZoomReset1{ControlKind::MenuItem, "&Reset zoom", true, false};
-    Control PlotExportPng1{ControlKind::MenuItem, "Save plot as &PNG...", true, false};
-    Control PlotExportSvg1{ControlKind::MenuItem, "Save plot as S&VG...", true, false};
+#define SPECDESK_DECLARE_CONTROL(Type, Name, ...) Type Name{__VA_ARGS__};
+    SPECDESK_CONTROLS(SPECDESK_DECLARE_CONTROL)
+#undef SPECDESK_DECLARE_CONTROL
 
 private:
     std::vector<std::pair<std::string_view, Control*>> all_;

@@ -1,5 +1,6 @@
 #include "plot/axis_settings.h"
 
+#include "core/plot_axis.h"
 #include "platform/app_error.h"
 #include "platform/number_conversions.h"
 #include "table/table_format.h"
@@ -9,45 +10,22 @@
 
 namespace {
 
-/** The settings of one axis and the displays that show them. */
-struct Axis {
-    Extended& start;
-    Extended& step;
-    std::int32_t& steps;
-    std::int32_t& pixelsPerStep;
-    Control& endDisplay;
-    Control& pixelsDisplay;
-    int length; // pixels of ticks along the axis
-};
-
-Axis xAxis(App& app)
-{
-    AppState& s = app.state;
-    return {s.XStart, s.XStep, s.XSteps, s.XPixelsPerStep, app.controls.StaticText6, app.controls.Label11, 700};
-}
-
-Axis yAxis(App& app)
-{
-    AppState& s = app.state;
-    return {s.YStart, s.YStep, s.YSteps, s.YPixelsPerStep, app.controls.StaticText7, app.controls.Label12, 450};
-}
-
 /** The edit text prepared for conversion: ',' becomes the separator and '.' is read as ','. */
 const std::string& numberText(App& app, const Control& edit)
 {
-    app.DecimalSeparator = ',';
-    app.state.XText = DotToComma(edit.text);
+    app.state.XText = edit.text;
+    readyCommaNumber(app, app.state.XText);
     return app.state.XText;
 }
 
-void showAxisEnd(App& app, const Axis& axis)
+void showAxisEnd(App& app, const PlotAxis& axis)
 {
-    axis.endDisplay.text =
+    axis.endText.text =
         FloatToStr(static_cast<Extended>(axis.steps) * axis.step + axis.start, app.DecimalSeparator);
 }
 
 /** Start value or step value of an axis: stored, written back in normal form, end value shown. */
-void setAxisValue(App& app, Control& edit, Extended& field, const Axis& axis)
+void setAxisValue(App& app, Control& edit, Extended& field, const PlotAxis& axis)
 {
     const std::string& text = numberText(app, edit);
     const Extended value = StrToFloat(text, app.DecimalSeparator);
@@ -57,8 +35,9 @@ void setAxisValue(App& app, Control& edit, Extended& field, const Axis& axis)
 }
 
 /** Number of steps of an axis: stored with its pixels per step; 0 steps has none and is refused. */
-void setStepCount(App& app, Control& edit, const Axis& axis)
+void setStepCount(App& app, const PlotAxis& axis)
 {
+    Control& edit = axis.stepsEdit;
     const std::int32_t steps = StrToInt(numberText(app, edit));
     if (steps == 0)
         throw ConversionError("The number of steps must not be 0");
@@ -66,43 +45,43 @@ void setStepCount(App& app, Control& edit, const Axis& axis)
     edit.text = IntToStr(steps);
     showAxisEnd(app, axis);
     axis.pixelsPerStep = axis.length / steps;
-    axis.pixelsDisplay.text = IntToStr(axis.pixelsPerStep);
+    axis.pixelsLabel.text = IntToStr(axis.pixelsPerStep);
 }
 
 } // namespace
 
 void Button3Click(App& app)
 {
-    const Axis axis = xAxis(app);
-    setAxisValue(app, app.controls.Edit2, axis.start, axis);
+    const PlotAxis axis = xAxis(app);
+    setAxisValue(app, axis.startEdit, axis.start, axis);
 }
 
 void Button2Click(App& app)
 {
-    const Axis axis = xAxis(app);
-    setAxisValue(app, app.controls.Edit5, axis.step, axis);
+    const PlotAxis axis = xAxis(app);
+    setAxisValue(app, axis.stepEdit, axis.step, axis);
 }
 
 void Button4Click(App& app)
 {
-    setStepCount(app, app.controls.Edit3, xAxis(app));
+    setStepCount(app, xAxis(app));
 }
 
 void Button6Click(App& app)
 {
-    const Axis axis = yAxis(app);
-    setAxisValue(app, app.controls.Edit6, axis.start, axis);
+    const PlotAxis axis = yAxis(app);
+    setAxisValue(app, axis.startEdit, axis.start, axis);
 }
 
 void Button9Click(App& app)
 {
-    const Axis axis = yAxis(app);
-    setAxisValue(app, app.controls.Edit9, axis.step, axis);
+    const PlotAxis axis = yAxis(app);
+    setAxisValue(app, axis.stepEdit, axis.step, axis);
 }
 
 void Button7Click(App& app)
 {
-    setStepCount(app, app.controls.Edit7, yAxis(app));
+    setStepCount(app, yAxis(app));
 }
 
 void Button14Click(App& app)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/app_context.h"
+#include "core/app_context.h"
 
 /** @brief "OK" of "X start value". */
 void Button3Click(App& app);

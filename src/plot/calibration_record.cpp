@@ -1,5 +1,6 @@
 #include "plot/calibration_record.h"
 
+#include "core/working_files.h"
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"
 #include "platform/number_conversions.h"
@@ -34,7 +35,7 @@ void WriteCalibrationRecord(App& app)
                                axisLine(s.YSteps, s.YPixelsPerStep, OriginRow, s.YAxisEndPixel, s.YStart,
                                         s.YAxisEnd, s.YStep, app.DecimalSeparator);
     try {
-        replaceFileWhole(app.path("C://VELK//C2.txt"), record);
+        replaceFileWhole(app.path(CalibrationRecordFile), record);
     } catch (const FileError&) {
         // The plot is complete; the calibrator keeps the previous record.
         app.ui.showMessage("Error on writing the file calibration.txt");

@@ -1,5 +1,7 @@
 #include "plot/draw_plot.h"
 
+#include "core/plot_axis.h"
+#include "core/working_files.h"
 #include "platform/bitmap_file.h"
 #include "platform/default_font.h"
 #include "platform/number_conversions.h"
@@ -15,7 +17,8 @@
 
 namespace {
 
-constexpr int XAxisRightColumn = 750;
+// The frame reaches as far as the ticks of the X axis can.
+constexpr int XAxisRightColumn = OriginColumn + XAxisLength;
 constexpr int YAxisTopRow = 10;
 constexpr int TickLength = 10;
 constexpr int XLabelRow = 500;
@@ -136,7 +139,7 @@ void drawTitle(Picture& picture, std::int32_t centre, int row, std::string_view 
 void DrawPlot(App& app)
 {
     // Read first: a missing or broken background leaves the picture and the state as they were.
-    Raster background = readBitmapFile(app.path("C://VELK//initialBMP.bmp"));
+    Raster background = readBitmapFile(app.path(BackgroundBitmap));
 
     AppState& s = app.state;
     Controls& c = app.controls;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/app_context.h"
+#include "core/app_context.h"
 
 /** @brief "plot": with "AUTO CALIBRATE" ticked reads and ranges again first, then draws. */
 void Button11Click(App& app);

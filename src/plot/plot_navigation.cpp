@@ -1,5 +1,6 @@
 #include "plot/plot_navigation.h"
 
+#include "core/plot_axis.h"
 #include "platform/number_conversions.h"
 #include "plot/axis_settings.h"
 #include "plot/axis_zoom.h"
@@ -15,26 +16,35 @@ namespace {
 
 constexpr int SmallestZoomBox = 3;
 
-/** The edit boxes and "OK" handlers of one axis. */
-struct AxisEdits {
-    Control& start;
-    Control& step;
-    Control& steps;
+/** An axis with the "OK" handlers of its three edit boxes. */
+struct AxisWithOk {
+    PlotAxis axis;
     void (*startOk)(App&);
     void (*stepOk)(App&);
     void (*stepsOk)(App&);
 };
 
-AxisEdits xEdits(App& app)
+AxisWithOk xAxisWithOk(App& app)
 {
-    Controls& c = app.controls;
-    return {c.Edit2, c.Edit5, c.Edit3, Button3Click, Button2Click, Button4Click};
+    return {xAxis(app), Button3Click, Button2Click, Button4Click};
 }
 
-AxisEdits yEdits(App& app)
+AxisWithOk yAxisWithOk(App& app)
 {
-    Controls& c = app.controls;
-    return {c.Edit6, c.Edit9, c.Edit7, Button6Click, Button9Click, Button7Click};
+    return {yAxis(app), Button6Click, Button9Click, Button7Click};
+}
+
+/** Pixels from the origin to the last tick drawn: positive for X (right) and for Y (up). */
+Extended drawnPixels(const PlotAxis& axis, bool isX)
+{
+    return isX ? static_cast<Extended>(axis.endPixel) - OriginColumn
+               : OriginRow - static_cast<Extended>(axis.endPixel);
+}
+
+/** Value per pixel along the axis as drawn. */
+Extended valuePerPixel(const PlotAxis& axis, bool isX)
+{
+    return (axis.endValue - axis.start) / drawnPixels(axis, isX);
 }
 
 void say(App& app, std::string text)
@@ -43,37 +53,44 @@ void say(App& app, std::string text)
 }
 
 /** Why the plot on display cannot be zoomed or panned, or nothing when it can. */
-std::optional<std::string> whyNotNavigable(const AppState& s)
+std::optional<std::string> whyNotNavigable(App& app)
 {
-    if (s.PointCount < 1)
+    if (app.state.PointCount < 1)
         return "Nothing to zoom: no spectrum on display";
-    if (s.PointCount < 2)
+    if (app.state.PointCount < 2)
         return "Nothing to zoom: one point on display";
-    if (s.XAxisEndPixel == OriginColumn || s.YAxisEndPixel == OriginRow || s.XAxisEnd == s.XStart ||
-        s.YAxisEnd == s.YStart)
-        return "Nothing to zoom: the axes have no span";
+    for (const bool isX : {true, false}) {
+        const PlotAxis axis = isX ? xAxis(app) : yAxis(app);
+        if (drawnPixels(axis, isX) == 0 || axis.endValue == axis.start)
+            return "Nothing to zoom: the axes have no span";
+    }
     return std::nullopt;
 }
 
 /** Types the proposal into the axis's edit boxes and presses their "OK" buttons; an empty step text
  * leaves step and number of steps as they are. */
-void typeAxis(App& app, const AxisEdits& edits, const AxisProposal& proposal)
+void typeAxis(App& app, const AxisWithOk& target, const AxisProposal& proposal)
 {
-    edits.start.text = proposal.startText;
-    edits.startOk(app);
+    target.axis.startEdit.text = proposal.startText;
+    target.startOk(app);
     if (proposal.stepText.empty())
         return;
-    edits.step.text = proposal.stepText;
-    edits.stepOk(app);
-    edits.steps.text = IntToStr(proposal.steps);
-    edits.stepsOk(app);
+    target.axis.stepEdit.text = proposal.stepText;
+    target.stepOk(app);
+    target.axis.stepsEdit.text = IntToStr(proposal.steps);
+    target.stepsOk(app);
 }
 
-std::string axisSummary(App& app, const char* name, Extended start, Extended step, std::int32_t steps)
+std::string axisSummary(App& app, const char* name, const PlotAxis& axis)
 {
     const char separator = app.DecimalSeparator;
-    return std::string(name) + " " + FloatToStr(start, separator) + " to " +
-           FloatToStr(start + step * steps, separator) + " step " + FloatToStr(step, separator);
+    return std::string(name) + " " + FloatToStr(axis.start, separator) + " to " +
+           FloatToStr(axis.start + axis.step * axis.steps, separator) + " step " + FloatToStr(axis.step, separator);
+}
+
+void sayAxes(App& app)
+{
+    say(app, axisSummary(app, "X", xAxis(app)) + ", " + axisSummary(app, "Y", yAxis(app)));
 }
 
 /** Applies the proposals that are given (a problem of either leaves both axes alone), draws again and
@@ -87,82 +104,79 @@ void applyAxes(App& app, const std::optional<AxisProposal>& x, const std::option
         }
     }
     if (x)
-        typeAxis(app, xEdits(app), *x);
+        typeAxis(app, xAxisWithOk(app), *x);
     if (y)
-        typeAxis(app, yEdits(app), *y);
+        typeAxis(app, yAxisWithOk(app), *y);
     DrawPlot(app);
-    const AppState& s = app.state;
-    say(app, axisSummary(app, "X", s.XStart, s.XStep, s.XSteps) + ", " +
-                 axisSummary(app, "Y", s.YStart, s.YStep, s.YSteps));
+    sayAxes(app);
 }
 
-Extended columnFraction(const AppState& s, int x)
+/** The axis panned by `shift` (a value), or nothing when it does not move. */
+std::optional<AxisProposal> panned(const PlotAxis& axis, Extended shift)
 {
-    return static_cast<Extended>(std::int64_t{x} - OriginColumn) / (s.XAxisEndPixel - OriginColumn);
-}
-
-Extended rowFraction(const AppState& s, int y)
-{
-    return static_cast<Extended>(std::int64_t{OriginRow} - y) / (OriginRow - s.YAxisEndPixel);
+    if (shift == 0)
+        return std::nullopt;
+    return pannedAxis(axis.start, axis.step, axis.steps, shift);
 }
 
 } // namespace
 
-void PlotWheel(App& app, int x, int y, int steps, bool yAxis)
+void PlotWheel(App& app, int x, int y, int steps, bool onYAxis)
 {
-    if (const auto why = whyNotNavigable(app.state))
+    if (const auto why = whyNotNavigable(app))
         return say(app, *why);
     if (steps == 0)
         return;
-    const AppState& s = app.state;
-    if (yAxis)
-        applyAxes(app, std::nullopt, zoomedAxis(s.YStart, s.YAxisEnd, rowFraction(s, y), steps));
-    else
-        applyAxes(app, zoomedAxis(s.XStart, s.XAxisEnd, columnFraction(s, x), steps), std::nullopt);
+    if (onYAxis) {
+        const PlotAxis axis = yAxis(app);
+        const Extended fraction = (OriginRow - static_cast<Extended>(y)) / drawnPixels(axis, false);
+        applyAxes(app, std::nullopt, zoomedAxis(axis.start, axis.endValue, fraction, steps));
+    } else {
+        const PlotAxis axis = xAxis(app);
+        const Extended fraction = (static_cast<Extended>(x) - OriginColumn) / drawnPixels(axis, true);
+        applyAxes(app, zoomedAxis(axis.start, axis.endValue, fraction, steps), std::nullopt);
+    }
 }
 
 void PlotZoomBox(App& app, int x1, int y1, int x2, int y2)
 {
-    if (const auto why = whyNotNavigable(app.state))
+    if (const auto why = whyNotNavigable(app))
         return say(app, *why);
-    if (std::abs(std::int64_t{x2} - x1) < SmallestZoomBox ||
-        std::abs(std::int64_t{y2} - y1) < SmallestZoomBox)
+    if (std::abs(std::int64_t{x2} - x1) < SmallestZoomBox || std::abs(std::int64_t{y2} - y1) < SmallestZoomBox)
         return say(app, "Zoom box too small: drag a rectangle over the plot");
-    const AppState& s = app.state;
-    const Extended xa = columnToValue(x1, s.XStart, s.XAxisEnd, s.XAxisEndPixel);
-    const Extended xb = columnToValue(x2, s.XStart, s.XAxisEnd, s.XAxisEndPixel);
-    const Extended ya = rowToValue(y1, s.YStart, s.YAxisEnd, s.YAxisEndPixel);
-    const Extended yb = rowToValue(y2, s.YStart, s.YAxisEnd, s.YAxisEndPixel);
+    const PlotAxis xs = xAxis(app);
+    const PlotAxis ys = yAxis(app);
+    const Extended xa = columnToValue(x1, xs.start, xs.endValue, xs.endPixel);
+    const Extended xb = columnToValue(x2, xs.start, xs.endValue, xs.endPixel);
+    const Extended ya = rowToValue(y1, ys.start, ys.endValue, ys.endPixel);
+    const Extended yb = rowToValue(y2, ys.start, ys.endValue, ys.endPixel);
     applyAxes(app, niceAxisCovering(std::min(xa, xb), std::max(xa, xb)),
               niceAxisCovering(std::min(ya, yb), std::max(ya, yb)));
 }
 
 void PlotDragPan(App& app, int dx, int dy)
 {
-    if (const auto why = whyNotNavigable(app.state))
+    if (const auto why = whyNotNavigable(app))
         return say(app, *why);
-    if (dx == 0 && dy == 0)
-        return;
-    const AppState& s = app.state;
-    // The value under the mouse follows it: the axes move against the drag.
-    const Extended xShift =
-        -static_cast<Extended>(dx) * (s.XAxisEnd - s.XStart) / (s.XAxisEndPixel - OriginColumn);
-    const Extended yShift =
-        static_cast<Extended>(dy) * (s.YAxisEnd - s.YStart) / (OriginRow - s.YAxisEndPixel);
-    applyAxes(app, dx == 0 ? std::nullopt : std::optional(pannedAxis(s.XStart, s.XStep, s.XSteps, xShift)),
-              dy == 0 ? std::nullopt : std::optional(pannedAxis(s.YStart, s.YStep, s.YSteps, yShift)));
+    // The value under the mouse follows it: the axes move against the drag (rows grow downwards).
+    const PlotAxis xs = xAxis(app);
+    const PlotAxis ys = yAxis(app);
+    const auto x = panned(xs, -static_cast<Extended>(dx) * valuePerPixel(xs, true));
+    const auto y = panned(ys, static_cast<Extended>(dy) * valuePerPixel(ys, false));
+    if (x || y)
+        applyAxes(app, x, y);
 }
 
 void PlotStepPan(App& app, int xSteps, int ySteps)
 {
-    if (const auto why = whyNotNavigable(app.state))
+    if (const auto why = whyNotNavigable(app))
         return say(app, *why);
-    const AppState& s = app.state;
-    applyAxes(app,
-              xSteps == 0 ? std::nullopt
-                          : std::optional(pannedAxis(s.XStart, s.XStep, s.XSteps, xSteps * s.XStep)),
-              ySteps == 0 ? std::nullopt
-                          : std::optional(pannedAxis(s.YStart, s.YStep, s.YSteps, ySteps * s.YStep)));
+    const PlotAxis xs = xAxis(app);
+    const PlotAxis ys = yAxis(app);
+    const auto x = panned(xs, xSteps * xs.step);
+    const auto y = panned(ys, ySteps * ys.step);
+    if (x || y)
+        applyAxes(app, x, y);
 }
 
 void ZoomBox1Click(App& app)
@@ -176,10 +190,8 @@ void ZoomReset1Click(App& app)
 {
     // Axes without span are what a reset mends, so only the points are asked for.
     if (app.state.PointCount < 2)
-        return say(app, *whyNotNavigable(app.state));
+        return say(app, *whyNotNavigable(app));
     RangeAxes(app);
     DrawPlot(app);
-    const AppState& s = app.state;
-    say(app, axisSummary(app, "X", s.XStart, s.XStep, s.XSteps) + ", " +
-                 axisSummary(app, "Y", s.YStart, s.YStep, s.YSteps));
+    sayAxes(app);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/app_context.h"
+#include "core/app_context.h"
 
 // Zoom and pan of the plot. Every one of them is nothing but new axis settings: the edit boxes get
 // the texts a user could type, their "OK" handlers store them, and the plot is drawn again as
@@ -8,7 +8,7 @@
 
 /** @brief Mouse wheel over the plot at pixel (x, y): zooms X about the cursor (Y with `yAxis`),
  * `steps` notches, positive zooming in. */
-void PlotWheel(App& app, int x, int y, int steps, bool yAxis);
+void PlotWheel(App& app, int x, int y, int steps, bool onYAxis);
 
 /** @brief A zoom box dragged from (x1, y1) to (x2, y2): both axes become the box. A box under three
  * pixels either way does nothing. */

@@ -83,6 +83,14 @@ StepRange stepsWithin(std::int64_t origin, std::int64_t perStep, std::int32_t st
     return {std::max<std::int64_t>(first, 0), std::min<std::int64_t>(last, steps)};
 }
 
+// A worked example: ticks 0..10 of start 4000 and step 0.1. The ends are a = 4000 and b = 4001, both
+// of decimal exponent 3 (lowE = highE = 3). The decimals of the step end at digit -1 and those of the
+// start at digit 3, so grid = -1. The estimate `error` is about 1e-15, far below half a unit of digit
+// lowE - 15 = -12, so every label ends at or above digit -1: five significant digits with exponent 3,
+// "4000,9", six characters. The bound is 6, and indeed the longest labels ("4000,1".."4000,9") have
+// six. Formatting every label instead gives the same answer at the cost of one conversion per tick;
+// dropping `error` or its factor 2 gives a bound that a tick whose value lies just off the grid (a
+// step such as 0.1 is not exact in binary) can exceed.
 int labelLengthBound(std::int64_t first, std::int64_t last, Extended step, Extended start)
 {
     // The values grow (or shrink) with the index, as both the product and the sum round monotonically,

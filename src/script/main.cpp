@@ -1,11 +1,11 @@
 // specdesk-script SCRIPT [ARG...]: runs the window's start-up with ARG... as the command line, then the
 // user actions of SCRIPT ("-" for standard input) against the same handlers, without a display.
 
-#include "app/scripted_ui.h"
+#include "script/scripted_ui.h"
 #include "app/startup.h"
 #include "script/script_runner.h"
-#include "table/app_context.h"
-#include "table/command_runner.h"
+#include "core/app_context.h"
+#include "core/command_runner.h"
 
 #include <filesystem>
 #include <fstream>

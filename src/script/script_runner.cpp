@@ -10,7 +10,7 @@
 #include "plot/cursor_readout.h"
 #include "plot/plot_navigation.h"
 #include "script/script_parser.h"
-#include "table/command_runner.h"
+#include "core/command_runner.h"
 
 #include <istream>
 #include <ostream>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/scripted_ui.h"
+#include "script/scripted_ui.h"
 #include "script/script_step.h"
-#include "table/app_context.h"
+#include "core/app_context.h"
 
 #include <iosfwd>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/scripted_ui.h"
+#include "script/scripted_ui.h"
 
 #include <string>
 #include <variant>

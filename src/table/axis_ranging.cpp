@@ -1,5 +1,6 @@
 #include "table/axis_ranging.h"
 
+#include "core/plot_axis.h"
 #include "platform/number_conversions.h"
 #include "table/scan_table.h"
 
@@ -9,46 +10,27 @@ namespace {
 
 constexpr int StepCount = 10;
 
-// The fields and controls of one axis group, so that X and Y share one procedure.
-struct AxisGroup {
-    Axis axis;
-    const char* name;
-    int lengthInPixels;
-    Extended min;
-    Extended max;
-    Extended& start;
-    Extended& ceiling;
-    Extended& step;
-    std::int32_t& steps;
-    std::int32_t& pixelsPerStep;
-    Extended& axisEnd;
-    Control& startEdit;
-    Control& stepEdit;
-    Control& stepsEdit;
-    Control& pixelsLabel;
-    Control& endText;
-};
-
-void rangeGroup(App& app, const AxisGroup& group)
+/** Proposes start, step and ten steps for one axis from the extremes of its values. */
+void rangeGroup(App& app, const PlotAxis& axis, Axis which, const char* name, Extended min, Extended max,
+                Extended& ceiling)
 {
-    const AxisRange range = rangeAxis(group.min, group.max, group.axis);
+    const AxisRange range = rangeAxis(min, max, which);
     if (!range.problem.empty()) {
-        app.ui.showMessage(std::string("Cannot range the ") + group.name +
-                           " axis: " + std::string(range.problem));
+        app.ui.showMessage(std::string("Cannot range the ") + name + " axis: " + std::string(range.problem));
         return;
     }
     const char separator = app.DecimalSeparator;
-    group.start = range.start;
-    group.ceiling = range.ceiling;
-    group.step = range.step;
-    group.startEdit.text = FloatToStr(group.start, separator);
-    group.stepEdit.text = FloatToStr(group.step, separator);
-    group.stepsEdit.text = IntToStr(StepCount);
-    group.steps = StepCount;
-    group.pixelsPerStep = group.lengthInPixels / group.steps;
-    group.pixelsLabel.text = IntToStr(group.pixelsPerStep);
-    group.axisEnd = static_cast<Extended>(group.steps) * group.step + group.start;
-    group.endText.text = FloatToStr(group.axisEnd, separator);
+    axis.start = range.start;
+    ceiling = range.ceiling;
+    axis.step = range.step;
+    axis.startEdit.text = FloatToStr(axis.start, separator);
+    axis.stepEdit.text = FloatToStr(axis.step, separator);
+    axis.stepsEdit.text = IntToStr(StepCount);
+    axis.steps = StepCount;
+    axis.pixelsPerStep = axis.length / axis.steps;
+    axis.pixelsLabel.text = IntToStr(axis.pixelsPerStep);
+    axis.endValue = static_cast<Extended>(axis.steps) * axis.step + axis.start;
+    axis.endText.text = FloatToStr(axis.endValue, separator);
 }
 
 } // namespace
@@ -92,11 +74,8 @@ void FindExtremes(App& app)
 void RangeAxes(App& app)
 {
     AppState& s = app.state;
-    Controls& c = app.controls;
-    rangeGroup(app, {Axis::X, "X", 700, s.MinX, s.MaxX, s.XStart, s.XCeiling, s.XStep, s.XSteps,
-                     s.XPixelsPerStep, s.XAxisEnd, c.Edit2, c.Edit5, c.Edit3, c.Label11, c.StaticText6});
-    rangeGroup(app, {Axis::Y, "Y", 450, s.MinY, s.MaxY, s.YStart, s.YCeiling, s.YStep, s.YSteps,
-                     s.YPixelsPerStep, s.YAxisEnd, c.Edit6, c.Edit9, c.Edit7, c.Label12, c.StaticText7});
+    rangeGroup(app, xAxis(app), Axis::X, "X", s.MinX, s.MaxX, s.XCeiling);
+    rangeGroup(app, yAxis(app), Axis::Y, "Y", s.MinY, s.MaxY, s.YCeiling);
 }
 
 bool preplotAndOfferStore(App& app)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/app_context.h"
+#include "core/app_context.h"
 
 /** @brief "Max-Min": reads the table again and shows its extremes; the axis settings stay. */
 void Button12Click(App& app);

@@ -84,10 +84,8 @@ bool ScanTable(App& app)
         trimBlanksAndControlsInPlace(s.LineText);
         splitFields(app);
 
-        app.DecimalSeparator = ',';
-        dotToCommaInPlace(s.XText);
-        app.DecimalSeparator = ',';
-        dotToCommaInPlace(s.YText);
+        readyCommaNumber(app, s.XText);
+        readyCommaNumber(app, s.YText);
 
         s.SpectrumX[i] = StrToFloat(s.XText, app.DecimalSeparator);
         s.SpectrumY[i] = StrToFloat(s.YText, app.DecimalSeparator);

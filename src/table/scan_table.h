@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/app_context.h"
+#include "core/app_context.h"
 
 /**
  * @brief Reads the selected table (the right one, or the left one when "PLOT THIS DATA" is ticked)

@@ -41,6 +41,12 @@ void dotToCommaInPlace(std::string& text)
     std::replace(text.begin(), text.end(), '.', ',');
 }
 
+void readyCommaNumber(App& app, std::string& text)
+{
+    app.DecimalSeparator = ',';
+    dotToCommaInPlace(text);
+}
+
 std::string trimBlanksAndControls(std::string_view text)
 {
     return std::string(trimmedView(text));

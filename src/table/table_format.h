@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/app_context.h"
+#include "core/app_context.h"
 
 #include <string>
 #include <string_view>
@@ -13,6 +13,10 @@ std::string DotToComma(std::string_view text);
 
 /** @brief `DotToComma` in place, for the reader's work strings (keeps their storage). */
 void dotToCommaInPlace(std::string& text);
+
+/** @brief Readies a number text for conversion as every command does: the decimal separator becomes
+ * ',' (for good) and every '.' of `text` becomes ',', in place. */
+void readyCommaNumber(App& app, std::string& text);
 
 /** @brief `text` without the characters of codes 0 to 32 at both ends. */
 std::string trimBlanksAndControls(std::string_view text);

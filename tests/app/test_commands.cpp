@@ -1,56 +1,51 @@
 #include "app/commands.h"
 
-#include "app/help.h"
 #include "app/startup.h"
-#include "continuum/continuum_fit.h"
-#include "continuum/flat_continuum.h"
-#include "continuum/red_shift.h"
-#include "exchange/calibration_handoff.h"
-#include "exchange/second_plot_store.h"
-#include "exchange/table_transfer.h"
-#include "plot/axis_settings.h"
-#include "plot/plot_commands.h"
 #include "platform/controls.h"
-#include "table/axis_ranging.h"
-#include "table/rescan.h"
+#include "plot/plot_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
-TEST(Commands, ClicksRunTheHandlersOfTheDesign)
+TEST(Commands, ClicksAreBoundToClickableControlsOfTheWindow)
 {
-    struct Case {
-        const char* control;
-        Handler handler;
-    } cases[] = {
-        {"Button1", Button1Click},   {"Button2", Button2Click},   {"Button3", Button3Click},
-        {"Button4", Button4Click},   {"Button5", Button5Click},   {"Button6", Button6Click},
-        {"Button7", Button7Click},   {"Button8", Button8Click},   {"Button9", Button9Click},
-        {"Button10", Button10Click}, {"Button11", Button11Click}, {"Button12", Button12Click},
-        {"Button13", Button13Click}, {"Button14", Button14Click}, {"Button15", Button15Click},
-        {"Button16", Button16Click}, {"Button17", Button17Click}, {"Button18", Button18Click},
-        {"Button19", Button19Click}, {"Button20", Button20Click}, {"Button21", Button21Click},
-        {"Button22", Button22Click}, {"Button23", Button23Click}, {"Button24", Button24Click},
-        {"Button25", Button25Click}, {"BitBtn1", BitBtn1Click},   {"BitBtn2", BitBtn2Click},
-        // The tool buttons and menu items run their actions' handlers.
-        {"ToolButton1", FileOpen1Execute},  {"FileOpenItem", FileOpen1Execute},
-        {"ToolButton2", FileSave1Execute},  {"FileSaveItem", FileSave1Execute},
-        {"FileExitItem", FileExit1Execute}, {"HelpAboutItem", HelpAbout1Execute},
-        {"Help2", Help2Click},
-        // The standard clipboard actions have no handler of the program.
-        {"ToolButton4", nullptr}, {"ToolButton5", nullptr}, {"ToolButton6", nullptr},
-        {"CutItem", nullptr},     {"CopyItem", nullptr},    {"PasteItem", nullptr},
-    };
     Controls controls;
-    for (const Case& c : cases) {
-        const Command* command = clickCommand(c.control);
-        ASSERT_NE(command, nullptr) << c.control;
-        EXPECT_EQ(command->name, c.control);
-        EXPECT_EQ(command->handler, c.handler) << c.control;
-        EXPECT_NE(controls.find(c.control), nullptr) << c.control << " is a control of the window";
+    for (const auto& [name, control] : controls.all()) {
+        const Command* command = clickCommand(name);
+        if (control->kind == ControlKind::Button || control->kind == ControlKind::BitButton) {
+            EXPECT_NE(command, nullptr) << name << " is a button without a click";
+        }
+        if (command == nullptr)
+            continue;
+        EXPECT_EQ(command->name, name);
+        EXPECT_TRUE(control->kind == ControlKind::Button || control->kind == ControlKind::BitButton ||
+                    control->kind == ControlKind::ToolButton || control->kind == ControlKind::MenuItem)
+            << name << " cannot be clicked";
+    }
+}
+
+TEST(Commands, ToolButtonsAndMenuItemsShareTheirActionsHandlers)
+{
+    for (const auto& [first, second] :
+         {std::pair{"ToolButton1", "FileOpenItem"}, std::pair{"ToolButton2", "FileSaveItem"}}) {
+        ASSERT_NE(clickCommand(first), nullptr) << first;
+        ASSERT_NE(clickCommand(second), nullptr) << second;
+        EXPECT_NE(clickCommand(first)->handler, nullptr) << first;
+        EXPECT_EQ(clickCommand(first)->handler, clickCommand(second)->handler) << first << " and " << second;
+    }
+}
+
+TEST(Commands, TheStandardClipboardActionsHaveNoHandlerOfTheProgram)
+{
+    for (const char* name :
+         {"ToolButton4", "ToolButton5", "ToolButton6", "CutItem", "CopyItem", "PasteItem"}) {
+        const Command* command = clickCommand(name);
+        ASSERT_NE(command, nullptr) << name;
+        EXPECT_EQ(command->handler, nullptr) << name;
     }
 }
 

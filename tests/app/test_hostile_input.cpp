@@ -8,7 +8,7 @@
 #include "platform/bitmap_file.h"
 #include "plot/plot_commands.h"
 #include "support/test_app.h"
-#include "table/command_runner.h"
+#include "core/command_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -69,17 +69,17 @@ TEST_P(HostileNames, OpenAndSaveDialogAnswersUseTheNameAsGiven)
 {
     const fs::path file = userFile();
     writeFileBytes(file, Table);
-    t.ui.queue({ScriptedAnswer::Kind::Open, file.string()});
+    t.ui.queue({QueuedAnswer::Kind::Open, file.string()});
     t.run(FileOpen1Execute);
     EXPECT_EQ(t.controls.Memo1.lines.text(), Table);
 
     const fs::path savedTable = userFile(" saved");
-    t.ui.queue({ScriptedAnswer::Kind::Save, savedTable.string()});
+    t.ui.queue({QueuedAnswer::Kind::Save, savedTable.string()});
     t.run(Button17Click);
     EXPECT_EQ(readFileBytes(savedTable), Table);
 
     const fs::path savedPicture = userFile(".bmp");
-    t.ui.queue({ScriptedAnswer::Kind::Save, savedPicture.string()});
+    t.ui.queue({QueuedAnswer::Kind::Save, savedPicture.string()});
     t.run(FileSave1Execute);
     EXPECT_EQ(decodeBitmap(readFileBytes(savedPicture)), t.controls.Image1.picture.raster());
 

@@ -16,8 +16,8 @@
 #include "platform/app_error.h"
 #include "platform/bitmap_file.h"
 #include "support/temp_drive.h"
-#include "table/app_context.h"
-#include "table/command_runner.h"
+#include "core/app_context.h"
+#include "core/command_runner.h"
 
 #include <gtest/gtest.h>
 

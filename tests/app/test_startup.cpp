@@ -1,7 +1,7 @@
 #include "app/startup.h"
 #include "platform/raster.h"
 #include "support/test_app.h"
-#include "table/command_runner.h"
+#include "core/command_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -153,7 +153,7 @@ TEST(FileOpen, LoadsTheTableHidesStoreAndKeepsTheOriginalWithoutReading)
     writeFileBytes(file, "5000 1\n5100 2");
     t.controls.Button10.visible = true;
     t.state.PointCount = 7;
-    t.ui.queue({ScriptedAnswer::Kind::Open, file.string()});
+    t.ui.queue({QueuedAnswer::Kind::Open, file.string()});
     t.run(FileOpen1Execute);
     EXPECT_EQ(t.takeSeen(), Seen({"open-dialog: [TABLE TEXT] [*.txt] -> " + file.string()}));
     EXPECT_EQ(t.controls.Memo1.lines.text(), "5000 1\r\n5100 2");
@@ -167,7 +167,7 @@ TEST(FileOpen, CancelChangesNothing)
 {
     TestApp t;
     t.controls.Button10.visible = true;
-    t.ui.queue({ScriptedAnswer::Kind::Cancel, ""});
+    t.ui.queue({QueuedAnswer::Kind::Cancel, ""});
     t.run(FileOpen1Execute);
     EXPECT_EQ(t.takeSeen(), Seen({"open-dialog: [TABLE TEXT] [*.txt] -> cancel"}));
     EXPECT_EQ(t.controls.Memo1.lines.text(), "Memo1");
@@ -180,7 +180,7 @@ TEST(FileOpen, AFileThatCannotBeReadChangesNothing)
     TestApp t;
     writeFileBytes(t.drive.native("C://VELK//KOLDAR//F0.txt"), "kept");
     t.controls.Button10.visible = true;
-    t.ui.queue({ScriptedAnswer::Kind::Open, (t.drive.root() / "missing.txt").string()});
+    t.ui.queue({QueuedAnswer::Kind::Open, (t.drive.root() / "missing.txt").string()});
     t.run(FileOpen1Execute);
     const Seen seen = t.takeSeen();
     ASSERT_EQ(seen.size(), 2u);

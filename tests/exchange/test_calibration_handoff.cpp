@@ -40,7 +40,7 @@ TEST_P(JobFile, IsWrittenByteForByte)
     t.state.XAxisEnd = c.xEnd;
     t.state.YStart = c.yStart;
     t.state.YAxisEnd = c.yEnd;
-    t.ui.queue({ScriptedAnswer::Kind::Cancel, ""});
+    t.ui.queue({QueuedAnswer::Kind::Cancel, ""});
     t.run(Button24Click);
     EXPECT_EQ(readFileBytes(t.drive.native("C://VELK//CCCC.TXT")), c.expected);
 }
@@ -59,15 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<JobCase>& info) { return std::string(info.param.name); });
 
 struct AnswerCase {
-    ScriptedAnswer::Kind answer;
+    QueuedAnswer::Kind answer;
     const char* word;
     const char* table; // what F.txt then holds
 };
 
 TEST(GoOn, YesSavesTheLeftTableNoTheRightOneThenStartsTheCalibratorAndCloses)
 {
-    for (const AnswerCase& c : {AnswerCase{ScriptedAnswer::Kind::Yes, "yes", "left\r\n\r\n"},
-                                AnswerCase{ScriptedAnswer::Kind::No, "no", "right"}}) {
+    for (const AnswerCase& c : {AnswerCase{QueuedAnswer::Kind::Yes, "yes", "left\r\n\r\n"},
+                                AnswerCase{QueuedAnswer::Kind::No, "no", "right"}}) {
         TestApp t;
         t.setTable(t.controls.Memo2, "left\r\n\r\n");
         t.setTable(t.controls.Memo1, "right");
@@ -84,7 +84,7 @@ TEST(GoOn, CancelKeepsTheBitmapAndJobFileAndLeavesFTxtAndTheWindow)
 {
     TestApp t;
     writeFileBytes(t.drive.native("C://VELK//F.txt"), "older");
-    t.ui.queue({ScriptedAnswer::Kind::Cancel, ""});
+    t.ui.queue({QueuedAnswer::Kind::Cancel, ""});
     t.run(Button24Click);
     EXPECT_EQ(t.takeSeen(), Seen({std::string("confirm: ") + Question + " -> cancel"}));
     EXPECT_EQ(readFileBytes(t.drive.native("C://VELK//F.txt")), "older");
@@ -105,7 +105,7 @@ TEST(GoOn, TheBitmapIsThePictureAsItIsWithWhateverWasDrawnOnIt)
     picture.textOut(250, 20, "TITLE");
     ASSERT_NE(picture.raster(), Raster::blank16Colour());
 
-    t.ui.queue({ScriptedAnswer::Kind::Cancel, ""});
+    t.ui.queue({QueuedAnswer::Kind::Cancel, ""});
     t.run(Button24Click);
     EXPECT_EQ(decodeBitmap(readFileBytes(t.drive.native("C://VELK//xxxx.bmp"))), picture.raster());
 }
@@ -113,7 +113,7 @@ TEST(GoOn, TheBitmapIsThePictureAsItIsWithWhateverWasDrawnOnIt)
 TEST(GoOn, BeforeAnyPlotTheBitmapIsTheWhiteStartPicture)
 {
     TestApp t;
-    t.ui.queue({ScriptedAnswer::Kind::Cancel, ""});
+    t.ui.queue({QueuedAnswer::Kind::Cancel, ""});
     t.run(Button24Click);
     EXPECT_EQ(decodeBitmap(readFileBytes(t.drive.native("C://VELK//xxxx.bmp"))), Raster::blank16Colour());
 }
@@ -145,7 +145,7 @@ TEST(GoOn, ATableThatCannotBeSavedLeavesTheCalibratorUnstartedAndTheWindowOpen)
 {
     TestApp t;
     std::filesystem::create_directory(t.drive.native("C://VELK//F.txt"));
-    t.ui.queue({ScriptedAnswer::Kind::Yes, ""});
+    t.ui.queue({QueuedAnswer::Kind::Yes, ""});
     t.run(Button24Click);
     const Seen seen = t.takeSeen();
     ASSERT_EQ(seen.size(), 2u);

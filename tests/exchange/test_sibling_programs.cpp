@@ -37,7 +37,7 @@ TEST(SiblingPrograms, GoOnStartsTheCalibratorWithXsxAndDoesNotWait)
     TestApp t;
     t.ui.setLaunchPrograms(true);
     const FakeProgram calibrator = fakeProgram(t, "C://VELK//Zantrel.exe", "calibrator");
-    t.ui.queue({ScriptedAnswer::Kind::No, ""});
+    t.ui.queue({QueuedAnswer::Kind::No, ""});
 
     t.run(Button24Click);
     EXPECT_TRUE(t.ui.closeRequested());

@@ -1,4 +1,3 @@
-#include "app/startup.h"
 #include "exchange/table_transfer.h"
 #include "platform/raster.h"
 #include "support/test_app.h"
@@ -95,8 +94,8 @@ TEST(SaveButtons, SaveTheirOwnTableWhereChosenOfferingTxtEveryTime)
         t.setTable(t.controls.Memo1, RightLines);
         const std::string first = (t.drive.root() / "first.txt").string();
         const std::string second = (t.drive.root() / "second.dat").string();
-        t.ui.queue({ScriptedAnswer::Kind::Save, first});
-        t.ui.queue({ScriptedAnswer::Kind::Save, second});
+        t.ui.queue({QueuedAnswer::Kind::Save, first});
+        t.ui.queue({QueuedAnswer::Kind::Save, second});
         t.run(c.handler);
         t.run(c.handler);
         EXPECT_EQ(t.takeSeen(), Seen({"save-dialog: [TEXT - TXT] [*.txt] -> " + first,
@@ -110,7 +109,7 @@ TEST(SaveButtons, CancelWritesNothing)
 {
     for (void (*handler)(App&) : {Button16Click, Button17Click}) {
         TestApp t;
-        t.ui.queue({ScriptedAnswer::Kind::Cancel, ""});
+        t.ui.queue({QueuedAnswer::Kind::Cancel, ""});
         t.run(handler);
         EXPECT_EQ(t.takeSeen(), Seen({"save-dialog: [TEXT - TXT] [*.txt] -> cancel"}));
         std::size_t files = 0;
@@ -123,7 +122,7 @@ TEST(SaveButtons, CancelWritesNothing)
 TEST(SaveButtons, UnwritableChoiceIsReported)
 {
     TestApp t;
-    t.ui.queue({ScriptedAnswer::Kind::Save, (t.drive.root() / "no such folder" / "x.txt").string()});
+    t.ui.queue({QueuedAnswer::Kind::Save, (t.drive.root() / "no such folder" / "x.txt").string()});
     t.run(Button17Click);
     const Seen seen = t.takeSeen();
     ASSERT_EQ(seen.size(), 2u);
@@ -185,14 +184,13 @@ TEST(CutAndLoad, LoadWithoutTheFileLeavesTheLeftTableAndShowsNoMessage)
     EXPECT_EQ(t.controls.Memo2.lines.text(), LeftLines);
 }
 
-/** Opens `table` from a file through File Open, as the user does before "load original". */
+/** Leaves what File Open leaves before "load original": `table` in the right table and kept as F0.txt,
+ * "STORE" hidden. */
 void openTable(TestApp& t, std::string_view table)
 {
-    const auto file = t.drive.root() / "opened.txt";
-    writeFileBytes(file, table);
-    t.ui.queue({ScriptedAnswer::Kind::Open, file.string()});
-    t.run(FileOpen1Execute);
-    t.takeSeen();
+    t.setTable(t.controls.Memo1, table);
+    t.controls.Memo1.lines.saveToFile(t.app->path("C://VELK//KOLDAR//F0.txt"));
+    t.controls.Button10.visible = false;
 }
 
 TEST(LoadOriginal, RestoresTheOpenedTableReadsAndPlotsIt)

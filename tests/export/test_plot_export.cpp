@@ -140,20 +140,20 @@ TEST(PlotExport, CommandsWriteWholeFilesOrReport)
 {
     TestApp t;
     plotHalphaExample(t);
-    t.ui.queue({ScriptedAnswer::Kind::Save, "C://VELK//plot@3x.png"});
+    t.ui.queue({QueuedAnswer::Kind::Save, "C://VELK//plot@3x.png"});
     t.run(PlotExportPng1Click);
     const DecodedPng png = decodePng(readWholeFile(t.app->path("C://VELK//plot@3x.png")));
     EXPECT_EQ(png.width, 2400);
     EXPECT_EQ(t.controls.StatusBar1.text, "Plot saved as PNG (3x): C://VELK//plot@3x.png");
 
-    t.ui.queue({ScriptedAnswer::Kind::Save, "C://VELK//plot.svg"});
+    t.ui.queue({QueuedAnswer::Kind::Save, "C://VELK//plot.svg"});
     t.run(PlotExportSvg1Click);
     EXPECT_EQ(readWholeFile(t.app->path("C://VELK//plot.svg")), plotSvg(t.controls.Image1.picture.drawing()));
 
     t.takeSeen();
-    t.ui.queue({ScriptedAnswer::Kind::Cancel, ""});
+    t.ui.queue({QueuedAnswer::Kind::Cancel, ""});
     t.run(PlotExportSvg1Click);
-    t.ui.queue({ScriptedAnswer::Kind::Save, "C://NOWHERE//plot.svg"});
+    t.ui.queue({QueuedAnswer::Kind::Save, "C://NOWHERE//plot.svg"});
     t.run(PlotExportSvg1Click);
     const auto seen = t.takeSeen();
     ASSERT_EQ(seen.size(), 3u);

@@ -1,32 +1,23 @@
-// How long the longest commands keep the window's event loop busy on a table of 30000 points: the
-// command itself, then the turns that fill the table editors afterwards. The figures are reported
-// (stdout and the test's properties); nothing is asserted about time.
+// The longest commands on a table of 30000 points through the window: each ends, the table editors
+// are filled in later turns of the event loop, and the left editor ends up showing the whole table.
+// How long they take is measured in bench/bench_window_commands.cpp.
 #include "window_fixture.h"
 
 #include "gui/control_sync.h"
+#include "support/full_table.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTest>
-
-#include <cmath>
-#include <iostream>
 
 namespace {
 
 using ResponsivenessTest = WindowFixture;
 
-TEST_F(ResponsivenessTest, LongestCommandsOnAFullTable)
+TEST_F(ResponsivenessTest, LongestCommandsOnAFullTableFinishAndFillTheEditors)
 {
-    std::string table;
-    for (int i = 0; i < 30000; ++i) {
-        const double x = 4000 + i * 0.1;
-        const double y = 1 + 0.5 * std::exp(-std::pow((x - 5500) / 20, 2)) + 0.0001 * (i % 17);
-        table += std::to_string(x) + " " + std::to_string(y) + "\r\n";
-    }
-    const auto file = writeTable("full.txt", table);
-    // Every message box is acknowledged at once, so only the commands' own work is timed.
+    const auto file = writeTable("full.txt", fullSpectrumTable());
+    // Every message box is acknowledged at once.
     ui.setDialogRunner([this](QDialog& dialog) {
         seen.push_back(describeDialog(dialog));
         return static_cast<int>(QDialog::Accepted);
@@ -52,38 +43,13 @@ TEST_F(ResponsivenessTest, LongestCommandsOnAFullTable)
     auto* left = widget<QPlainTextEdit>("Memo2");
     const auto filling = [&] { return right->isReadOnly() || left->isReadOnly(); };
 
-    qint64 longest = 0;
     for (const Step& step : steps) {
-        QElapsedTimer timer;
-        timer.start();
         step.run();
-        const qint64 ms = timer.elapsed();
-        longest = std::max(longest, ms);
-        std::cout << "[ timing ] " << step.name << ": " << ms << " ms";
-        RecordProperty(step.name, static_cast<int>(ms));
-
-        if (filling()) {
-            int turns = 0;
-            qint64 longestTurn = 0;
-            QElapsedTimer fill;
-            fill.start();
-            while (filling()) {
-                QElapsedTimer turn;
-                turn.start();
-                QCoreApplication::processEvents();
-                longestTurn = std::max(longestTurn, turn.elapsed());
-                ++turns;
-            }
-            longest = std::max(longest, longestTurn);
-            std::cout << "; table fill afterwards: " << turns << " turns, longest " << longestTurn << " ms, "
-                      << fill.elapsed() << " ms in all";
-            RecordProperty(std::string(step.name) + " fill_ms", static_cast<int>(fill.elapsed()));
-            RecordProperty(std::string(step.name) + " fill_longest_turn_ms", static_cast<int>(longestTurn));
-        }
-        std::cout << "\n";
+        int turns = 0;
+        while (filling() && turns++ < 100000)
+            QCoreApplication::processEvents();
+        EXPECT_FALSE(filling()) << step.name << ": the editors are never filled";
     }
-    std::cout << "[ timing ] longest event-loop turn: " << longest << " ms\n";
-    RecordProperty("longest_ms", static_cast<int>(longest));
     EXPECT_EQ(app->state.PointCount, 30000);
     EXPECT_EQ(app->controls.Memo2.lines.count(), 30000) << "the left table holds the full spectrum";
     EXPECT_EQ(tableFromEditor(*left), app->controls.Memo2.lines) << "and its editor shows all of it";

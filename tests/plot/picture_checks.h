@@ -5,7 +5,7 @@
 #include "platform/colour.h"
 #include "platform/picture.h"
 #include "platform/raster.h"
-#include "table/app_state.h"
+#include "core/app_state.h"
 
 #include <gtest/gtest.h>
 

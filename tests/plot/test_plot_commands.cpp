@@ -84,7 +84,7 @@ TEST_F(SaveCommand, WritesThePictureAsABitmapWhateverTheName)
     t.run(Button13Click); // drawn on the picture since the rendering: saved with it
     t.takeSeen();
     const std::string path = chosen("plot.txt");
-    t.ui.queue({ScriptedAnswer::Kind::Save, path});
+    t.ui.queue({QueuedAnswer::Kind::Save, path});
     t.run(FileSave1Execute);
     EXPECT_EQ(t.takeSeen(), std::vector<std::string>{"save-dialog: [GRAPHIC - BMP] [*.BMP] -> " + path});
     EXPECT_EQ(readFileBytes(path), encodeBitmap(t.controls.Image1.picture.raster()));
@@ -94,14 +94,14 @@ TEST_F(SaveCommand, BeforeAnyRenderingSavesTheBlankPicture)
 {
     const std::string path = chosen("blank.bmp");
     writeFileBytes(path, "an older file, replaced without a question");
-    t.ui.queue({ScriptedAnswer::Kind::Save, path});
+    t.ui.queue({QueuedAnswer::Kind::Save, path});
     t.run(FileSave1Execute);
     EXPECT_EQ(readFileBytes(path), encodeBitmap(Raster::blank16Colour()));
 }
 
 TEST_F(SaveCommand, CancelWritesNothing)
 {
-    t.ui.queue({ScriptedAnswer::Kind::Cancel, ""});
+    t.ui.queue({QueuedAnswer::Kind::Cancel, ""});
     t.run(FileSave1Execute);
     EXPECT_EQ(t.takeSeen(), std::vector<std::string>{"save-dialog: [GRAPHIC - BMP] [*.BMP] -> cancel"});
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(t.drive.root()),
@@ -113,7 +113,7 @@ TEST_F(SaveCommand, CancelWritesNothing)
 TEST_F(SaveCommand, AnUnwritableNameIsReported)
 {
     const std::string path = chosen("no such folder/plot.bmp");
-    t.ui.queue({ScriptedAnswer::Kind::Save, path});
+    t.ui.queue({QueuedAnswer::Kind::Save, path});
     t.run(FileSave1Execute);
     const std::vector<std::string> seen = t.takeSeen();
     ASSERT_EQ(seen.size(), 2u);

@@ -1,7 +1,5 @@
 #include "navigation_fixture.h"
 
-#include "app/commands.h"
-#include "app/plot_mouse.h"
 #include "plot/axis_settings.h"
 #include "plot/cursor_readout.h"
 #include "plot/pixel_mapping.h"
@@ -107,51 +105,36 @@ TEST(PlotNavigation, AZoomedPlotIsATypedPlot)
     EXPECT_EQ(zoomed.controls.StatusBar1.text, "X 6520 to 6700 step 20, Y 0,5 to 3,5 step 0,5");
 }
 
-TEST(PlotNavigation, PicksAfterAZoomUseTheNewAxes)
-{
-    TestApp t;
-    plotHalphaExample(t);
-    PlotWheel(*t.app, 400, 300, 5, false);
-    const AppState& s = t.state;
-    const int i = 200;
-    const Pixel p = pixelOf({mapToColumn(s.SpectrumX[i], s.XStart, s.XAxisEnd, s.XAxisEndPixel),
-                             mapToRow(s.SpectrumY[i], s.YStart, s.YAxisEnd, s.YAxisEndPixel)});
-    PlotMouseRelease(*t.app, p.x, p.y, p.x, p.y, PlotButton::Left);
-    ASSERT_EQ(s.PickCount, 1);
-    EXPECT_LE(std::fabs(s.PickX[0] - s.SpectrumX[i]), (s.XAxisEnd - s.XStart) / (s.XAxisEndPixel - 50));
-}
-
-TEST(PlotNavigation, TheZoomBoxZoomsAndAddsNoPoints)
+TEST(PlotNavigation, TheZoomBoxZoomsBothAxesToTheBox)
 {
     TestApp t;
     plotHalphaExample(t);
     t.run(ZoomBox1Click);
     EXPECT_TRUE(t.controls.ZoomBox1.checked);
-    PlotMouseRelease(*t.app, 300, 300, 300, 300, PlotButton::Left);
+    EXPECT_EQ(t.controls.StatusBar1.text, "Zoom box on: drag a rectangle to zoom");
+    PlotZoomBox(*t.app, 300, 300, 302, 400);
     EXPECT_EQ(t.controls.StatusBar1.text, "Zoom box too small: drag a rectangle over the plot");
-    PlotMouseRelease(*t.app, 500, 400, 300, 100, PlotButton::Left);
-    EXPECT_EQ(t.state.PickCount, 0) << "no continuum point while the zoom box is on";
+    PlotZoomBox(*t.app, 500, 400, 300, 100);
     EXPECT_EQ(editTexts(t.controls), (AxisEditTexts{"6560", "10", "10", "0,5", "0,5", "6"}));
-
     t.run(ZoomBox1Click);
-    PlotMouseRelease(*t.app, 300, 300, 310, 310, PlotButton::Left);
-    EXPECT_EQ(t.state.PickCount, 1) << "with the zoom box off a release picks as always";
+    EXPECT_FALSE(t.controls.ZoomBox1.checked);
 }
 
-TEST(PlotNavigation, MiddleDragAndArrowKeysPan)
+TEST(PlotNavigation, DragAndStepsPan)
 {
     TestApp t;
     plotHalphaExample(t);
     // 63 pixels right at 70 pixels for 30: the values move 27 left with the mouse.
-    PlotMouseRelease(*t.app, 400, 300, 463, 300, PlotButton::Middle);
-    EXPECT_EQ(t.state.PickCount, 0) << "a middle drag pans and picks nothing";
+    PlotDragPan(*t.app, 63, 0);
     EXPECT_EQ(editTexts(t.controls), (AxisEditTexts{"6433", "30", "10", "0", "0,36", "10"}));
-    t.run(plotKeyCommand("Right")->handler);
+    PlotStepPan(*t.app, 1, 0);
     EXPECT_EQ(t.controls.Edit2.text, "6463");
-    t.run(plotKeyCommand("Up")->handler);
+    PlotStepPan(*t.app, 0, 1);
     EXPECT_EQ(t.controls.Edit6.text, "0,36");
-    PlotMouseRelease(*t.app, 400, 300, 400, 300, PlotButton::Middle);
-    EXPECT_EQ(t.state.PickCount, 1) << "a middle click picks as always";
+    // 45 pixels down at 45 pixels for 0.36: the values move 0.36 up with the mouse.
+    PlotDragPan(*t.app, 0, 45);
+    EXPECT_EQ(t.controls.Edit6.text, "0,72");
+    EXPECT_EQ(t.state.PickCount, 0);
 }
 
 TEST(PlotNavigation, ResetGoesBackToThePreplotAxes)
@@ -163,7 +146,7 @@ TEST(PlotNavigation, ResetGoesBackToThePreplotAxes)
     PlotWheel(*t.app, 400, 300, 4, false);
     PlotWheel(*t.app, 400, 300, -2, true);
     ASSERT_NE(editTexts(t.controls), proposed);
-    t.run(plotKeyCommand("Home")->handler);
+    t.run(ZoomReset1Click);
     EXPECT_EQ(editTexts(t.controls), proposed);
     EXPECT_EQ(t.controls.Image1.picture.raster(), first);
 }

@@ -1,6 +1,7 @@
 #include "script/script_parser.h"
 #include "script/script_runner.h"
 
+#include "script/scripted_ui.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <string>
 
 namespace {
+
+using ScriptTestApp = BasicTestApp<ScriptedUi>;
 
 TEST(PlotVerbs, ParseWithTheirOptionalWords)
 {
@@ -64,7 +67,7 @@ TEST(PlotVerbs, ActOnlyOnThePlot)
         {"key Q\n", "script line 1: unknown shortcut \"Q\"\n"},
     };
     for (const auto& c : cases) {
-        TestApp t;
+        ScriptTestApp t;
         ScriptSession session{*t.app, t.ui, {}};
         std::istringstream in(c.script);
         std::ostringstream faults;
@@ -75,7 +78,7 @@ TEST(PlotVerbs, ActOnlyOnThePlot)
 
 TEST(PlotVerbs, WithoutAPlotTheStatusSaysSoAndNothingElseHappens)
 {
-    TestApp t;
+    ScriptTestApp t;
     ScriptSession session{*t.app, t.ui, {}};
     std::istringstream in("mousemove Image1 400 300\nwheel Image1 400 300 1\ndrag Image1 1 1 400 400 middle\n"
                           "drag Image1 1 1 400 400\n");

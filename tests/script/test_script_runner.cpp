@@ -1,5 +1,6 @@
 #include "script/script_runner.h"
 
+#include "script/scripted_ui.h"
 #include "support/test_app.h"
 
 #include <gmock/gmock.h>
@@ -12,10 +13,11 @@
 namespace {
 
 using ::testing::HasSubstr;
+using ScriptTestApp = BasicTestApp<ScriptedUi>;
 
 // Runs script text against a fresh application on a drive of its own.
 struct RunnerFixture : ::testing::Test {
-    TestApp t;
+    ScriptTestApp t;
     ScriptSession session{*t.app, t.ui, {}};
     std::string faults;
 
@@ -91,7 +93,7 @@ TEST_F(RunnerFixture, FaultsOfTheScriptGiveTheirLineNumber)
         {"text Edit2 1\nanswer yes\nanswer no\n", "script line 2: the answer was never asked for"},
     };
     for (const Case& c : cases) {
-        TestApp fresh;
+        ScriptTestApp fresh;
         ScriptSession own{*fresh.app, fresh.ui, {}};
         std::istringstream in(c.script);
         std::ostringstream faultText;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/app_state.h"
+#include "core/app_state.h"
 
 /** The axes of the usual example: X 4000 to 5000 in ten steps of 70 pixels, Y 0 to 1 in ten of 45. */
 inline void setExampleAxes(AppState& s)

@@ -1,6 +1,6 @@
 #include "platform/app_error.h"
 #include "support/test_app.h"
-#include "table/command_runner.h"
+#include "core/command_runner.h"
 #include "table/scan_table.h"
 
 #include <gtest/gtest.h>
@@ -189,7 +189,7 @@ TEST(ScanTable, CountLineGivesOneFewerPointsThanItsNumber)
     };
     for (const Case& c : cases) {
         TestApp t;
-        scanFivePoints(t);
+        ASSERT_NO_FATAL_FAILURE(scanFivePoints(t));
         t.setTable(t.controls.Memo1, c.text);
         ASSERT_TRUE(ScanTable(*t.app)) << c.text;
         EXPECT_EQ(t.state.PointCount, c.points) << c.text;
@@ -205,7 +205,7 @@ TEST(ScanTable, CountLineGivesOneFewerPointsThanItsNumber)
 TEST(ScanTable, LaterScanKeepsOlderEntriesBeyondItsCount)
 {
     TestApp t;
-    scanFivePoints(t);
+    ASSERT_NO_FATAL_FAILURE(scanFivePoints(t));
     t.setTable(t.controls.Memo1, "7 70\r\n8 80\r\n");
     ASSERT_TRUE(ScanTable(*t.app));
     EXPECT_EQ(t.state.PointCount, 2);
@@ -220,7 +220,7 @@ TEST(ScanTable, LaterScanKeepsOlderEntriesBeyondItsCount)
 TEST(ScanTable, ConversionErrorKeepsCountersButStoresEarlierPointsAndTheFailingX)
 {
     TestApp t;
-    scanFivePoints(t);
+    ASSERT_NO_FATAL_FAILURE(scanFivePoints(t));
     t.setTable(t.controls.Memo1, "7 70\r\n8 x\r\n9 90\r\n");
     t.run([](App& app) { static_cast<void>(ScanTable(app)); });
     EXPECT_EQ(t.takeSeen(), std::vector<std::string>{"error: 'x' is not a valid floating point value"});
@@ -237,7 +237,7 @@ TEST(ScanTable, ConversionErrorKeepsCountersButStoresEarlierPointsAndTheFailingX
 TEST(ScanTable, CountLineAboveTheLinesFailsAtTheFirstMissingLine)
 {
     TestApp t;
-    scanFivePoints(t);
+    ASSERT_NO_FATAL_FAILURE(scanFivePoints(t));
     t.setTable(t.controls.Memo1, "5\r\n7 70\r\n8 80\r\n");
     EXPECT_THROW(static_cast<void>(ScanTable(*t.app)), ConversionError);
     EXPECT_EQ(t.state.PointCount, 5);
@@ -252,7 +252,7 @@ TEST(ScanTable, FirstLineThatIsNoIntegerIsRefusedBeforeAnyPoint)
     for (const bool tabs : {false, true}) {
         for (const std::string first : {"10\t15", "word", "3x"}) {
             TestApp t;
-            scanFivePoints(t);
+            ASSERT_NO_FATAL_FAILURE(scanFivePoints(t));
             t.controls.CheckBox4.checked = tabs;
             t.setTable(t.controls.Memo1, first + "\r\n7 70\r\n");
             EXPECT_THROW(static_cast<void>(ScanTable(*t.app)), ConversionError) << first;
@@ -327,7 +327,7 @@ TEST(ScanTable, TooLongTableStoresNothingAndKeepsTheWindowOpen)
     };
     for (const Case& c : cases) {
         TestApp t;
-        scanFivePoints(t);
+        ASSERT_NO_FATAL_FAILURE(scanFivePoints(t));
         t.setTable(t.controls.Memo1, c.text);
         bool completed = true;
         runCommand(*t.app, [&completed](App& app) { completed = ScanTable(app); });

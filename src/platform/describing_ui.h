@@ -5,18 +5,10 @@
 
 #include <deque>
 #include <functional>
-#include <stdexcept>
 #include <string>
 
-/** @brief A fault of the script itself (not of the program): a dialog with no queued answer, an
- * answer of the wrong kind. */
-class ScriptFault : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 /** @brief A queued answer to the next dialog or confirmation box. */
-struct ScriptedAnswer {
+struct QueuedAnswer {
     enum class Kind { Open, Save, Cancel, Yes, No } kind;
     std::string path;
 };
@@ -24,15 +16,16 @@ struct ScriptedAnswer {
 /**
  * @brief User-interface services that answer from a queue and describe, one line each, what the user
  * would see ("message: TEXT", "error: TEXT", "confirm: TEXT -> yes", "launch: ...", "close", ...).
- * Programs are really started. Used by the script runner and by tests.
+ * Programs are really started unless switched off. A dialog with no fitting answer is a fault of
+ * whoever queued the answers: the script runner and the tests each say how it is raised.
  */
-class ScriptedUi : public UiServices {
-public:
+class DescribingUi : public UiServices {
+  public:
     using Output = std::function<void(const std::string& line)>;
 
-    ScriptedUi(Output output, DriveMapping drive) : output_(std::move(output)), drive_(std::move(drive)) {}
+    DescribingUi(Output output, DriveMapping drive) : output_(std::move(output)), drive_(std::move(drive)) {}
 
-    void queue(ScriptedAnswer answer) { answers_.push_back(std::move(answer)); }
+    void queue(QueuedAnswer answer) { answers_.push_back(std::move(answer)); }
     std::size_t pendingAnswers() const { return answers_.size(); }
     bool closeRequested() const { return closeRequested_; }
     /** @brief Whether programs are really started (tests of other commands switch it off). */
@@ -52,14 +45,18 @@ public:
     void openBrowser(const std::string& url) override;
     void showAbout() override;
 
-private:
-    ScriptedAnswer takeAnswer(const std::string& what);
-    std::optional<std::string> fileDialog(const char* kind, ScriptedAnswer::Kind accepted,
+  protected:
+    /** @brief Raises the fault `what` (no answer queued, or one of the wrong kind); never returns. */
+    [[noreturn]] virtual void fault(const std::string& what) = 0;
+
+  private:
+    QueuedAnswer takeAnswer(const std::string& what);
+    std::optional<std::string> fileDialog(const char* kind, QueuedAnswer::Kind accepted,
                                           const FileDialogRequest& request);
 
     Output output_;
     DriveMapping drive_;
-    std::deque<ScriptedAnswer> answers_;
+    std::deque<QueuedAnswer> answers_;
     bool closeRequested_ = false;
     bool launchPrograms_ = true;
 };

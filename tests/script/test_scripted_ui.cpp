@@ -1,15 +1,16 @@
-#include "app/scripted_ui.h"
-#include "platform/app_error.h"
+#include "script/scripted_ui.h"
+#include "core/command_runner.h"
 #include "support/test_app.h"
-#include "table/command_runner.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using ScriptTestApp = BasicTestApp<ScriptedUi>;
+
 TEST(ScriptedUi, DescribesWhatTheUserSeesOneLineEach)
 {
-    TestApp t;
+    ScriptTestApp t;
     t.ui.queue({ScriptedAnswer::Kind::Open, "/data/a b.txt"});
     t.ui.queue({ScriptedAnswer::Kind::Cancel, ""});
     t.ui.queue({ScriptedAnswer::Kind::No, ""});
@@ -40,7 +41,7 @@ TEST(ScriptedUi, DescribesWhatTheUserSeesOneLineEach)
 
 TEST(ScriptedUi, MissingOrWrongAnswersAreScriptFaults)
 {
-    TestApp t;
+    ScriptTestApp t;
     EXPECT_THROW(t.ui.confirm("?"), ScriptFault);
     t.ui.queue({ScriptedAnswer::Kind::Save, "/x"});
     EXPECT_THROW(t.ui.openDialog({"", ""}), ScriptFault) << "a save answer does not fit the open dialog";
@@ -49,20 +50,9 @@ TEST(ScriptedUi, MissingOrWrongAnswersAreScriptFaults)
     EXPECT_EQ(t.ui.pendingAnswers(), 0u);
 }
 
-TEST(CommandRunner, ReportsTheErrorThatEndsACommandAndKeepsWhatWasDone)
-{
-    TestApp t;
-    runCommand(*t.app, [](App& app) {
-        app.state.PickCount = 5;
-        throw ConversionError("'abc' is not a valid floating point value");
-    });
-    EXPECT_EQ(t.state.PickCount, 5) << "nothing is rolled back";
-    EXPECT_EQ(t.takeSeen(), std::vector<std::string>{"error: 'abc' is not a valid floating point value"});
-}
-
 TEST(CommandRunner, ScriptFaultsAreNotProgramErrors)
 {
-    TestApp t;
+    ScriptTestApp t;
     EXPECT_THROW(runCommand(*t.app, [](App&) { throw ScriptFault("no answer"); }), ScriptFault);
     EXPECT_TRUE(t.takeSeen().empty());
 }

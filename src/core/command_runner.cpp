@@ -1,4 +1,4 @@
-#include "table/command_runner.h"
+#include "core/command_runner.h"
 
 #include "platform/app_error.h"
 

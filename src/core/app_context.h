@@ -3,7 +3,7 @@
 #include "platform/controls.h"
 #include "platform/drive_mapping.h"
 #include "platform/ui_services.h"
-#include "table/app_state.h"
+#include "core/app_state.h"
 
 #include <memory>
 

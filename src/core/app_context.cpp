@@ -1,4 +1,4 @@
-#include "table/app_context.h"
+#include "core/app_context.h"
 
 #include <clocale>
 #include <langinfo.h>
