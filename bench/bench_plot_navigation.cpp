@@ -1,3 +1,4 @@
+#include "core/app_context.h"
 #include "export/plot_svg.h"
 #include "export/scaled_replay.h"
 #include "platform/bitmap_file.h"
@@ -6,7 +7,6 @@
 #include "plot/plot_navigation.h"
 #include "support/example_axes.h"
 #include "support/null_ui.h"
-#include "core/app_context.h"
 #include "table/axis_ranging.h"
 
 #include <benchmark/benchmark.h>

@@ -42,7 +42,7 @@ constexpr std::array clickBindings{
     Command{"CopyItem", nullptr},           Command{"PasteItem", nullptr},
     Command{"HelpAboutItem", HelpAbout1Execute}, Command{"Help2", Help2Click},
     // The plot's navigation and export.
-    Command{"ZoomBox1", ZoomBox1Click}, Command{"ZoomReset1", ZoomReset1Click},
+    Command{"ZoomReset1", ZoomReset1Click},
     Command{"PlotExportPng1", PlotExportPng1Click}, Command{"PlotExportSvg1", PlotExportSvg1Click},
 };
 

@@ -120,7 +120,7 @@ void MainWindow::buildPlotNavigation(QWidget* client)
     zoomBox_->setObjectName(QStringLiteral("ZoomBox1"));
     zoomBox_->setCheckable(true);
     zoomBox_->setToolTip(QStringLiteral("Zoom box (Z): drag a rectangle over the plot to zoom"));
-    connect(zoomBox_, &QAction::triggered, this, [this] { click("ZoomBox1", {}); });
+    connect(zoomBox_, &QAction::triggered, this, [this] { run(ZoomBox1Click); });
     auto* zoomButton = new QToolButton(widget("ToolBar1"));
     zoomButton->setDefaultAction(zoomBox_);
     zoomButton->setToolButtonStyle(Qt::ToolButtonTextOnly);

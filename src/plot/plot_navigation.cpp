@@ -85,7 +85,8 @@ std::string axisSummary(App& app, const char* name, const PlotAxis& axis)
 {
     const char separator = app.DecimalSeparator;
     return std::string(name) + " " + FloatToStr(axis.start, separator) + " to " +
-           FloatToStr(axis.start + axis.step * axis.steps, separator) + " step " + FloatToStr(axis.step, separator);
+           FloatToStr(axis.start + axis.step * axis.steps, separator) + " step " +
+           FloatToStr(axis.step, separator);
 }
 
 void sayAxes(App& app)
@@ -142,7 +143,8 @@ void PlotZoomBox(App& app, int x1, int y1, int x2, int y2)
 {
     if (const auto why = whyNotNavigable(app))
         return say(app, *why);
-    if (std::abs(std::int64_t{x2} - x1) < SmallestZoomBox || std::abs(std::int64_t{y2} - y1) < SmallestZoomBox)
+    if (std::abs(std::int64_t{x2} - x1) < SmallestZoomBox ||
+        std::abs(std::int64_t{y2} - y1) < SmallestZoomBox)
         return say(app, "Zoom box too small: drag a rectangle over the plot");
     const PlotAxis xs = xAxis(app);
     const PlotAxis ys = yAxis(app);

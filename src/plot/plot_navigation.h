@@ -20,7 +20,7 @@ void PlotDragPan(App& app, int dx, int dy);
 /** @brief Pans by whole steps of each axis (the arrow keys): positive shows higher values. */
 void PlotStepPan(App& app, int xSteps, int ySteps);
 
-/** @brief `ZoomBox1`: turns the zoom box on or off. */
+/** @brief `ZoomBox1` clicked (tool bar, Plot menu) or key Z: turns the zoom box on or off. */
 void ZoomBox1Click(App& app);
 
 /** @brief `ZoomReset1` (key Home): back to the axes "Preplot" proposes for the spectrum read last. */

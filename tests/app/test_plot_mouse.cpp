@@ -35,8 +35,10 @@ TEST(PlotMouse, ReleasesPickZoomOrPan)
         plotHalphaExample(t);
         t.controls.ZoomBox1.checked = c.zoomBox;
         PlotMouseRelease(*t.app, c.fromX, c.fromY, c.toX, c.toY, c.button);
-        EXPECT_EQ(t.state.PickCount, c.picks) << c.zoomBox << " " << c.toX << " " << static_cast<int>(c.button);
-        EXPECT_EQ(t.controls.Edit2.text, c.xStart) << c.zoomBox << " " << c.toX << " " << static_cast<int>(c.button);
+        EXPECT_EQ(t.state.PickCount, c.picks)
+            << c.zoomBox << " " << c.toX << " " << static_cast<int>(c.button);
+        EXPECT_EQ(t.controls.Edit2.text, c.xStart)
+            << c.zoomBox << " " << c.toX << " " << static_cast<int>(c.button);
     }
 }
 
@@ -51,8 +53,10 @@ TEST(PlotMouse, PicksAfterAZoomUseTheNewAxes)
                              mapToRow(s.SpectrumY[i], s.YStart, s.YAxisEnd, s.YAxisEndPixel)});
     PlotMouseRelease(*t.app, p.x, p.y, p.x, p.y, PlotButton::Left);
     ASSERT_EQ(s.PickCount, 1);
-    EXPECT_LE(std::fabs(s.PickX[0] - s.SpectrumX[i]), (s.XAxisEnd - s.XStart) / (s.XAxisEndPixel - OriginColumn));
-    EXPECT_LE(std::fabs(s.PickY[0] - s.SpectrumY[i]), (s.YAxisEnd - s.YStart) / (OriginRow - s.YAxisEndPixel));
+    EXPECT_LE(std::fabs(s.PickX[0] - s.SpectrumX[i]),
+              (s.XAxisEnd - s.XStart) / (s.XAxisEndPixel - OriginColumn));
+    EXPECT_LE(std::fabs(s.PickY[0] - s.SpectrumY[i]),
+              (s.YAxisEnd - s.YStart) / (OriginRow - s.YAxisEndPixel));
 }
 
 TEST(PlotMouse, TheKeysOfThePlot)
@@ -67,7 +71,8 @@ TEST(PlotMouse, TheKeysOfThePlot)
         const char* key;
         const char* xStart;
         const char* yStart;
-    } arrows[] = {{"Left", "6430", "0"}, {"Right", "6490", "0"}, {"Up", "6460", "0,36"}, {"Down", "6460", "-0,36"}};
+    } arrows[] = {
+        {"Left", "6430", "0"}, {"Right", "6490", "0"}, {"Up", "6460", "0,36"}, {"Down", "6460", "-0,36"}};
     for (const auto& a : arrows) {
         TestApp t;
         plotHalphaExample(t);
