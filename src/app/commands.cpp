@@ -8,6 +8,7 @@
 #include "exchange/calibration_handoff.h"
 #include "exchange/second_plot_store.h"
 #include "exchange/table_transfer.h"
+#include "import/import_commands.h"
 #include "export/export_commands.h"
 #include "plot/axis_settings.h"
 #include "plot/plot_commands.h"
@@ -44,6 +45,8 @@ constexpr std::array clickBindings{
     // The plot's navigation and export.
     Command{"ZoomReset1", ZoomReset1Click},
     Command{"PlotExportPng1", PlotExportPng1Click}, Command{"PlotExportSvg1", PlotExportSvg1Click},
+    // Spectrum import and FITS export.
+    Command{"FileImport1", FileImport1Click}, Command{"FileExportFits1", FileExportFits1Click},
 };
 
 // FileNew1 is reached only by its shortcut; FileSaveAs1 by nothing.
@@ -51,6 +54,7 @@ constexpr std::array shortcutBindings{
     Command{"Ctrl+N", FileNew1Execute}, Command{"Ctrl+O", FileOpen1Execute},
     Command{"Ctrl+S", FileSave1Execute}, Command{"Ctrl+X", nullptr},
     Command{"Ctrl+C", nullptr},         Command{"Ctrl+V", nullptr},
+    Command{"Ctrl+I", FileImport1Click},
 };
 
 // Keys of the plot, active while it has the keyboard focus (not window shortcuts, so typing a Z

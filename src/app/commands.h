@@ -18,7 +18,7 @@ struct Command {
 const Command* clickCommand(std::string_view controlName);
 
 /** @brief The command bound to a shortcut ("Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+X", "Ctrl+C",
- * "Ctrl+V"), or nullptr. */
+ * "Ctrl+V", "Ctrl+I"), or nullptr. */
 const Command* shortcutCommand(std::string_view key);
 
 /** @brief The command of a key pressed over the plot ("Z", "Home", "Left", "Right", "Up", "Down"), or

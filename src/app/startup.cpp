@@ -1,23 +1,20 @@
 #include "app/startup.h"
 
-#include "core/working_files.h"
+#include "import/import_commands.h"
+#include "platform/atomic_file.h"
 #include "plot/draw_plot.h"
 #include "table/axis_ranging.h"
+#include "table/right_table_text.h"
 
 namespace {
 
 /** The marker the calibrator starts this program with: calibrator mode, nothing loaded. */
 const char* const CalibratorMarker = "a68s68r";
 
-/**
- * A table file into the right table. "STORE" is hidden until the new lines have been read, and the
- * lines are kept as F0.txt so that "load original" can come back to them.
- */
+/** A table file into the right table, its bytes as they are. */
 void openTableFile(App& app, const FilePath& file)
 {
-    app.controls.Memo1.lines.loadFromFile(file);
-    app.controls.Button10.visible = false;
-    app.controls.Memo1.lines.saveToFile(app.path(OriginalTableFile));
+    showRightTableText(app, readWholeFile(file));
 }
 
 } // namespace
@@ -34,7 +31,13 @@ void startpart(App& app, const std::vector<std::string>& arguments)
     // Only the first argument names the table; further arguments are ignored rather than glued onto
     // it, which would name some other file.
     app.state.CommandLinePath += arguments.front();
-    openTableFile(app, app.path(app.state.CommandLinePath));
+    const FilePath file = app.path(app.state.CommandLinePath);
+    // A FITS file is imported, which ranges and draws it as below.
+    if (isFitsFile(file)) {
+        importSpectrumFile(app, file);
+        return;
+    }
+    openTableFile(app, file);
     if (preplotAndOfferStore(app))
         DrawPlot(app);
 }
@@ -53,7 +56,11 @@ void FileOpen1Execute(App& app)
     const std::optional<std::string> chosen = app.ui.openDialog({"TABLE TEXT", "*.txt"});
     if (!chosen)
         return;
-    openTableFile(app, app.path(*chosen));
+    const FilePath file = app.path(*chosen);
+    if (isFitsFile(file))
+        importSpectrumFile(app, file);
+    else
+        openTableFile(app, file);
 }
 
 void FileExit1Execute(App& app)

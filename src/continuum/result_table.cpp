@@ -5,12 +5,21 @@
 #include "platform/number_conversions.h"
 #include "table/table_format.h"
 
+#include <algorithm>
+
 std::string formatResultTable(const SpectrumArray& x, const SpectrumArray& y, int count, char separator)
 {
+    const auto points = static_cast<std::size_t>(count > 0 ? count : 0);
+    return formatTwoColumnTable(std::span(x.data(), points), std::span(y.data(), points), separator);
+}
+
+std::string formatTwoColumnTable(std::span<const Extended> x, std::span<const Extended> y, char separator)
+{
     // Two numbers of at most 23 characters, four blanks and CR LF: about 50 bytes a line.
+    const std::size_t count = std::min(x.size(), y.size());
     std::string text;
-    text.reserve(static_cast<std::size_t>(count > 0 ? count : 0) * 50);
-    for (int i = 0; i < count; ++i) {
+    text.reserve(count * 50);
+    for (std::size_t i = 0; i < count; ++i) {
         text += FloatToStr(x[i], separator);
         text += "    ";
         text += FloatToStr(y[i], separator);

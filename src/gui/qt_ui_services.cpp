@@ -6,12 +6,18 @@
 #include "platform/program_launcher.h"
 
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QUrl>
 
 #include <cctype>
+#include <cmath>
 
 namespace {
 
@@ -98,7 +104,10 @@ std::optional<std::string> QtUiServices::fileDialog(bool save, const FileDialogR
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The design's filter "All Files (*.*)" means every file; here "*.*" would hide names without
     // a dot, so the pattern is "*".
-    dialog.setNameFilter(QStringLiteral("All Files (*)"));
+    QStringList filters{QStringLiteral("All Files (*)")};
+    if (!request.filter.empty())
+        filters.prepend(messageText(request.filter));
+    dialog.setNameFilters(filters);
     // The handlers' save commands overwrite without asking, as the design's dialog does.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(dialogDefaultSuffix(request.defaultExtension));
@@ -150,4 +159,39 @@ void QtUiServices::showAbout()
 {
     about_->centreOnScreen();
     runDialog_(*about_);
+}
+
+std::optional<XWindow> QtUiServices::askXWindow(const XWindowRequest& request)
+{
+    QDialog dialog(window_.data());
+    dialog.setWindowTitle(QStringLiteral("Import a window of X"));
+    dialog.setObjectName(QStringLiteral("XWindowDialog"));
+    auto* layout = new QFormLayout(&dialog);
+    auto* question = new QLabel(messageText(request.question), &dialog);
+    question->setWordWrap(true);
+    question->setTextFormat(Qt::PlainText);
+    question->setMinimumWidth(360);
+    layout->addRow(question);
+    // Numbers are shown and read with '.', as in the tables, whatever the user's locale.
+    const QLocale c = QLocale::c();
+    auto* from = new QLineEdit(c.toString(request.proposed.from, 'g', 15), &dialog);
+    auto* to = new QLineEdit(c.toString(request.proposed.to, 'g', 15), &dialog);
+    from->setObjectName(QStringLiteral("XWindowFrom"));
+    to->setObjectName(QStringLiteral("XWindowTo"));
+    layout->addRow(QStringLiteral("X from"), from);
+    layout->addRow(QStringLiteral("X to"), to);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addRow(buttons);
+    while (runDialog_(dialog) == QDialog::Accepted) {
+        bool fromRead = false;
+        bool toRead = false;
+        const double low = c.toDouble(from->text().trimmed(), &fromRead);
+        const double high = c.toDouble(to->text().trimmed(), &toRead);
+        if (fromRead && toRead && std::isfinite(low) && std::isfinite(high))
+            return XWindow{low, high};
+        showMessage("Both ends of the window must be numbers, such as 6500.5");
+    }
+    return std::nullopt;
 }

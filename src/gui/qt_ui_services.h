@@ -47,6 +47,7 @@ public:
     void showHelp(const std::string& helpFile) override;
     void openBrowser(const std::string& url) override;
     void showAbout() override;
+    std::optional<XWindow> askXWindow(const XWindowRequest& request) override;
 
 private:
     std::optional<std::string> fileDialog(bool save, const FileDialogRequest& request);

@@ -137,6 +137,9 @@ struct PictureControl : Control {
     X(Control, Help1, ControlKind::MenuItem, "&Help", true, false) \
     X(Control, HelpAboutItem, ControlKind::MenuItem, "&About...", true, false) \
     X(Control, Help2, ControlKind::MenuItem, "Help", true, false) \
+    /* Spectrum import and FITS export (File menu). */ \
+    X(Control, FileImport1, ControlKind::MenuItem, "&Import spectrum...", true, false) \
+    X(Control, FileExportFits1, ControlKind::MenuItem, "&Export spectrum as FITS...", true, false) \
     /* The plot's navigation and export: a status bar, a zoom box toggle and the Plot menu. */ \
     X(Control, StatusBar1, ControlKind::StaticText, "", true, false) \
     X(Control, ZoomBox1, ControlKind::CheckBox, "Zoom box", true, false) \

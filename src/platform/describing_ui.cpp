@@ -1,5 +1,6 @@
 #include "platform/describing_ui.h"
 
+#include "platform/number_conversions.h"
 #include "platform/program_launcher.h"
 
 void DescribingUi::showMessage(const std::string& text)
@@ -98,4 +99,19 @@ void DescribingUi::openBrowser(const std::string& url)
 void DescribingUi::showAbout()
 {
     output_("about");
+}
+
+std::optional<XWindow> DescribingUi::askXWindow(const XWindowRequest& request)
+{
+    const std::string line = "window: " + request.question + " [" + FloatToStr(request.proposed.from, '.') +
+                             " " + FloatToStr(request.proposed.to, '.') + "] -> ";
+    const QueuedAnswer answer = takeAnswer("the X window question");
+    if (answer.kind == QueuedAnswer::Kind::Cancel) {
+        output_(line + "cancel");
+        return std::nullopt;
+    }
+    if (answer.kind != QueuedAnswer::Kind::Window)
+        fault("the answer queued does not fit the X window question");
+    output_(line + FloatToStr(answer.window.from, '.') + " " + FloatToStr(answer.window.to, '.'));
+    return answer.window;
 }

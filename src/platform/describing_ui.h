@@ -9,8 +9,10 @@
 
 /** @brief A queued answer to the next dialog or confirmation box. */
 struct QueuedAnswer {
-    enum class Kind { Open, Save, Cancel, Yes, No } kind;
+    enum class Kind { Open, Save, Cancel, Yes, No, Window } kind;
     std::string path;
+    /** @brief The X window of a Window answer. */
+    XWindow window = {};
 };
 
 /**
@@ -44,6 +46,7 @@ class DescribingUi : public UiServices {
     void showHelp(const std::string& helpFile) override;
     void openBrowser(const std::string& url) override;
     void showAbout() override;
+    std::optional<XWindow> askXWindow(const XWindowRequest& request) override;
 
   protected:
     /** @brief Raises the fault `what` (no answer queued, or one of the wrong kind); never returns. */

@@ -10,6 +10,22 @@ enum class Answer { Yes, No, Cancel };
 struct FileDialogRequest {
     std::string defaultExtension;
     std::string fileName;
+    /** @brief A name filter such as "Spectra (*.fits *.txt)" offered before "All Files (*)"; empty
+     * for the design's one filter. */
+    std::string filter = {};
+};
+
+/** @brief A range of X (either order) that an import keeps when a file holds more points than a
+ * table does. */
+struct XWindow {
+    double from = 0;
+    double to = 0;
+};
+
+/** @brief The question asking for an X window, with the window it proposes. */
+struct XWindowRequest {
+    std::string question;
+    XWindow proposed;
 };
 
 /**
@@ -43,4 +59,7 @@ public:
     virtual void openBrowser(const std::string& url) = 0;
     /** @brief Shows the About box modally. */
     virtual void showAbout() = 0;
+    /** @brief Asks for an X window (two numbers, the proposed ones filled in): the window, or
+     * nothing if cancelled. */
+    virtual std::optional<XWindow> askXWindow(const XWindowRequest& request) = 0;
 };

@@ -1,6 +1,7 @@
 #include "script/script_parser.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,16 @@ int integerArgument(std::string_view text, const char* what)
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
         throw ScriptFault(std::string(what) + " " + quoted(text) + " is not an integer");
+    return value;
+}
+
+// A finite number in C notation, whatever the locale.
+double numberArgument(std::string_view text)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        throw ScriptFault("number " + quoted(text) + " is not a finite number");
     return value;
 }
 
@@ -140,13 +151,15 @@ ScriptStep parseAnswer(std::string_view rest)
         return AnswerStep{{kind, requiredTail("answer", split.rest.value_or(""), "open|save PATH")}};
     }
     const auto list = words(rest);
+    if (list.size() == 3 && list[0] == "window")
+        return AnswerStep{{Kind::Window, "", {numberArgument(list[1]), numberArgument(list[2])}}};
     if (list.size() == 1 && list[0] == "cancel")
         return AnswerStep{{Kind::Cancel, ""}};
     if (list.size() == 1 && list[0] == "yes")
         return AnswerStep{{Kind::Yes, ""}};
     if (list.size() == 1 && list[0] == "no")
         return AnswerStep{{Kind::No, ""}};
-    throw ScriptFault("answer expects open PATH, save PATH, cancel, yes or no");
+    throw ScriptFault("answer expects open PATH, save PATH, window X1 X2, cancel, yes or no");
 }
 
 ScriptStep parseStep(std::string_view verb, std::string_view rest)

@@ -83,7 +83,8 @@ struct DragStep {
     MouseButton button;
 };
 
-/** @brief `answer open|save PATH`, `answer cancel|yes|no`: the answer to the next dialog. */
+/** @brief `answer open|save PATH`, `answer window X1 X2`, `answer cancel|yes|no`: the answer to the
+ * next dialog. */
 struct AnswerStep {
     ScriptedAnswer answer;
 };

@@ -68,6 +68,7 @@ public:
     void showHelp(const std::string&) override {}
     void openBrowser(const std::string&) override {}
     void showAbout() override {}
+    std::optional<XWindow> askXWindow(const XWindowRequest&) override { return std::nullopt; }
 
     int messages = 0;
     int errors = 0;

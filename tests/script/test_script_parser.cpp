@@ -115,6 +115,14 @@ TEST(ScriptParser, Answers)
     }
 }
 
+TEST(ScriptParser, WindowAnswersTakeTwoNumbersInCNotation)
+{
+    const AnswerStep step = parsedAs<AnswerStep>("answer window 6500.5 -1e3");
+    EXPECT_EQ(step.answer.kind, ScriptedAnswer::Kind::Window);
+    EXPECT_EQ(step.answer.window.from, 6500.5);
+    EXPECT_EQ(step.answer.window.to, -1000.0);
+}
+
 TEST(ScriptParser, DumpAndPictureTakeTheRestAsFile)
 {
     EXPECT_EQ(parsedAs<DumpStep>("dump /tmp/state one.json").file, "/tmp/state one.json");
@@ -154,6 +162,9 @@ TEST(ScriptParser, FaultsNameWhatIsWrong)
         {"answer save ", "answer expects"},
         {"answer maybe", "answer expects"},
         {"answer yes please", "answer expects"},
+        {"answer window 6500", "answer expects"},
+        {"answer window 6500,5 6600", "number \"6500,5\" is not a finite number"},
+        {"answer window 6500 inf", "number \"inf\" is not a finite number"},
         {"dump", "dump expects FILE"},
         {"picture", "picture expects FILE"},
     };

@@ -16,4 +16,5 @@ class NullUi : public UiServices {
     void showHelp(const std::string&) override {}
     void openBrowser(const std::string&) override {}
     void showAbout() override {}
+    std::optional<XWindow> askXWindow(const XWindowRequest&) override { return std::nullopt; }
 };

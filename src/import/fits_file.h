@@ -1,0 +1,48 @@
+#pragma once
+
+#include <fitsio.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/**
+ * @brief A FITS file held in memory through cfitsio: opened read-only over a copy of some bytes, or
+ * created empty to be written and taken out as bytes. Every cfitsio failure becomes a
+ * SpectrumFormatError with cfitsio's own short text.
+ */
+class FitsFile {
+  public:
+    /** @brief Opens `bytes` read-only at its primary HDU (zero bytes complete a last block that is
+     * cut short). */
+    explicit FitsFile(std::string_view bytes);
+    /** @brief A new, empty file to write HDUs into. */
+    FitsFile();
+
+    // cfitsio keeps the address of `memory_`, so the object never moves.
+    FitsFile(const FitsFile&) = delete;
+    FitsFile& operator=(const FitsFile&) = delete;
+    ~FitsFile();
+
+    fitsfile* get() const { return file_; }
+    /** @brief Throws SpectrumFormatError "`what`: CFITSIO TEXT" when `status` is not zero. */
+    static void check(int status, const std::string& what);
+
+    int hduCount() const;
+    /** @brief Moves to HDU `number` (0 is the primary) and returns its type (IMAGE_HDU, ...). */
+    int moveTo(int number) const;
+
+    /** @brief A keyword's number in the current HDU; nothing when it is absent. */
+    std::optional<double> number(const char* key) const;
+    /** @brief A keyword's text in the current HDU (blanks at the end removed); nothing when absent. */
+    std::optional<std::string> text(const char* key) const;
+
+    /** @brief Closes the created file and returns its bytes (whole 2880-byte blocks). */
+    std::string takeBytes();
+
+  private:
+    fitsfile* file_ = nullptr;
+    std::string input_;
+    void* memory_ = nullptr;
+    std::size_t memorySize_ = 0;
+};

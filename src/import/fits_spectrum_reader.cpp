@@ -1,0 +1,472 @@
+#include "import/fits_spectrum_reader.h"
+
+#include "import/column_roles.h"
+#include "import/fits_dispersion.h"
+#include "import/fits_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+std::string upper(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+struct Hdu {
+    int number = 0;
+    int type = IMAGE_HDU;
+    std::string name;
+    std::vector<long long> axes;
+
+    std::string label() const
+    {
+        const std::string shown = name.empty() && number == 0 ? "PRIMARY" : name;
+        return "HDU " + std::to_string(number) + (shown.empty() ? "" : " (" + shown + ")");
+    }
+    long long pixels() const
+    {
+        if (axes.empty())
+            return 0;
+        long long count = 1;
+        for (long long length : axes)
+            count =
+                length <= 0 || count > std::numeric_limits<long long>::max() / length ? 0 : count * length;
+        return count;
+    }
+    bool isOneDimensional() const
+    {
+        return !axes.empty() && axes[0] > 0 &&
+               std::all_of(axes.begin() + 1, axes.end(), [](long long n) { return n == 1; });
+    }
+};
+
+/** A column with its place, unit and how many numbers it holds in all rows together. */
+struct Column {
+    int number = 0;
+    std::string name;
+    std::string unit;
+    ColumnRole role = ColumnRole::Other;
+};
+
+/** One way to read a spectrum from the file. */
+struct Candidate {
+    enum class Kind { FluxAndWavelengthImages, Image, Table } kind;
+    Hdu hdu;
+    Hdu wavelengthHdu;
+    Column wavelength;
+    Column flux;
+    int maskColumn = 0;
+};
+
+class FitsSpectrumReader {
+  public:
+    explicit FitsSpectrumReader(std::string_view bytes) : file_(bytes), fileSize_(bytes.size()) {}
+
+    ImportedSpectrum read()
+    {
+        const std::vector<Hdu> hdus = survey();
+        const std::vector<Candidate> candidates = findCandidates(hdus);
+        if (candidates.empty())
+            throw SpectrumFormatError(
+                "it holds no 1-D spectrum (no 1-D image, no FLUX and WAVELENGTH images, no "
+                "table with wavelength and flux columns)");
+        if (candidates.size() > 1) {
+            std::string list;
+            for (const Candidate& candidate : candidates)
+                list += (list.empty() ? "" : ", ") + candidate.hdu.label();
+            throw SpectrumFormatError("it holds more than one spectrum (" + list + "); none is chosen");
+        }
+        const Candidate& chosen = candidates.front();
+        switch (chosen.kind) {
+        case Candidate::Kind::FluxAndWavelengthImages:
+            return readImagePair(chosen);
+        case Candidate::Kind::Image:
+            return readImage(chosen.hdu);
+        case Candidate::Kind::Table:
+            return readTable(chosen);
+        }
+        return {};
+    }
+
+  private:
+    std::vector<Hdu> survey()
+    {
+        std::vector<Hdu> hdus;
+        const int count = file_.hduCount();
+        for (int number = 0; number < count; ++number) {
+            Hdu hdu;
+            hdu.number = number;
+            hdu.type = file_.moveTo(number);
+            hdu.name = upper(file_.text("EXTNAME").value_or(""));
+            checkComplete(hdu);
+            if (hdu.type == IMAGE_HDU) {
+                int status = 0;
+                int dimensions = 0;
+                fits_get_img_dim(file_.get(), &dimensions, &status);
+                FitsFile::check(status, hdu.label() + " has no readable image size");
+                LONGLONG lengths[9] = {};
+                dimensions = std::clamp(dimensions, 0, 9);
+                fits_get_img_sizell(file_.get(), dimensions, lengths, &status);
+                FitsFile::check(status, hdu.label() + " has no readable image size");
+                hdu.axes.assign(lengths, lengths + dimensions);
+            }
+            hdus.push_back(std::move(hdu));
+        }
+        return hdus;
+    }
+
+    // The data size of the header: |BITPIX| / 8 x GCOUNT x (PCOUNT + NAXIS1 x NAXIS2 x ...).
+    void checkComplete(const Hdu& hdu)
+    {
+        LONGLONG headStart = 0, dataStart = 0, dataEnd = 0;
+        int status = 0;
+        fits_get_hduaddrll(file_.get(), &headStart, &dataStart, &dataEnd, &status);
+        FitsFile::check(status, hdu.label() + " cannot be found");
+        const double axes = file_.number("NAXIS").value_or(0);
+        double size = axes > 0 ? 1 : 0;
+        for (int axis = 1; axis <= axes && axis <= 999; ++axis)
+            size *= file_.number(("NAXIS" + std::to_string(axis)).c_str()).value_or(0);
+        size = (size + file_.number("PCOUNT").value_or(0)) * file_.number("GCOUNT").value_or(1) *
+               std::abs(file_.number("BITPIX").value_or(8)) / 8;
+        if (static_cast<double>(dataStart) + size > static_cast<double>(fileSize_))
+            throw SpectrumFormatError(
+                hdu.label() + " needs " + std::to_string(static_cast<long long>(dataStart + size)) +
+                " bytes, the file has " + std::to_string(fileSize_) + ": it is truncated");
+    }
+
+    std::vector<Candidate> findCandidates(const std::vector<Hdu>& hdus)
+    {
+        std::vector<Candidate> candidates;
+        const Hdu* flux = namedImage(hdus, {"FLUX"});
+        const Hdu* wavelength = namedImage(hdus, {"WAVELENGTH", "WAVE"});
+        if (flux != nullptr && wavelength != nullptr) {
+            candidates.push_back({Candidate::Kind::FluxAndWavelengthImages, *flux, *wavelength, {}, {}, 0});
+        } else {
+            const auto firstImage = std::find_if(hdus.begin(), hdus.end(), [](const Hdu& hdu) {
+                return hdu.type == IMAGE_HDU && hdu.pixels() > 0;
+            });
+            if (firstImage != hdus.end() && (firstImage->isOneDimensional() || isMultispec(*firstImage)))
+                candidates.push_back({Candidate::Kind::Image, *firstImage, {}, {}, {}, 0});
+        }
+        for (const Hdu& hdu : hdus)
+            if (hdu.type != IMAGE_HDU)
+                addTableCandidate(hdu, candidates);
+        return candidates;
+    }
+
+    const Hdu* namedImage(const std::vector<Hdu>& hdus, std::initializer_list<const char*> names)
+    {
+        const Hdu* found = nullptr;
+        for (const Hdu& hdu : hdus) {
+            if (hdu.type != IMAGE_HDU ||
+                std::none_of(names.begin(), names.end(), [&](const char* name) { return hdu.name == name; }))
+                continue;
+            if (found != nullptr)
+                throw SpectrumFormatError("it has more than one image named " + hdu.name + " (" +
+                                          found->label() + ", " + hdu.label() + ")");
+            found = &hdu;
+        }
+        return found;
+    }
+
+    bool isMultispec(const Hdu& hdu)
+    {
+        file_.moveTo(hdu.number);
+        return upper(file_.text("CTYPE1").value_or("")) == "MULTISPE";
+    }
+
+    void addTableCandidate(const Hdu& hdu, std::vector<Candidate>& candidates)
+    {
+        file_.moveTo(hdu.number);
+        int columns = 0;
+        int status = 0;
+        fits_get_num_cols(file_.get(), &columns, &status);
+        FitsFile::check(status, hdu.label() + " has no readable columns");
+        std::vector<Column> wavelengths;
+        std::vector<Column> fluxes;
+        int mask = 0;
+        for (int number = 1; number <= columns; ++number) {
+            const std::string index = std::to_string(number);
+            Column column{number, file_.text(("TTYPE" + index).c_str()).value_or(""),
+                          file_.text(("TUNIT" + index).c_str()).value_or(""), ColumnRole::Other};
+            column.role = columnRole(column.name);
+            if (column.role == ColumnRole::Wavelength || column.role == ColumnRole::LogWavelength)
+                wavelengths.push_back(column);
+            else if (column.role == ColumnRole::Flux)
+                fluxes.push_back(column);
+            else if (upper(column.name) == "AND_MASK")
+                mask = number;
+        }
+        if (wavelengths.empty() || fluxes.empty())
+            return;
+        if (wavelengths.size() > 1 || fluxes.size() > 1)
+            throw SpectrumFormatError(hdu.label() + " has " + std::to_string(wavelengths.size()) +
+                                      " wavelength and " + std::to_string(fluxes.size()) +
+                                      " flux columns; which pair is the spectrum is not clear");
+        candidates.push_back({Candidate::Kind::Table, hdu, {}, wavelengths.front(), fluxes.front(), mask});
+    }
+
+    /** The values of the current image HDU (at most `count` from the start), NaN for blank ones. */
+    std::vector<double> imageValues(const Hdu& hdu, long long count)
+    {
+        file_.moveTo(hdu.number);
+        guardSize(count, hdu.label());
+        std::vector<double> values(static_cast<std::size_t>(count));
+        readNumbers(values, hdu.label() + " cannot be read",
+                    [&](double* data, char* blank, int* anyBlank, int* status) {
+                        fits_read_imgnull(file_.get(), TDOUBLE, 1, count, data, blank, anyBlank, status);
+                    });
+        return values;
+    }
+
+    std::vector<double> columnValues(const Hdu& hdu, const Column& column, long long& count)
+    {
+        file_.moveTo(hdu.number);
+        int status = 0;
+        int type = 0;
+        long repeat = 0;
+        long width = 0;
+        LONGLONG rows = 0;
+        fits_get_coltype(file_.get(), column.number, &type, &repeat, &width, &status);
+        fits_get_num_rowsll(file_.get(), &rows, &status);
+        const std::string what = "column " + column.name + " of " + hdu.label();
+        FitsFile::check(status, what + " cannot be read");
+        if (type < 0 || type == TSTRING || type == TLOGICAL || type == TBIT)
+            throw SpectrumFormatError(what + " does not hold plain numbers");
+        count = rows > 0 && repeat > 0 && rows <= std::numeric_limits<long long>::max() / repeat
+                    ? rows * repeat
+                    : 0;
+        guardSize(count, what);
+        std::vector<double> values(static_cast<std::size_t>(count));
+        readNumbers(values, what + " cannot be read",
+                    [&](double* data, char* blank, int* anyBlank, int* state) {
+                        fits_read_colnull(file_.get(), TDOUBLE, column.number, 1, 1, count, data, blank,
+                                          anyBlank, state);
+                    });
+        return values;
+    }
+
+    std::vector<bool> maskValues(const Hdu& hdu, int column, long long count)
+    {
+        std::vector<long> flags(static_cast<std::size_t>(count));
+        int status = 0;
+        int anyBlank = 0;
+        long blank = 0;
+        fits_read_col(file_.get(), TLONG, column, 1, 1, count, &blank, flags.data(), &anyBlank, &status);
+        FitsFile::check(status, "the and_mask column of " + hdu.label() + " cannot be read");
+        std::vector<bool> masked(flags.size());
+        for (std::size_t i = 0; i < flags.size(); ++i)
+            masked[i] = flags[i] != 0;
+        return masked;
+    }
+
+    // A header may claim more values than the file holds; every value takes at least one byte, so
+    // no claim beyond the file's size is believed (and no memory is taken for it).
+    void guardSize(long long count, const std::string& what) const
+    {
+        if (count <= 0 || static_cast<unsigned long long>(count) > fileSize_)
+            throw SpectrumFormatError(what + " claims " + std::to_string(count) +
+                                      " values, which the file cannot hold: it is truncated or damaged");
+    }
+
+    template <class Read> void readNumbers(std::vector<double>& values, const std::string& what, Read read)
+    {
+        std::vector<char> blank(values.size());
+        int anyBlank = 0;
+        int status = 0;
+        read(values.data(), blank.data(), &anyBlank, &status);
+        FitsFile::check(status, what);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (blank[i] != 0)
+                values[i] = std::numeric_limits<double>::quiet_NaN();
+    }
+
+    std::string unitNote(const std::string& unit) const { return unit.empty() ? "" : " (" + unit + ")"; }
+
+    std::string imageUnit()
+    {
+        if (auto unit = file_.text("CUNIT1"))
+            return *unit;
+        // IRAF names the unit in WAT1 ("wtype=linear label=Wavelength units=angstroms").
+        const std::string wat1 = file_.text("WAT1_001").value_or("");
+        const std::size_t at = wat1.find("units=");
+        if (at == std::string::npos)
+            return "";
+        const std::size_t end = wat1.find(' ', at);
+        return wat1.substr(at + 6, end == std::string::npos ? std::string::npos : end - at - 6);
+    }
+
+    ImportedSpectrum readImage(const Hdu& hdu)
+    {
+        file_.moveTo(hdu.number);
+        const std::string ctype = upper(file_.text("CTYPE1").value_or(""));
+        std::string unit = imageUnit();
+        DispersionAxis axis;
+        long long pixels = hdu.axes[0];
+        guardSize(pixels, hdu.label());
+        if (ctype == "MULTISPE") {
+            std::string wat2;
+            for (int card = 1; card < 1000; ++card) {
+                char key[16];
+                std::snprintf(key, sizeof key, "WAT2_%03d", card);
+                const auto part = file_.text(key);
+                if (!part)
+                    break;
+                // Each card carries 68 characters; cfitsio drops the blanks at the end, which may
+                // separate two words.
+                wat2 += *part + std::string(part->size() < 68 ? 68 - part->size() : 0, ' ');
+            }
+            const MultispecAperture aperture = firstMultispecAperture(wat2);
+            if (aperture.pixels > 0)
+                pixels = std::min(pixels, aperture.pixels);
+            axis = multispecDispersion(aperture, static_cast<std::size_t>(pixels));
+        } else {
+            AxisKeys keys{ctype,
+                          file_.number("CRVAL1"),
+                          file_.number("CDELT1"),
+                          file_.number("CD1_1"),
+                          file_.number("CRPIX1"),
+                          file_.number("DC-FLAG"),
+                          file_.number("COEFF0"),
+                          file_.number("COEFF1")};
+            axis = imageDispersion(keys, static_cast<std::size_t>(pixels));
+            if (unit.empty() && keys.coeff0)
+                unit = "Angstrom";
+            if (!ctype.empty() && ctype != "LINEAR" && ctype != "WAVE" && ctype != "WAVE-LOG" &&
+                ctype != "LOGLIN")
+                unit = unit.empty() ? ctype : ctype + ", " + unit;
+        }
+        const std::string bunit = file_.text("BUNIT").value_or("");
+        ImportedSpectrum spectrum;
+        spectrum.y = imageValues(hdu, pixels);
+        spectrum.x = std::move(axis.x);
+        spectrum.source = "from " + hdu.label() + ", X from " + axis.rule + unitNote(unit) +
+                          (bunit.empty() ? "" : ", Y in " + bunit);
+        keepValidPoints(spectrum);
+        return spectrum;
+    }
+
+    ImportedSpectrum readImagePair(const Candidate& candidate)
+    {
+        const long long fluxPixels = candidate.hdu.pixels();
+        const long long wavelengthPixels = candidate.wavelengthHdu.pixels();
+        if (!candidate.hdu.isOneDimensional() || !candidate.wavelengthHdu.isOneDimensional() ||
+            fluxPixels != wavelengthPixels)
+            throw SpectrumFormatError(candidate.hdu.label() + " and " + candidate.wavelengthHdu.label() +
+                                      " are not 1-D images of one length (" + std::to_string(fluxPixels) +
+                                      " and " + std::to_string(wavelengthPixels) + " pixels)");
+        ImportedSpectrum spectrum;
+        spectrum.x = imageValues(candidate.wavelengthHdu, wavelengthPixels);
+        const std::string unit = file_.text("BUNIT").value_or("");
+        spectrum.y = imageValues(candidate.hdu, fluxPixels);
+        spectrum.source =
+            "from " + candidate.hdu.label() + ", X from " + candidate.wavelengthHdu.label() + unitNote(unit);
+        keepValidPoints(spectrum);
+        return spectrum;
+    }
+
+    ImportedSpectrum readTable(const Candidate& candidate)
+    {
+        long long wavelengthCount = 0;
+        long long fluxCount = 0;
+        ImportedSpectrum spectrum;
+        spectrum.x = columnValues(candidate.hdu, candidate.wavelength, wavelengthCount);
+        spectrum.y = columnValues(candidate.hdu, candidate.flux, fluxCount);
+        if (wavelengthCount != fluxCount)
+            throw SpectrumFormatError("columns " + candidate.wavelength.name + " and " + candidate.flux.name +
+                                      " of " + candidate.hdu.label() + " hold " +
+                                      std::to_string(wavelengthCount) + " and " + std::to_string(fluxCount) +
+                                      " values");
+        std::string unit = candidate.wavelength.unit;
+        if (candidate.wavelength.role == ColumnRole::LogWavelength) {
+            for (double& value : spectrum.x)
+                value = std::pow(10.0, value);
+            // SDSS gives loglam without a unit; its wavelengths are in Angstrom.
+            if (unit.empty())
+                unit = "Angstrom";
+        }
+        std::vector<bool> masked;
+        if (candidate.maskColumn != 0)
+            masked = maskValues(candidate.hdu, candidate.maskColumn, fluxCount);
+        spectrum.source = "from " + candidate.hdu.label() + ", X from " + candidate.wavelength.name +
+                          unitNote(unit) +
+                          (candidate.flux.unit.empty() ? "" : ", Y in " + candidate.flux.unit);
+        keepValidPoints(spectrum, masked);
+        return spectrum;
+    }
+
+    FitsFile file_;
+    std::size_t fileSize_;
+};
+
+constexpr std::size_t CardSize = 80;
+
+bool isAxisLengthCard(std::string_view card)
+{
+    // "NAXISn  =" with n of one to three digits.
+    if (card.substr(0, 5) != "NAXIS" || card.substr(8, 1) != "=")
+        return false;
+    const std::string_view key = card.substr(5, 3);
+    const std::size_t digits = key.find(' ');
+    const std::string_view number = key.substr(0, digits);
+    return !number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos &&
+           (digits == std::string_view::npos ||
+            key.substr(digits).find_first_not_of(' ') == std::string_view::npos);
+}
+
+/**
+ * Some IRAF-era writers put NAXIS1 further down the primary header than the standard allows, which
+ * cfitsio refuses; the cards are moved up behind NAXIS, in the order they came, before cfitsio reads.
+ */
+std::string withAxisLengthsAfterNaxis(std::string_view bytes)
+{
+    std::string result(bytes);
+    std::vector<std::string> axisCards;
+    std::vector<std::string> otherCards;
+    std::size_t end = 0;
+    for (std::size_t at = 0; at + CardSize <= bytes.size(); at += CardSize) {
+        const std::string_view card = bytes.substr(at, CardSize);
+        if (card.substr(0, 8) == "END     ") {
+            end = at;
+            break;
+        }
+        (isAxisLengthCard(card) ? axisCards : otherCards).emplace_back(card);
+    }
+    if (end == 0 || axisCards.empty() || otherCards.size() < 3)
+        return result;
+    // SIMPLE, BITPIX, NAXIS come first in every valid header; the axis lengths follow them.
+    std::string ordered;
+    for (std::size_t i = 0; i < 3; ++i)
+        ordered += otherCards[i];
+    for (const std::string& card : axisCards)
+        ordered += card;
+    for (std::size_t i = 3; i < otherCards.size(); ++i)
+        ordered += otherCards[i];
+    result.replace(0, ordered.size(), ordered);
+    return result;
+}
+
+} // namespace
+
+bool startsLikeFits(std::string_view firstBytes)
+{
+    // "SIMPLE  =" then blanks up to the logical value T in column 30.
+    if (firstBytes.size() < 30 || firstBytes.substr(0, 9) != "SIMPLE  =")
+        return false;
+    return firstBytes[29] == 'T' && firstBytes.substr(9, 20).find_first_not_of(' ') == std::string_view::npos;
+}
+
+ImportedSpectrum readFitsSpectrum(std::string_view bytes)
+{
+    if (!startsLikeFits(bytes))
+        throw SpectrumFormatError("it does not begin as a FITS file (SIMPLE = T)");
+    FitsSpectrumReader reader(withAxisLengthsAfterNaxis(bytes));
+    return reader.read();
+}

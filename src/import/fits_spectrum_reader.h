@@ -1,0 +1,20 @@
+#pragma once
+
+#include "import/imported_spectrum.h"
+
+#include <string_view>
+
+/** @brief Whether bytes begin as a FITS file does: the card "SIMPLE  =" with the value T. */
+bool startsLikeFits(std::string_view firstBytes);
+
+/**
+ * @brief The one spectrum of a FITS file, found among its HDUs:
+ * 1. image HDUs named FLUX and WAVELENGTH (or WAVE): Y and X pixel by pixel;
+ * 2. else the first image with data, when it is 1-D (further axes of length 1), X from its axis
+ *    keywords (see imageDispersion), or an IRAF multispec image (CTYPE1 'MULTISPE'): its first aperture;
+ * 3. every table with one wavelength column and one flux column (see columnRole), as scalar rows or
+ *    vectors; an SDSS and_mask column masks its rows.
+ * NaN and blank values and masked pixels are left out. Throws SpectrumFormatError when the file is
+ * not readable FITS, holds no spectrum or more than one, or its X values are unusable.
+ */
+ImportedSpectrum readFitsSpectrum(std::string_view bytes);

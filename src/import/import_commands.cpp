@@ -1,0 +1,120 @@
+#include "import/import_commands.h"
+
+#include "continuum/result_table.h"
+#include "import/fits_spectrum_reader.h"
+#include "import/fits_spectrum_writer.h"
+#include "import/text_spectrum_reader.h"
+#include "platform/app_error.h"
+#include "platform/atomic_file.h"
+#include "platform/number_conversions.h"
+#include "plot/draw_plot.h"
+#include "table/axis_ranging.h"
+#include "table/right_table_text.h"
+
+#include <fstream>
+#include <optional>
+
+namespace {
+
+std::string numberText(double value)
+{
+    return FloatToStr(value, '.');
+}
+
+/** Asks for a window of X until one holds between 1 and MaxPoints points; nothing if cancelled. */
+std::optional<ImportedSpectrum> chooseWindow(App& app, const FilePath& file, const ImportedSpectrum& spectrum)
+{
+    const std::string total = std::to_string(spectrum.x.size());
+    XWindow proposed{spectrum.x.front(), spectrum.x[MaxPoints - 1]};
+    std::string problem;
+    while (true) {
+        const std::string question = problem + "\"" + file.shown + "\" has " + total +
+                                     " points; a table holds " + std::to_string(MaxPoints) +
+                                     ". Import the points with X from ... to ...";
+        const std::optional<XWindow> answer = app.ui.askXWindow({question, proposed});
+        if (!answer)
+            return std::nullopt;
+        ImportedSpectrum window = pointsInWindow(spectrum, answer->from, answer->to);
+        const std::string range = numberText(answer->from) + " to " + numberText(answer->to);
+        if (!window.x.empty() && window.x.size() <= static_cast<std::size_t>(MaxPoints)) {
+            window.source = "with X from " + range + " (of " + total + " in the file) " + spectrum.source;
+            return window;
+        }
+        problem = window.x.empty()
+                      ? "No point has X from " + range + ". "
+                      : "X from " + range + " holds " + std::to_string(window.x.size()) + " points. ";
+        proposed = *answer;
+    }
+}
+
+std::string twoColumnText(const ImportedSpectrum& spectrum, char separator)
+{
+    const std::vector<Extended> x(spectrum.x.begin(), spectrum.x.end());
+    const std::vector<Extended> y(spectrum.y.begin(), spectrum.y.end());
+    return formatTwoColumnTable(x, y, separator);
+}
+
+} // namespace
+
+bool isFitsFile(const FilePath& file)
+{
+    std::ifstream in(file.native, std::ios::binary);
+    char first[30] = {};
+    in.read(first, sizeof first);
+    return in.gcount() == sizeof first && startsLikeFits(std::string_view(first, sizeof first));
+}
+
+void importSpectrumFile(App& app, const FilePath& file)
+{
+    const std::string bytes = readWholeFile(file);
+    ImportedSpectrum spectrum;
+    try {
+        spectrum = startsLikeFits(bytes) ? readFitsSpectrum(bytes) : readTextSpectrum(bytes);
+    } catch (const SpectrumFormatError& error) {
+        throw AppError("Cannot import \"" + file.shown + "\": " + error.what());
+    }
+    if (spectrum.x.size() > static_cast<std::size_t>(MaxPoints)) {
+        std::optional<ImportedSpectrum> window = chooseWindow(app, file, spectrum);
+        if (!window)
+            return;
+        spectrum = std::move(*window);
+    }
+    showRightTableText(app, twoColumnText(spectrum, app.DecimalSeparator));
+    if (preplotAndOfferStore(app))
+        DrawPlot(app);
+    app.ui.showMessage(importSummary(spectrum));
+}
+
+void FileImport1Click(App& app)
+{
+    const std::optional<std::string> chosen =
+        app.ui.openDialog({"", "", "Spectra (*.fits *.fit *.fts *.txt *.dat *.csv *.ecsv)"});
+    if (!chosen)
+        return;
+    importSpectrumFile(app, app.path(*chosen));
+}
+
+void FileExportFits1Click(App& app)
+{
+    const int count = app.state.PointCount;
+    if (count <= 0) {
+        app.ui.showMessage("There is no spectrum on display to export");
+        return;
+    }
+    const std::optional<std::string> chosen =
+        app.ui.saveDialog({"fits", "*.fits", "FITS files (*.fits *.fit *.fts)"});
+    if (!chosen)
+        return;
+    const FilePath file = app.path(*chosen);
+    const auto points = static_cast<std::size_t>(count);
+    FitsExport written;
+    try {
+        written = writeFitsSpectrum(std::span(app.state.SpectrumX.data(), points),
+                                    std::span(app.state.SpectrumY.data(), points), app.controls.Edit8.text);
+    } catch (const SpectrumFormatError& error) {
+        throw AppError("Cannot export to \"" + file.shown + "\": " + error.what());
+    }
+    replaceFileWhole(file, written.bytes);
+    app.ui.showMessage("Exported " + std::to_string(count) + " points to \"" + file.shown + "\" as " +
+                       written.layout);
+}

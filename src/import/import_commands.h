@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/file_path.h"
+#include "core/app_context.h"
+
+/** @brief Whether the file begins as a FITS file (its first bytes, not its name, decide); false
+ * when it cannot be read, so the caller's own reading reports that. */
+bool isFitsFile(const FilePath& file);
+
+/**
+ * @brief A FITS file or a text table into the right table, then ranged and drawn as start-up does
+ * with a file argument. More points than a table holds ask for a window of X. A file that gives no
+ * spectrum is an error naming the file and the reason; nothing is then loaded or written.
+ */
+void importSpectrumFile(App& app, const FilePath& file);
+
+/** @brief "Import spectrum..." (Ctrl+I): the open dialog, then `importSpectrumFile`. */
+void FileImport1Click(App& app);
+
+/** @brief "Export spectrum as FITS...": the spectrum on display into a FITS file the user names. */
+void FileExportFits1Click(App& app);

@@ -1,0 +1,180 @@
+#include "import/text_spectrum_reader.h"
+
+#include "import/blank_separated.h"
+#include "import/column_roles.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct Line {
+    std::size_t number;
+    std::vector<std::string_view> fields;
+};
+
+std::string_view trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return {};
+    const std::size_t last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+std::string_view unquoted(std::string_view field)
+{
+    if (field.size() >= 2 && (field.front() == '"' || field.front() == '\'') && field.back() == field.front())
+        return field.substr(1, field.size() - 2);
+    return field;
+}
+
+// Commas separate when there are any, then tabs, else runs of blanks.
+std::vector<std::string_view> splitFields(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    const char separator = line.find(',') != std::string_view::npos    ? ','
+                           : line.find('\t') != std::string_view::npos ? '\t'
+                                                                       : ' ';
+    if (separator == ' ') {
+        for (std::string_view field : blankSeparated(line))
+            fields.push_back(unquoted(field));
+        return fields;
+    }
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = line.find(separator, start);
+        fields.push_back(unquoted(trimmed(
+            line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start))));
+        if (end == std::string_view::npos)
+            break;
+        start = end + 1;
+    }
+    return fields;
+}
+
+/** A number in C notation; "nan" and "inf" read as such (they are left out later). */
+std::optional<double> number(std::string_view field)
+{
+    if (!field.empty() && field.front() == '+')
+        field.remove_prefix(1);
+    if (field.empty())
+        return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (end != field.data() + field.size())
+        return std::nullopt;
+    if (error == std::errc::result_out_of_range)
+        return std::numeric_limits<double>::quiet_NaN();
+    if (error != std::errc())
+        return std::nullopt;
+    return value;
+}
+
+int numericFields(const Line& line)
+{
+    int count = 0;
+    for (std::string_view field : line.fields)
+        count += number(field).has_value() ? 1 : 0;
+    return count;
+}
+
+std::vector<Line> contentLines(std::string_view text)
+{
+    std::vector<Line> lines;
+    std::size_t number = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        ++number;
+        const std::string_view line = trimmed(text.substr(start, end - start));
+        // CR LF is one line break.
+        start = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
+        if (line.empty() || line.front() == '#' || line.front() == '%' || line.front() == '!' ||
+            line.front() == ';')
+            continue;
+        lines.push_back({number, splitFields(line)});
+    }
+    return lines;
+}
+
+struct ChosenColumns {
+    std::size_t x = 0;
+    std::size_t y = 1;
+    bool logWavelength = false;
+    std::string note;
+};
+
+ChosenColumns chooseColumns(const std::vector<Line>& lines, std::size_t firstData)
+{
+    const Line& data = lines[firstData];
+    if (firstData > 0 && lines[firstData - 1].fields.size() == data.fields.size()) {
+        const auto& names = lines[firstData - 1].fields;
+        std::optional<std::size_t> wavelength, flux;
+        bool logWavelength = false;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const ColumnRole role = columnRole(names[i]);
+            if ((role == ColumnRole::Wavelength || role == ColumnRole::LogWavelength) && !wavelength) {
+                wavelength = i;
+                logWavelength = role == ColumnRole::LogWavelength;
+            } else if (role == ColumnRole::Flux && !flux) {
+                flux = i;
+            }
+        }
+        if (wavelength && flux)
+            return {*wavelength, *flux, logWavelength,
+                    "X from column \"" + std::string(names[*wavelength]) + "\", Y from column \"" +
+                        std::string(names[*flux]) + "\""};
+    }
+    ChosenColumns chosen;
+    std::vector<std::size_t> numeric;
+    for (std::size_t i = 0; i < data.fields.size() && numeric.size() < 2; ++i)
+        if (number(data.fields[i]))
+            numeric.push_back(i);
+    chosen.x = numeric[0];
+    chosen.y = numeric[1];
+    chosen.note =
+        "X from column " + std::to_string(chosen.x + 1) + ", Y from column " + std::to_string(chosen.y + 1);
+    return chosen;
+}
+
+double requiredNumber(const Line& line, std::size_t column)
+{
+    if (column >= line.fields.size())
+        throw SpectrumFormatError("line " + std::to_string(line.number) + " has " +
+                                  std::to_string(line.fields.size()) + " fields, too few for column " +
+                                  std::to_string(column + 1));
+    const std::optional<double> value = number(line.fields[column]);
+    if (!value)
+        throw SpectrumFormatError("line " + std::to_string(line.number) + " holds \"" +
+                                  std::string(line.fields[column]) + "\" where a number belongs");
+    return *value;
+}
+
+} // namespace
+
+ImportedSpectrum readTextSpectrum(std::string_view text)
+{
+    const std::vector<Line> lines = contentLines(text);
+    std::size_t firstData = 0;
+    while (firstData < lines.size() && numericFields(lines[firstData]) < 2)
+        ++firstData;
+    if (firstData == lines.size())
+        throw SpectrumFormatError("it has no line with two numbers");
+
+    const ChosenColumns columns = chooseColumns(lines, firstData);
+    ImportedSpectrum spectrum;
+    for (std::size_t i = firstData; i < lines.size(); ++i) {
+        const double x = requiredNumber(lines[i], columns.x);
+        spectrum.x.push_back(columns.logWavelength ? std::pow(10.0, x) : x);
+        spectrum.y.push_back(requiredNumber(lines[i], columns.y));
+    }
+    spectrum.source = "from the text table, " + columns.note;
+    keepValidPoints(spectrum);
+    return spectrum;
+}

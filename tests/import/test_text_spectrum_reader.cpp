@@ -1,0 +1,109 @@
+#include "import/text_spectrum_reader.h"
+
+#include "import/refusal.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+TEST(TextSpectrumReader, TablesAsPipelinesWriteThem)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<double> x;
+        std::vector<double> y;
+        const char* columns;
+    } cases[] = {
+        {"bare blanks",
+         "6100 1.5\n6101 1.25\n",
+         {6100, 6101},
+         {1.5, 1.25},
+         "X from column 1, Y from column 2"},
+        {"comments of every kind and a title",
+         "# made by a pipeline\n% matlab\n! fortran\n; ini\nMy star, night 2\n\n6100\t1.5\r\n6101\t1.25\r\n",
+         {6100, 6101},
+         {1.5, 1.25},
+         "X from column 1, Y from column 2"},
+        {"CSV with a header picks by name",
+         "id,flux,error,wavelength\n1,5,0.1,4000.5\n2,6,0.1,4001.5\n",
+         {4000.5, 4001.5},
+         {5, 6},
+         "X from column \"wavelength\", Y from column \"flux\""},
+        {"ECSV",
+         "# %ECSV 1.0\n# ---\n# datatype:\n# - {name: wave, datatype: float64}\n# - {name: counts, datatype: "
+         "float64}\n"
+         "wave counts\n5000 10\n5001 11\n",
+         {5000, 5001},
+         {10, 11},
+         "X from column \"wave\", Y from column \"counts\""},
+        {"quoted names and loglam",
+         "\"loglam\",\"FLUX\"\n3,1\n4,2\n",
+         {1000, 10000},
+         {1, 2},
+         "X from column \"loglam\", Y from column \"FLUX\""},
+        {"a text column before the numbers",
+         "star 6100 1.5 9\nstar 6101 1.25 9\n",
+         {6100, 6101},
+         {1.5, 1.25},
+         "X from column 2, Y from column 3"},
+        {"header without the usual names",
+         "x,y\n1,2\n3,4",
+         {1, 3},
+         {2, 4},
+         "X from column 1, Y from column 2"},
+        {"old Mac line ends and a plus sign",
+         "1 +2\r3 4e1\r",
+         {1, 3},
+         {2, 40},
+         "X from column 1, Y from column 2"},
+        {"backwards axis", "3 1\n2 1\n1 1\n", {3, 2, 1}, {1, 1, 1}, "X from column 1, Y from column 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportedSpectrum spectrum = readTextSpectrum(c.text);
+        ASSERT_EQ(spectrum.x.size(), c.x.size());
+        for (std::size_t i = 0; i < c.x.size(); ++i) {
+            EXPECT_DOUBLE_EQ(spectrum.x[i], c.x[i]);
+            EXPECT_EQ(spectrum.y[i], c.y[i]);
+        }
+        EXPECT_EQ(spectrum.source, std::string("from the text table, ") + c.columns);
+        EXPECT_EQ(spectrum.leftOut, 0u);
+    }
+}
+
+TEST(TextSpectrumReader, NanValuesAreLeftOutAndCounted)
+{
+    const ImportedSpectrum spectrum = readTextSpectrum("1 2\n2 nan\nnan 3\n4 5\n");
+    EXPECT_EQ(spectrum.x, (std::vector<double>{1, 4}));
+    EXPECT_EQ(spectrum.leftOut, 2u);
+    EXPECT_EQ(
+        importSummary(spectrum),
+        "Imported 2 points from the text table, X from column 1, Y from column 2, 2 left out (NaN, blank or "
+        "masked)");
+}
+
+TEST(TextSpectrumReader, BrokenTablesAreRefusedNamingTheLine)
+{
+    struct Case {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"", "no line with two numbers"},
+        {"# only a comment\nwave flux\n", "no line with two numbers"},
+        {"1 2\n3\n", "line 2 has 1 fields, too few for column 2"},
+        {"1 2\n3 4\nend of data here\n", "line 3 holds \"end\" where a number belongs"},
+        {"1,2\n3,4,5\n5,six\n", "line 3 holds \"six\""},
+        {"1 2\n1 3\n", "X value 1 appears twice"},
+        {"1 2\n3 3\n2 3\n", "change direction at point 3"},
+        {"1 2,5\n", "no line with two numbers"},
+    };
+    for (const Case& c : cases) {
+        const std::string reason = refusalOf([&] { readTextSpectrum(c.text); });
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << "\"" << c.text << "\": " << reason;
+    }
+}
+
+} // namespace
