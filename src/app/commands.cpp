@@ -1,6 +1,7 @@
 #include "app/commands.h"
 
 #include "app/help.h"
+#include "app/recording_commands.h"
 #include "app/startup.h"
 #include "continuum/continuum_fit.h"
 #include "continuum/flat_continuum.h"
@@ -45,6 +46,8 @@ constexpr std::array clickBindings{
     // The plot's navigation and export.
     Command{"ZoomReset1", ZoomReset1Click},
     Command{"PlotExportPng1", PlotExportPng1Click}, Command{"PlotExportSvg1", PlotExportSvg1Click},
+    // Recording a session as a script.
+    Command{"FileRecord1", FileRecord1Execute}, Command{"FileRecordStop1", FileRecordStop1Execute},
     // Spectrum import and FITS export.
     Command{"FileImport1", FileImport1Click}, Command{"FileExportFits1", FileExportFits1Click},
 };

@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 #include "platform/drive_mapping.h"
+#include "platform/script_recording.h"
 #include "platform/ui_services.h"
 #include "core/app_state.h"
 
@@ -27,6 +28,8 @@ struct App {
     /** @brief Starts as the user's locale's decimal point; conversions of edit and table texts set
      * it to ',' and never set it back. */
     char DecimalSeparator;
+    /** @brief The script the user's actions are written into while a session is recorded. */
+    ScriptRecording recording;
 
     /** @brief A fixed path of the program ("C://VELK//...") on this machine. */
     FilePath path(std::string_view programPath) const { return drive.map(programPath); }

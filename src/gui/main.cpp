@@ -2,6 +2,7 @@
 // first shown; the event loop runs until the main window closes.
 #include "gui/main_window.h"
 #include "gui/qt_ui_services.h"
+#include "script/answer_recording_ui.h"
 
 #include <QApplication>
 
@@ -19,8 +20,11 @@ int main(int argc, char** argv)
 
     const DriveMapping drive = DriveMapping::fromEnvironment();
     QtUiServices ui(drive);
-    const auto app = makeApp(ui, drive);
-    MainWindow window(*app, ui);
+    // Every answer the user gives a dialog reaches the recorder of sessions where it is given.
+    SessionRecorder recorder;
+    AnswerRecordingUi answerRecordingUi(ui, recorder);
+    const auto app = makeApp(answerRecordingUi, drive);
+    MainWindow window(*app, ui, recorder);
 
     window.start(arguments);
     if (ui.closeRequested())

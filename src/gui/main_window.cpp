@@ -13,6 +13,7 @@
 #include "gui/qt_ui_services.h"
 #include "gui/window_design.h"
 #include "core/command_runner.h"
+#include "script/session_recorder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +30,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-MainWindow::MainWindow(App& app, QtUiServices& ui) : app_(app)
+MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder) : app_(app), recorder_(recorder)
 {
     setObjectName(QStringLiteral("SDIAppForm"));
     setWindowTitle(QStringLiteral("SDI Application"));
@@ -99,8 +100,11 @@ void MainWindow::buildControls(QWidget* client)
         connect(button, &QToolButton::clicked, this, [this, use] { click(use.control, use.action); });
     }
 
-    auto* release = new MouseReleaseFilter(this, [this](int x, int y) { mouseReleased(x, y); });
-    widget("Label9")->installEventFilter(release);
+    // Releases over the plot go through its mouse router (buildPlotNavigation).
+    for (const std::string_view name : {std::string_view("Label9")}) {
+        widget(name)->installEventFilter(new MouseReleaseFilter(
+            this, [this, name](int x, int y, Qt::MouseButton button) { mouseReleased(name, x, y, button); }));
+    }
 }
 
 void MainWindow::buildPlotNavigation(QWidget* client)
@@ -120,7 +124,7 @@ void MainWindow::buildPlotNavigation(QWidget* client)
     zoomBox_->setObjectName(QStringLiteral("ZoomBox1"));
     zoomBox_->setCheckable(true);
     zoomBox_->setToolTip(QStringLiteral("Zoom box (Z): drag a rectangle over the plot to zoom"));
-    connect(zoomBox_, &QAction::triggered, this, [this] { run(ZoomBox1Click); });
+    connect(zoomBox_, &QAction::triggered, this, [this] { perform(KeyStep{"Z"}, ZoomBox1Click); });
     auto* zoomButton = new QToolButton(widget("ToolBar1"));
     zoomButton->setDefaultAction(zoomBox_);
     zoomButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -144,7 +148,8 @@ void MainWindow::buildPlotNavigation(QWidget* client)
 
     auto* view = static_cast<PlotView*>(widget("Image1"));
     new PlotMouseRouter(
-        view, app_, [this](const std::function<void(App&)>& handler) { run(handler); },
+        view, app_,
+        [this](const ScriptStep& step, const std::function<void(App&)>& handler) { perform(step, handler); },
         [this, status] { status->setText(fromControlBytes(app_.controls.StatusBar1.text)); });
 }
 
@@ -182,18 +187,21 @@ QWidget* MainWindow::makeWidget(Control& control, std::string_view name, QWidget
     }
     case ControlKind::CheckBox: {
         auto* box = new QCheckBox(parent);
-        connect(box, &QCheckBox::clicked, this, [this] { sync_.pull(); });
+        connect(box, &QCheckBox::clicked, this, [this] { userEdited(); });
         return box;
     }
     case ControlKind::RadioButton: {
         auto* radio = new QRadioButton(parent);
         radio->setAutoExclusive(false);
         radioGroup_->addButton(radio);
-        connect(radio, &QRadioButton::clicked, this, [this] { sync_.pull(); });
+        connect(radio, &QRadioButton::clicked, this, [this] { userEdited(); });
         return radio;
     }
-    case ControlKind::Edit:
-        return new QLineEdit(parent);
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(parent);
+        connect(edit, &QLineEdit::editingFinished, this, [this] { userEdited(); });
+        return edit;
+    }
     case ControlKind::Label:
     case ControlKind::StaticText: {
         auto* label = new QLabel(parent);
@@ -265,8 +273,29 @@ void MainWindow::start(const std::vector<std::string>& arguments)
 
 void MainWindow::run(const std::function<void(App&)>& handler)
 {
+    perform(std::nullopt, handler);
+}
+
+void MainWindow::perform(const std::optional<ScriptStep>& step, const std::function<void(App&)>& handler)
+{
     sync_.pull();
-    runCommand(app_, handler);
+    running_ = true;
+    if (step)
+        recorder_.perform(app_, *step, [this, &handler] { runCommand(app_, handler); });
+    else
+        runCommand(app_, handler);
+    running_ = false;
+    sync_.push();
+    zoomBox_->setChecked(app_.controls.ZoomBox1.checked);
+}
+
+void MainWindow::userEdited()
+{
+    if (running_)
+        return;
+    sync_.pull();
+    recorder_.noteEdits(app_);
+    // Writing the edits may have ended a recording that could not be written.
     sync_.push();
     zoomBox_->setChecked(app_.controls.ZoomBox1.checked);
 }
@@ -276,10 +305,11 @@ void MainWindow::click(std::string_view controlName, std::string_view actionName
     const Command* command = clickCommand(controlName);
     if (command == nullptr)
         return;
+    const ClickStep step{std::string(controlName)};
     if (command->handler != nullptr)
-        run(command->handler);
+        perform(step, command->handler);
     else
-        standardClipboard(actionName);
+        standardClipboard(step, actionName);
 }
 
 void MainWindow::shortcut(const QString& key, std::string_view actionName)
@@ -287,15 +317,26 @@ void MainWindow::shortcut(const QString& key, std::string_view actionName)
     const Command* command = shortcutCommand(key.toStdString());
     if (command == nullptr)
         return;
+    const KeyStep step{key.toStdString()};
     if (command->handler != nullptr)
-        run(command->handler);
+        perform(step, command->handler);
     else
-        standardClipboard(actionName);
+        standardClipboard(step, actionName);
 }
 
-void MainWindow::mouseReleased(int x, int y)
+void MainWindow::mouseReleased(std::string_view controlName, int x, int y, Qt::MouseButton button)
 {
-    run([x, y](App& app) { MouseD(app, x, y); });
+    // Every button picks alike; the recording keeps which one it was.
+    const MouseButton pressed = button == Qt::RightButton    ? MouseButton::Right
+                                : button == Qt::MiddleButton ? MouseButton::Middle
+                                                             : MouseButton::Left;
+    perform(MouseUpStep{std::string(controlName), x, y, pressed}, [x, y](App& app) { MouseD(app, x, y); });
+}
+
+void MainWindow::standardClipboard(const ScriptStep& step, std::string_view actionName)
+{
+    // The widgets are the truth here: the edit reaches the model (and the recording) like typing.
+    recorder_.perform(app_, step, [this, actionName] { standardClipboard(actionName); });
 }
 
 void MainWindow::standardClipboard(std::string_view actionName)

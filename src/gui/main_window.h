@@ -2,11 +2,13 @@
 
 #include "gui/control_sync.h"
 #include "core/app_context.h"
+#include "script/script_step.h"
 
 #include <QMainWindow>
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,7 @@ class QAction;
 class QButtonGroup;
 class QMenu;
 class QtUiServices;
+class SessionRecorder;
 
 /**
  * @brief The main window "SDI Application": every control of the design as a view of the controls
@@ -23,7 +26,8 @@ class QtUiServices;
  */
 class MainWindow : public QMainWindow {
 public:
-    MainWindow(App& app, QtUiServices& ui);
+    /** @brief `recorder` is handed every user action, to write it while a session is recorded. */
+    MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder);
 
     /** @brief Start-up processing of the command line; runs before the window is first shown. */
     void start(const std::vector<std::string>& arguments);
@@ -50,11 +54,19 @@ private:
 
     void click(std::string_view controlName, std::string_view actionName);
     void shortcut(const QString& key, std::string_view actionName);
-    void mouseReleased(int x, int y);
+    void mouseReleased(std::string_view controlName, int x, int y, Qt::MouseButton button);
+    /** Runs a handler as `run` says; a user action (`step`) is handed to the recorder. */
+    void perform(const std::optional<ScriptStep>& step, const std::function<void(App&)>& handler);
+    /** The user changed an edit box, check box or radio button: into the model, and to the recorder. */
+    void userEdited();
     void standardClipboard(std::string_view actionName);
+    void standardClipboard(const ScriptStep& step, std::string_view actionName);
 
     App& app_;
+    SessionRecorder& recorder_;
     ControlSync sync_;
+    // A modal dialog of a running command takes the focus from an edit box; that is no edit.
+    bool running_ = false;
     QButtonGroup* radioGroup_ = nullptr;
     QAction* zoomBox_ = nullptr;
     std::map<std::string, QWidget*, std::less<>> widgets_;

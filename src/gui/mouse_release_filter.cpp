@@ -7,9 +7,10 @@ bool MouseReleaseFilter::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* widget = qobject_cast<QWidget*>(watched);
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
         if (widget != nullptr && widget->rect().contains(at))
-            callback_(at.x(), at.y());
+            callback_(at.x(), at.y(), mouse->button());
     }
     return QObject::eventFilter(watched, event);
 }

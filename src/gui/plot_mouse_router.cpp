@@ -23,6 +23,16 @@ PlotButton plotButtonOf(Qt::MouseButton button)
     return PlotButton::Left;
 }
 
+MouseButton scriptButtonOf(PlotButton button)
+{
+    switch (button) {
+    case PlotButton::Middle: return MouseButton::Middle;
+    case PlotButton::Right: return MouseButton::Right;
+    case PlotButton::Left: break;
+    }
+    return MouseButton::Left;
+}
+
 const char* plotKeyName(int key)
 {
     switch (key) {
@@ -113,7 +123,12 @@ void PlotMouseRouter::released(QPointF at)
     const QPoint press = pressedInside_ ? pressPicture_ : release;
     const PlotButton button = button_;
     pressedInside_ = false;
-    run_([press, release, button](App& app) {
+    // A click is recorded as the release it is, a drag as the drag.
+    const MouseButton recorded = scriptButtonOf(button);
+    const ScriptStep step = press == release
+                                ? ScriptStep(MouseUpStep{"Image1", release.x(), release.y(), recorded})
+                                : ScriptStep(DragStep{"Image1", press.x(), press.y(), release.x(), release.y(), recorded});
+    run_(step, [press, release, button](App& app) {
         PlotMouseRelease(app, press.x(), press.y(), release.x(), release.y(), button);
     });
 }
@@ -127,7 +142,8 @@ void PlotMouseRouter::wheeled(QPointF at, QPoint angle, bool shift)
     if (steps == 0)
         return;
     const QPoint picture = view_->toPicture(at);
-    run_([picture, steps, shift](App& app) { PlotWheel(app, picture.x(), picture.y(), steps, shift); });
+    run_(WheelStep{"Image1", picture.x(), picture.y(), steps, shift},
+         [picture, steps, shift](App& app) { PlotWheel(app, picture.x(), picture.y(), steps, shift); });
 }
 
 bool PlotMouseRouter::keyPressed(int key)
@@ -136,6 +152,6 @@ bool PlotMouseRouter::keyPressed(int key)
     const Command* command = name == nullptr ? nullptr : plotKeyCommand(name);
     if (command == nullptr)
         return false;
-    run_(command->handler);
+    run_(KeyStep{name}, command->handler);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "app/plot_mouse.h"
 #include "core/app_context.h"
+#include "script/script_step.h"
 
 #include <QObject>
 #include <QPoint>
@@ -20,8 +21,8 @@ class QRubberBand;
  */
 class PlotMouseRouter : public QObject {
   public:
-    /** @brief Runs a command as the window runs every handler. */
-    using Run = std::function<void(const std::function<void(App&)>&)>;
+    /** @brief Runs a command as the window runs every handler; `step` is how a recording writes it. */
+    using Run = std::function<void(const ScriptStep& step, const std::function<void(App&)>&)>;
     /** @brief Shows the status bar after a read-out, without the rest of the window. */
     using ShowStatus = std::function<void()>;
 

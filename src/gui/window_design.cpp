@@ -140,6 +140,8 @@ constexpr std::array fileItems{
     ActionUse{"FileSaveItem", "FileSave1"},
     ActionUse{"FileImport1", "ImportSpectrum1"},
     ActionUse{"FileExportFits1", "ExportFits1"},
+    ActionUse{"FileRecord1", ""},
+    ActionUse{"FileRecordStop1", ""},
     ActionUse{"N1", ""},
     ActionUse{"FileExitItem", "FileExit1"},
 };

@@ -140,6 +140,9 @@ struct PictureControl : Control {
     /* Spectrum import and FITS export (File menu). */ \
     X(Control, FileImport1, ControlKind::MenuItem, "&Import spectrum...", true, false) \
     X(Control, FileExportFits1, ControlKind::MenuItem, "&Export spectrum as FITS...", true, false) \
+    /* Recording a session as a script: "Stop recording" shows only while one is recorded. */ \
+    X(Control, FileRecord1, ControlKind::MenuItem, "Record session...", true, false) \
+    X(Control, FileRecordStop1, ControlKind::MenuItem, "Stop recording", false, false) \
     /* The plot's navigation and export: a status bar, a zoom box toggle and the Plot menu. */ \
     X(Control, StatusBar1, ControlKind::StaticText, "", true, false) \
     X(Control, ZoomBox1, ControlKind::CheckBox, "Zoom box", true, false) \

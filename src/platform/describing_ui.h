@@ -13,6 +13,7 @@ struct QueuedAnswer {
     std::string path;
     /** @brief The X window of a Window answer. */
     XWindow window = {};
+    bool operator==(const QueuedAnswer&) const = default;
 };
 
 /**

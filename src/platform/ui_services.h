@@ -20,6 +20,7 @@ struct FileDialogRequest {
 struct XWindow {
     double from = 0;
     double to = 0;
+    bool operator==(const XWindow&) const = default;
 };
 
 /** @brief The question asking for an X window, with the window it proposes. */

@@ -1,23 +1,24 @@
 // specdesk-script SCRIPT [ARG...]: runs the window's start-up with ARG... as the command line, then the
 // user actions of SCRIPT ("-" for standard input) against the same handlers, without a display.
+// specdesk-script SCRIPT --each FILE... [--out DIR] [--jobs N] [--shard K/N]: the same once per file.
 
-#include "script/scripted_ui.h"
-#include "app/startup.h"
-#include "script/script_runner.h"
-#include "core/app_context.h"
-#include "core/command_runner.h"
+#include "script/batch_command.h"
+#include "script/batch_options.h"
+#include "script/headless_session.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 int usage()
 {
-    std::cerr << "usage: specdesk-script SCRIPT [ARG...]   (SCRIPT \"-\" reads standard input)\n";
+    std::cerr << "usage: specdesk-script SCRIPT [ARG...]   (SCRIPT \"-\" reads standard input)\n"
+                 "       specdesk-script SCRIPT --each FILE... [--out DIR] [--jobs N] [--shard K/N]\n";
     return ScriptFaulty;
 }
 
@@ -27,9 +28,12 @@ int main(int argc, char** argv)
 {
     if (argc < 2)
         return usage();
-    const std::string scriptName = argv[1];
-    const std::vector<std::string> arguments(argv + 2, argv + argc);
+    const std::vector<std::string> commandLine(argv + 1, argv + argc);
+    if (isBatchCommandLine(commandLine))
+        return runBatchCommand(commandLine, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
 
+    const std::string scriptName = commandLine.front();
+    const std::vector<std::string> arguments(commandLine.begin() + 1, commandLine.end());
     std::ifstream scriptFile;
     if (scriptName != "-") {
         std::error_code error;
@@ -42,16 +46,9 @@ int main(int argc, char** argv)
     }
     std::istream& script = scriptName == "-" ? std::cin : scriptFile;
 
-    const DriveMapping drive = DriveMapping::fromEnvironment();
-    ScriptedUi ui([](const std::string& line) { std::cout << line << std::endl; }, drive);
-    const auto app = makeApp(ui, drive, localeDecimalSeparator());
-    ScriptSession session{*app, ui, {}};
-
-    try {
-        runCommand(*app, [&arguments](App& a) { startpart(a, arguments); });
-    } catch (const ScriptFault& fault) {
-        std::cerr << "start-up: " << fault.what() << std::endl;
-        return ScriptFaulty;
-    }
-    return runScriptLines(session, script, std::cerr);
+    HeadlessSession session([](const std::string& line) { std::cout << line << std::endl; },
+                            DriveMapping::fromEnvironment());
+    if (const int started = session.start(arguments, std::cerr); started != ScriptRan)
+        return started;
+    return session.run(script, std::cerr);
 }

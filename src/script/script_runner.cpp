@@ -11,6 +11,8 @@
 #include "plot/plot_navigation.h"
 #include "script/script_parser.h"
 #include "core/command_runner.h"
+#include "script/script_writer.h"
+#include "script/session_recorder.h"
 
 #include <istream>
 #include <ostream>
@@ -26,12 +28,18 @@ Control& controlNamed(App& app, const std::string& name)
     return *control;
 }
 
-// A hidden control cannot be clicked, typed into or ticked.
-Control& visibleControl(App& app, const std::string& name, ControlKind kind, const char* kindName)
+Control& controlOfKind(App& app, const std::string& name, ControlKind kind, const char* kindName)
 {
     Control& control = controlNamed(app, name);
     if (control.kind != kind)
         throw ScriptFault(name + " is not " + kindName);
+    return control;
+}
+
+// A hidden control cannot be clicked, typed into or ticked.
+Control& visibleControl(App& app, const std::string& name, ControlKind kind, const char* kindName)
+{
+    Control& control = controlOfKind(app, name, kind, kindName);
     if (!control.visible)
         throw ScriptFault(name + " is hidden");
     return control;
@@ -67,6 +75,60 @@ PlotButton plotButton(MouseButton button)
     return PlotButton::Left;
 }
 
+const Command& clickable(App& app, const std::string& name)
+{
+    controlNamed(app, name);
+    const Command* command = clickCommand(name);
+    if (command == nullptr)
+        throw ScriptFault(name + " cannot be clicked");
+    return *command;
+}
+
+const Command& shortcut(const std::string& key)
+{
+    const Command* command = shortcutCommand(key);
+    if (command == nullptr)
+        command = plotKeyCommand(key);
+    if (command == nullptr)
+        throw ScriptFault("unknown shortcut \"" + key + "\"");
+    return *command;
+}
+
+Control& mouseTarget(App& app, const std::string& name)
+{
+    Control& control = controlNamed(app, name);
+    if (&control != &app.controls.Image1 && &control != &app.controls.Label9)
+        throw ScriptFault("a mouse release picks points only over Image1 or Label9, not " + name);
+    return control;
+}
+
+// What can be known of a step before the steps ahead of it have run.
+struct StepChecker {
+    App& app;
+
+    void operator()(const ClickStep& step) const { clickable(app, step.control); }
+    void operator()(const KeyStep& step) const { shortcut(step.key); }
+    void operator()(const TextStep& step) const
+    {
+        controlOfKind(app, step.control, ControlKind::Edit, "an edit box");
+    }
+    void operator()(const CheckStep& step) const
+    {
+        controlOfKind(app, step.control, ControlKind::CheckBox, "a check box");
+    }
+    void operator()(const SelectStep& step) const
+    {
+        controlOfKind(app, step.control, ControlKind::RadioButton, "a radio button");
+    }
+    void operator()(const TableStep& step) const { tableNamed(app, step.control); }
+    void operator()(const LineStep& step) const { tableNamed(app, step.control); }
+    void operator()(const MouseUpStep& step) const { mouseTarget(app, step.control); }
+    template <typename Other>
+    void operator()(const Other&) const
+    {
+    }
+};
+
 void runHandler(App& app, const Command& command)
 {
     // The clipboard actions act on the focused text, and there is none without a window.
@@ -82,23 +144,15 @@ struct StepRunner {
 
     void operator()(const ClickStep& step) const
     {
-        Control& control = controlNamed(app(), step.control);
-        const Command* command = clickCommand(step.control);
-        if (command == nullptr)
-            throw ScriptFault(step.control + " cannot be clicked");
-        if (!control.visible)
+        const Command& command = clickable(app(), step.control);
+        if (!controlNamed(app(), step.control).visible)
             throw ScriptFault(step.control + " is hidden");
-        runHandler(app(), *command);
+        runHandler(app(), command);
     }
 
     void operator()(const KeyStep& step) const
     {
-        const Command* command = shortcutCommand(step.key);
-        if (command == nullptr)
-            command = plotKeyCommand(step.key);
-        if (command == nullptr)
-            throw ScriptFault("unknown shortcut \"" + step.key + "\"");
-        runHandler(app(), *command);
+        runHandler(app(), shortcut(step.key));
     }
 
     void operator()(const TextStep& step) const
@@ -138,9 +192,7 @@ struct StepRunner {
 
     void operator()(const MouseUpStep& step) const
     {
-        Control& control = controlNamed(app(), step.control);
-        if (&control != &app().controls.Image1 && &control != &app().controls.Label9)
-            throw ScriptFault("a mouse release picks points only over Image1 or Label9, not " + step.control);
+        const Control& control = mouseTarget(app(), step.control);
         if (!control.visible)
             throw ScriptFault(step.control + " is hidden");
         // Every button picks alike; over the plot the release goes where every plot release goes.
@@ -197,12 +249,47 @@ struct StepRunner {
     }
 };
 
+// A relative path of the script lies in the session's folder; a path of drive C and an absolute
+// path stay where they are.
+std::string placedInFolder(const ScriptSession& session, const std::string& path)
+{
+    if (session.folder.empty() || path.empty() || session.app.path(path).native.is_absolute())
+        return path;
+    return (session.folder / path).string();
+}
+
+struct FolderPlacer {
+    const ScriptSession& session;
+
+    void operator()(AnswerStep& step) const
+    {
+        if (step.answer.kind == ScriptedAnswer::Kind::Open || step.answer.kind == ScriptedAnswer::Kind::Save)
+            step.answer.path = placedInFolder(session, step.answer.path);
+    }
+    void operator()(TableStep& step) const { step.file = placedInFolder(session, step.file); }
+    void operator()(DumpStep& step) const { step.file = placedInFolder(session, step.file); }
+    void operator()(PictureStep& step) const { step.file = placedInFolder(session, step.file); }
+    template <typename Other> void operator()(Other&) const {}
+};
+
+// What the user does in the window, and what the window records as such.
+bool isWindowAction(const ScriptStep& step)
+{
+    return std::holds_alternative<ClickStep>(step) || std::holds_alternative<KeyStep>(step) ||
+           std::holds_alternative<MouseUpStep>(step);
+}
+
 void reportFault(std::ostream& faults, int lineNumber, const std::string& text)
 {
     faults << "script line " << lineNumber << ": " << text << std::endl;
 }
 
 } // namespace
+
+void checkStepNames(App& app, const ScriptStep& step)
+{
+    std::visit(StepChecker{app}, step);
+}
 
 void runStep(ScriptSession& session, const ScriptStep& step, int lineNumber)
 {
@@ -214,6 +301,18 @@ void runStep(ScriptSession& session, const ScriptStep& step, int lineNumber)
         session.ui.report("status: " + status);
 }
 
+std::optional<ScriptStep> sessionStep(const ScriptSession& session, std::string_view line)
+{
+    if (session.table.empty() && line.find(TablePlaceholder) != std::string_view::npos &&
+        parseScriptLine(line).has_value())
+        throw ScriptFault(std::string("the script names the table as ") + std::string(TablePlaceholder) +
+                          ", but no table was given");
+    std::optional<ScriptStep> step = parseScriptLine(withTableSubstituted(line, session.table));
+    if (step)
+        std::visit(FolderPlacer{session}, *step);
+    return step;
+}
+
 int runScriptLines(ScriptSession& session, std::istream& script, std::ostream& faults)
 {
     int lineNumber = 0;
@@ -221,8 +320,13 @@ int runScriptLines(ScriptSession& session, std::istream& script, std::ostream& f
     while (!session.ui.closeRequested() && std::getline(script, line)) {
         ++lineNumber;
         try {
-            if (const auto step = parseScriptLine(line))
-                runStep(session, *step, lineNumber);
+            if (const auto step = sessionStep(session, line)) {
+                if (session.recorder != nullptr && isWindowAction(*step))
+                    session.recorder->perform(session.app, *step,
+                                              [&] { runStep(session, *step, lineNumber); });
+                else
+                    runStep(session, *step, lineNumber);
+            }
         } catch (const ScriptFault& fault) {
             reportFault(faults, lineNumber, fault.what());
             return ScriptFaulty;

@@ -4,8 +4,14 @@
 #include "script/script_step.h"
 #include "core/app_context.h"
 
+#include <filesystem>
 #include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
+
+class SessionRecorder;
 
 /** @brief Exit statuses of the script runner. */
 enum ScriptExit : int {
@@ -20,7 +26,20 @@ struct ScriptSession {
     ScriptedUi& ui;
     /** @brief The script line of every answer queued so far, in queue order. */
     std::vector<int> answerLines;
+    /** @brief Records the session's clicks, keys and mouse releases while the user records one. */
+    SessionRecorder* recorder = nullptr;
+    /** @brief What the placeholder "{TABLE}" stands for ("": the script may not use it). */
+    std::string table;
+    /** @brief Where relative paths of the script's files and answers lie ("": where the runner runs). */
+    std::filesystem::path folder;
 };
+
+/**
+ * @brief Checks what can be known of a step before the steps ahead of it run: that the control it
+ * names exists and fits the verb, that a shortcut is one of the window's. Whether the control is shown
+ * is checked when the step runs. Throws ScriptFault.
+ */
+void checkStepNames(App& app, const ScriptStep& step);
 
 /**
  * @brief Performs one step as the window would: checks that the named control exists, fits the step
@@ -28,6 +47,13 @@ struct ScriptSession {
  * step does not fit the window (or a dialog finds no fitting answer).
  */
 void runStep(ScriptSession& session, const ScriptStep& step, int lineNumber);
+
+/**
+ * @brief One line of a script as the session runs it: the placeholder replaced by the session's
+ * table, relative paths placed in its folder. Nothing for a blank line or a comment; ScriptFault as
+ * parseScriptLine, or when the line uses the placeholder and the session has no table.
+ */
+std::optional<ScriptStep> sessionStep(const ScriptSession& session, std::string_view line);
 
 /**
  * @brief Reads the script line by line and runs each step until its end or until the main window is

@@ -8,34 +8,40 @@
 /** @brief `click NAME`: what the window runs for a click on that control. */
 struct ClickStep {
     std::string control;
+    bool operator==(const ClickStep&) const = default;
 };
 
 /** @brief `key Ctrl+N`: a keyboard shortcut of the window. */
 struct KeyStep {
     std::string key;
+    bool operator==(const KeyStep&) const = default;
 };
 
 /** @brief `text NAME VALUE`: an edit box's text becomes VALUE. */
 struct TextStep {
     std::string control;
     std::string value;
+    bool operator==(const TextStep&) const = default;
 };
 
 /** @brief `check NAME` / `uncheck NAME`: a check box. */
 struct CheckStep {
     std::string control;
     bool checked;
+    bool operator==(const CheckStep&) const = default;
 };
 
 /** @brief `select NAME`: a radio button of the window's one exclusive group. */
 struct SelectStep {
     std::string control;
+    bool operator==(const SelectStep&) const = default;
 };
 
 /** @brief `table NAME FILE`: a table's text becomes the file's bytes. */
 struct TableStep {
     std::string control;
     std::string file;
+    bool operator==(const TableStep&) const = default;
 };
 
 /** @brief `line NAME INDEX TEXT`: one line of a table (INDEX equal to the line count appends). */
@@ -43,6 +49,7 @@ struct LineStep {
     std::string control;
     int index;
     std::string text;
+    bool operator==(const LineStep&) const = default;
 };
 
 enum class MouseButton { Left, Right, Middle };
@@ -53,6 +60,7 @@ struct MouseUpStep {
     int x;
     int y;
     MouseButton button;
+    bool operator==(const MouseUpStep&) const = default;
 };
 
 /** @brief `mousemove NAME X Y`: the mouse moved over the plot (the status bar reads out the cursor). */
@@ -60,6 +68,7 @@ struct MouseMoveStep {
     std::string control;
     int x;
     int y;
+    bool operator==(const MouseMoveStep&) const = default;
 };
 
 /** @brief `wheel NAME X Y STEPS [shift]`: wheel notches over the plot (positive zooms in; with shift
@@ -70,6 +79,7 @@ struct WheelStep {
     int y;
     int steps;
     bool shift;
+    bool operator==(const WheelStep&) const = default;
 };
 
 /** @brief `drag NAME X1 Y1 X2 Y2 [left|right|middle]`: a button pressed at (X1, Y1) and released at
@@ -81,22 +91,26 @@ struct DragStep {
     int x2;
     int y2;
     MouseButton button;
+    bool operator==(const DragStep&) const = default;
 };
 
 /** @brief `answer open|save PATH`, `answer window X1 X2`, `answer cancel|yes|no`: the answer to the
  * next dialog. */
 struct AnswerStep {
     ScriptedAnswer answer;
+    bool operator==(const AnswerStep&) const = default;
 };
 
 /** @brief `dump FILE`: the JSON snapshot of the application into FILE. */
 struct DumpStep {
     std::string file;
+    bool operator==(const DumpStep&) const = default;
 };
 
 /** @brief `picture FILE`: the plot picture saved as a bitmap file. */
 struct PictureStep {
     std::string file;
+    bool operator==(const PictureStep&) const = default;
 };
 
 /** @brief One action of a script. */

@@ -31,7 +31,8 @@ std::string describeDialog(QDialog& dialog)
 }
 
 WindowFixture::WindowFixture()
-    : ui(drive.mapping()), app(makeApp(ui, drive.mapping(), '.')), window(*app, ui)
+    : ui(drive.mapping()), answerRecordingUi(ui, recorder), app(makeApp(answerRecordingUi, drive.mapping(), '.')),
+      window(*app, ui, recorder)
 {
     ui.setDialogRunner([this](QDialog& dialog) { return answer(dialog); });
 }

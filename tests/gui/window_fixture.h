@@ -2,6 +2,7 @@
 
 #include "gui/main_window.h"
 #include "gui/qt_ui_services.h"
+#include "script/answer_recording_ui.h"
 #include "support/temp_drive.h"
 
 #include <QDialog>
@@ -59,6 +60,8 @@ protected:
 
     TempDrive drive;
     QtUiServices ui;
+    SessionRecorder recorder;
+    AnswerRecordingUi answerRecordingUi;
     std::unique_ptr<App> app;
     MainWindow window;
     std::vector<std::string> seen;

@@ -1,0 +1,135 @@
+#include "script/batch_command.h"
+
+#include "platform/app_error.h"
+#include "platform/atomic_file.h"
+#include "platform/drive_mapping.h"
+#include "script/batch_options.h"
+#include "script/batch_report.h"
+#include "script/batch_runner.h"
+#include "script/script_runner.h"
+#include "script/scripted_ui.h"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+class BatchStop : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string readScript(const std::string& name)
+{
+    std::ostringstream text;
+    if (name == "-") {
+        text << std::cin.rdbuf();
+        return text.str();
+    }
+    std::error_code error;
+    std::ifstream file;
+    if (!std::filesystem::is_directory(name, error))
+        file.open(name, std::ios::binary);
+    if (!file.is_open())
+        throw BatchStop("cannot read the script \"" + name + "\"");
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Made, and tried with a file of its own, before any input is run.
+std::filesystem::path preparedOutputFolder(const std::filesystem::path& out)
+{
+    std::error_code error;
+    std::filesystem::create_directories(out, error);
+    const std::filesystem::path folder = std::filesystem::absolute(out, error);
+    const std::filesystem::path probe = folder / (".specdesk-write-test-" + std::to_string(::getpid()));
+    try {
+        replaceFileWhole({probe.string(), probe}, "");
+    } catch (const FileError& failure) {
+        throw BatchStop("the output folder \"" + out.string() + "\" cannot be written: " + failure.what());
+    }
+    std::filesystem::remove(probe, error);
+    return folder;
+}
+
+// The installed help file goes into every working folder, so "Help" shows the same there.
+std::string installedHelpText()
+{
+    try {
+        return readWholeFile(DriveMapping::fromEnvironment().map("C://VELK//KOLDAR//h1.hlp"));
+    } catch (const FileError&) {
+        return "";
+    }
+}
+
+unsigned coreCount()
+{
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+} // namespace
+
+int runBatchCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& progress,
+                    bool terminal)
+{
+    BatchOptions options;
+    BatchPlan plan;
+    try {
+        options = parseBatchOptions(arguments);
+        plan.script = readScript(options.script);
+        checkScriptLines(plan.script);
+        const std::filesystem::path outFolder = preparedOutputFolder(options.out);
+        const std::vector<std::string> names = workingFolderNames(options.inputs);
+        for (const std::size_t i : shardPositions(options.inputs.size(), options.shard, options.shards)) {
+            std::error_code error;
+            const std::filesystem::path absolute = std::filesystem::absolute(options.inputs[i], error);
+            plan.inputs.push_back(error ? options.inputs[i] : absolute.string());
+            plan.folders.push_back(outFolder / names[i]);
+        }
+    } catch (const BatchUsageError& error) {
+        progress << "specdesk-script: " << error.what() << "\n"
+                 << "usage: specdesk-script SCRIPT --each FILE... [--out DIR] [--jobs N] [--shard K/N]\n";
+        return ScriptFaulty;
+    } catch (const std::runtime_error& error) {
+        // A script line the runner cannot read, an unreadable script, an output folder that cannot be
+        // written.
+        progress << "specdesk-script: " << error.what() << std::endl;
+        return ScriptFaulty;
+    }
+    plan.helpText = installedHelpText();
+    plan.jobs = options.jobs != 0 ? options.jobs : coreCount();
+
+    // The summary shows each input as the user named it.
+    std::vector<std::string> named;
+    for (const std::size_t i : shardPositions(options.inputs.size(), options.shard, options.shards))
+        named.push_back(options.inputs[i]);
+    const std::size_t total = plan.inputs.size();
+    const auto started = std::chrono::steady_clock::now();
+    const auto report = [&](std::size_t position, const BatchOutcome& finished, std::size_t done) {
+        BatchOutcome shown = finished;
+        shown.input = named[position];
+        const double elapsed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (terminal)
+            progress << "\r" << progressBar(done, total, elapsed) << std::flush;
+        else
+            progress << progressLine(shown, done, total) << std::endl;
+    };
+    if (terminal)
+        progress << progressBar(0, total, 0) << std::flush;
+    std::vector<BatchOutcome> outcomes = runBatch(plan, report);
+    if (terminal)
+        progress << std::endl;
+
+    bool allOk = true;
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        outcomes[i].input = named[i];
+        allOk = allOk && outcomes[i].result == BatchResult::Ok;
+    }
+    out << summaryTable(outcomes) << std::flush;
+    return allOk ? 0 : 1;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+/** @brief How the script went on one input of a batch. */
+enum class BatchResult { Ok, Failed, Missing, Unreadable };
+
+/** @brief The word the summary shows for a result: "ok", "failed", "missing", "unreadable". */
+const char* resultWord(BatchResult result);
+
+struct BatchOutcome {
+    std::string input;
+    BatchResult result = BatchResult::Failed;
+    /** @brief The first error the program reported, the fault of the script, or why the input could
+     * not be read; empty when all went well. */
+    std::string message;
+};
+
+/** @brief The working folder names of the inputs: each input's file name, with "-2", "-3", ...
+ * added to a name an earlier input already has. */
+std::vector<std::string> workingFolderNames(const std::vector<std::string>& inputs);
+
+/**
+ * @brief Checks every line of a script before a batch touches any file: throws ScriptFault "script
+ * line N: ..." for the first line the runner cannot read (the table placeholder counts as a path), or
+ * that names a control the window does not have or that does not fit the verb.
+ */
+void checkScriptLines(const std::string& script);
+
+/**
+ * @brief Runs the script once on one input, as `specdesk-script SCRIPT INPUT` would, with `folder` as
+ * its own drive C (set up as the installation leaves it, with `helpText` as the help file) and as the
+ * place of the script's relative paths. What the user would see is kept in `folder`/session.log.
+ * Never throws: every failure is the outcome's message.
+ */
+BatchOutcome runBatchInput(const std::string& script, const std::string& input,
+                           const std::filesystem::path& folder, const std::string& helpText);

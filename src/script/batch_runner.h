@@ -1,0 +1,28 @@
+#pragma once
+
+#include "script/batch_input.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+/** @brief One script to run on many inputs, each in its own working folder. */
+struct BatchPlan {
+    std::string script;
+    std::vector<std::string> inputs;
+    std::vector<std::filesystem::path> folders;
+    std::string helpText;
+    /** @brief Inputs run at the same time, each on a thread of its own with an application of its own. */
+    unsigned jobs = 1;
+};
+
+/** @brief Called, one call at a time, as each input finishes: its position among the inputs, its
+ * outcome and how many are done. */
+using BatchProgress =
+    std::function<void(std::size_t position, const BatchOutcome& finished, std::size_t done)>;
+
+/** @brief Runs the plan; the outcomes are in the order of the inputs. A failing input never stops
+ * the others. */
+std::vector<BatchOutcome> runBatch(const BatchPlan& plan, const BatchProgress& progress);

@@ -1,0 +1,29 @@
+#include "script/headless_session.h"
+
+#include "app/startup.h"
+#include "core/command_runner.h"
+
+#include <ostream>
+
+HeadlessSession::HeadlessSession(ScriptedUi::Output output, DriveMapping drive, char separator)
+    : ui_(std::move(output), drive), answerRecordingUi_(ui_, recorder_),
+      app_(makeApp(answerRecordingUi_, drive, separator))
+{
+}
+
+int HeadlessSession::start(const std::vector<std::string>& arguments, std::ostream& faults)
+{
+    try {
+        runCommand(*app_, [&arguments](App& a) { startpart(a, arguments); });
+    } catch (const ScriptFault& fault) {
+        faults << "start-up: " << fault.what() << std::endl;
+        return ScriptFaulty;
+    }
+    return ScriptRan;
+}
+
+int HeadlessSession::run(std::istream& script, std::ostream& faults, const std::filesystem::path& folder)
+{
+    ScriptSession session{*app_, ui_, {}, &recorder_, app_->state.CommandLinePath, folder};
+    return runScriptLines(session, script, faults);
+}

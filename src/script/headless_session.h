@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/app_context.h"
+#include "script/answer_recording_ui.h"
+#include "script/script_runner.h"
+#include "script/scripted_ui.h"
+#include "script/session_recorder.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+/**
+ * @brief The program without a window, as specdesk-script runs it: scripted dialogs (wrapped so a
+ * session recorded from a script records its answers too), the session recorder and an application
+ * context on the given drive.
+ */
+class HeadlessSession {
+  public:
+    /** @brief `output` receives one line for each thing the user would see. */
+    HeadlessSession(ScriptedUi::Output output, DriveMapping drive, char separator = localeDecimalSeparator());
+    HeadlessSession(const HeadlessSession&) = delete;
+    HeadlessSession& operator=(const HeadlessSession&) = delete;
+
+    App& app() { return *app_; }
+    ScriptedUi& ui() { return ui_; }
+
+    /**
+     * @brief Start-up with `arguments` as the command line, through the general error report. A fault
+     * of the script (a start-up dialog with no answer) is written to `faults` as "start-up: ...".
+     * @return ScriptRan or ScriptFaulty.
+     */
+    int start(const std::vector<std::string>& arguments, std::ostream& faults);
+
+    /**
+     * @brief Runs the script (see runScriptLines). The placeholder stands for the table the session
+     * was started on; relative paths of the script lie in `folder` when it is given.
+     */
+    int run(std::istream& script, std::ostream& faults, const std::filesystem::path& folder = {});
+
+  private:
+    ScriptedUi ui_;
+    SessionRecorder recorder_;
+    AnswerRecordingUi answerRecordingUi_;
+    std::unique_ptr<App> app_;
+};

@@ -1,0 +1,145 @@
+#include "script/script_writer.h"
+
+#include "script/script_parser.h"
+
+#include <charconv>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+const char* buttonWord(MouseButton button)
+{
+    switch (button) {
+    case MouseButton::Left:
+        return "left";
+    case MouseButton::Right:
+        return "right";
+    case MouseButton::Middle:
+        return "middle";
+    }
+    return "left";
+}
+
+// The shortest text that reads back as the same number, in C notation.
+std::string numberWord(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string answerWords(const ScriptedAnswer& answer)
+{
+    switch (answer.kind) {
+    case ScriptedAnswer::Kind::Window:
+        return "window " + numberWord(answer.window.from) + " " + numberWord(answer.window.to);
+    case ScriptedAnswer::Kind::Open:
+        return "open " + answer.path;
+    case ScriptedAnswer::Kind::Save:
+        return "save " + answer.path;
+    case ScriptedAnswer::Kind::Cancel:
+        return "cancel";
+    case ScriptedAnswer::Kind::Yes:
+        return "yes";
+    case ScriptedAnswer::Kind::No:
+        return "no";
+    }
+    return "cancel";
+}
+
+struct LineWriter {
+    std::string operator()(const ClickStep& step) const { return "click " + step.control; }
+    std::string operator()(const KeyStep& step) const { return "key " + step.key; }
+    std::string operator()(const TextStep& step) const { return "text " + step.control + " " + step.value; }
+    std::string operator()(const CheckStep& step) const
+    {
+        return (step.checked ? "check " : "uncheck ") + step.control;
+    }
+    std::string operator()(const SelectStep& step) const { return "select " + step.control; }
+    std::string operator()(const TableStep& step) const { return "table " + step.control + " " + step.file; }
+    std::string operator()(const LineStep& step) const
+    {
+        return "line " + step.control + " " + std::to_string(step.index) + " " + step.text;
+    }
+    std::string operator()(const MouseUpStep& step) const
+    {
+        return "mouseup " + step.control + " " + std::to_string(step.x) + " " + std::to_string(step.y) + " " +
+               buttonWord(step.button);
+    }
+    std::string operator()(const MouseMoveStep& step) const
+    {
+        return "mousemove " + step.control + " " + std::to_string(step.x) + " " + std::to_string(step.y);
+    }
+    std::string operator()(const WheelStep& step) const
+    {
+        return "wheel " + step.control + " " + std::to_string(step.x) + " " + std::to_string(step.y) + " " +
+               std::to_string(step.steps) + (step.shift ? " shift" : "");
+    }
+    std::string operator()(const DragStep& step) const
+    {
+        return "drag " + step.control + " " + std::to_string(step.x1) + " " + std::to_string(step.y1) + " " +
+               std::to_string(step.x2) + " " + std::to_string(step.y2) + " " + buttonWord(step.button);
+    }
+    std::string operator()(const AnswerStep& step) const { return "answer " + answerWords(step.answer); }
+    std::string operator()(const DumpStep& step) const { return "dump " + step.file; }
+    std::string operator()(const PictureStep& step) const { return "picture " + step.file; }
+};
+
+bool startsWith(std::string_view text, std::string_view prefix)
+{
+    return !prefix.empty() && text.substr(0, prefix.size()) == prefix;
+}
+
+} // namespace
+
+std::string scriptLine(const ScriptStep& step)
+{
+    std::string line = std::visit(LineWriter{}, step);
+    // A line break would end the line early; whatever else cannot be read back is found by reading it.
+    bool readsBack = line.find('\n') == std::string::npos;
+    if (readsBack) {
+        try {
+            const auto parsed = parseScriptLine(line);
+            readsBack = parsed && *parsed == step;
+        } catch (const ScriptFault&) {
+            readsBack = false;
+        }
+    }
+    if (!readsBack)
+        throw ScriptFault("\"" + line.substr(0, line.find('\n')) + "\" cannot be written as one script line");
+    return line;
+}
+
+std::string withTablePlaceholder(const std::string& path, const std::string& startTable)
+{
+    if (startTable.empty())
+        return path;
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(startTable, error);
+    std::vector<std::string> spellings{startTable};
+    if (!error)
+        spellings.push_back(absolute.lexically_normal().string());
+    for (const std::string& table : spellings) {
+        if (!startsWith(path, table))
+            continue;
+        const std::string_view suffix = std::string_view(path).substr(table.size());
+        if (suffix.empty() || suffix.front() == '.' || suffix.front() == '-' || suffix.front() == '_')
+            return std::string(TablePlaceholder) + std::string(suffix);
+    }
+    return path;
+}
+
+std::string withTableSubstituted(std::string_view line, std::string_view table)
+{
+    std::string result;
+    std::size_t from = 0;
+    for (std::size_t at = line.find(TablePlaceholder); at != std::string_view::npos;
+         at = line.find(TablePlaceholder, from)) {
+        result.append(line.substr(from, at - from));
+        result.append(table);
+        from = at + TablePlaceholder.size();
+    }
+    result.append(line.substr(from));
+    return result;
+}

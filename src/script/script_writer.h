@@ -1,0 +1,28 @@
+#pragma once
+
+#include "script/script_step.h"
+
+#include <string>
+#include <string_view>
+
+/** @brief What a recorded script writes for the table the session was started on; the runner puts
+ * the table it is given in its place. */
+inline constexpr std::string_view TablePlaceholder = "{TABLE}";
+
+/**
+ * @brief The script line (without its line end) that parseScriptLine reads back as `step`. Throws
+ * ScriptFault when no line can say it: a text or path with a line break, an empty path, a control
+ * name with a blank.
+ */
+std::string scriptLine(const ScriptStep& step);
+
+/**
+ * @brief A path a dialog answered, with the table the session was started on written as the
+ * placeholder: the whole path when it is that table, or its beginning when a suffix starting with
+ * '.', '-' or '_' follows ("spec.txt.bmp" gives "{TABLE}.bmp"). The table counts as given and as an
+ * absolute path. Any other path, and any path when no table was given, stays as it is.
+ */
+std::string withTablePlaceholder(const std::string& path, const std::string& startTable);
+
+/** @brief `line` with every placeholder replaced by `table`. */
+std::string withTableSubstituted(std::string_view line, std::string_view table);

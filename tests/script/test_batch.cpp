@@ -1,0 +1,295 @@
+// specdesk-script SCRIPT --each FILE...: the command line, shards, working folders, the progress and
+// summary texts, and whole batches with good and bad inputs.
+#include "script/batch_command.h"
+#include "script/batch_options.h"
+#include "script/batch_report.h"
+#include "support/temp_drive.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::HasSubstr;
+
+const std::string Spectrum =
+    readFileBytes(std::string(SPECDESK_SOURCE_DIR) + "/examples/halpha_two_column.txt");
+
+// Fit a continuum through three picked points, correct for a red shift and save the result beside
+// the input; the picture goes into the working folder.
+const std::string FitAndRedShift = "click Button11\n"
+                                   "mouseup Image1 100 300\n"
+                                   "mouseup Image1 400 290\n"
+                                   "mouseup Image1 700 280\n"
+                                   "click Button15\n"
+                                   "text Edit10 0.01\n"
+                                   "click Button23\n"
+                                   "answer save {TABLE}.norm.txt\n"
+                                   "click Button16\n"
+                                   "picture plot.bmp\n";
+
+TEST(BatchOptions, ReadsTheInputsAndOptionsAnywhereAfterTheScript)
+{
+    const BatchOptions options = parseBatchOptions(
+        {"s.txt", "--jobs", "3", "--each", "a", "b", "--out", "o", "c", "--shard", "2/5", "--", "--d"});
+    EXPECT_EQ(options.script, "s.txt");
+    EXPECT_EQ(options.inputs, (std::vector<std::string>{"a", "b", "c", "--d"}));
+    EXPECT_EQ(options.out, "o");
+    EXPECT_EQ(options.jobs, 3u);
+    EXPECT_EQ(options.shard, 2u);
+    EXPECT_EQ(options.shards, 5u);
+
+    const BatchOptions defaults = parseBatchOptions({"s.txt", "--each", "a"});
+    EXPECT_EQ(defaults.out, "specdesk-out");
+    EXPECT_EQ(defaults.jobs, 0u) << "one per core";
+    EXPECT_EQ(defaults.shards, 1u);
+}
+
+TEST(BatchOptions, RefusesWhatCannotBeRun)
+{
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"s.txt", "--each"}, "--each names no file"},
+        {{"s.txt", "a", "--each", "b"}, "\"a\" comes before --each"},
+        {{"s.txt", "--each", "a", "--jobs", "0"}, "--jobs expects a whole number from 1 up, not \"0\""},
+        {{"s.txt", "--each", "a", "--jobs", "two"}, "--jobs expects a whole number from 1 up, not \"two\""},
+        {{"s.txt", "--each", "a", "--jobs"}, "--jobs expects a value"},
+        {{"s.txt", "--each", "a", "--shard", "3"}, "--shard expects K/N, e.g. 1/4, not \"3\""},
+        {{"s.txt", "--each", "a", "--shard", "0/4"}, "--shard K expects a whole number from 1 up, not \"0\""},
+        {{"s.txt", "--each", "a", "--shard", "5/4"}, "--shard 5/4: K counts from 1 to N"},
+        {{"s.txt", "--each", "a", "--out", ""}, "--out expects a folder"},
+        {{"s.txt", "--each", "a", "--fast"}, "unknown option \"--fast\""},
+    };
+    for (const auto& [arguments, message] : cases) {
+        try {
+            parseBatchOptions(arguments);
+            ADD_FAILURE() << "accepted: " << message;
+        } catch (const BatchUsageError& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    }
+    EXPECT_TRUE(isBatchCommandLine({"s.txt", "--each", "a"}));
+    EXPECT_FALSE(isBatchCommandLine({"s.txt", "table.txt"})) << "one table: the single run, as before";
+    EXPECT_FALSE(isBatchCommandLine({"--each"})) << "a script named --each";
+}
+
+TEST(BatchShards, EveryNthInputStartingWithTheKthAndTogetherAllOnce)
+{
+    EXPECT_EQ(shardPositions(7, 1, 1), (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(shardPositions(7, 1, 3), (std::vector<std::size_t>{0, 3, 6}));
+    EXPECT_EQ(shardPositions(7, 2, 3), (std::vector<std::size_t>{1, 4}));
+    EXPECT_EQ(shardPositions(7, 3, 3), (std::vector<std::size_t>{2, 5}));
+    EXPECT_EQ(shardPositions(2, 3, 4), (std::vector<std::size_t>{})) << "more shards than inputs";
+    std::vector<int> taken(23, 0);
+    for (std::size_t k = 1; k <= 5; ++k)
+        for (const std::size_t i : shardPositions(taken.size(), k, 5))
+            ++taken[i];
+    EXPECT_EQ(taken, std::vector<int>(23, 1));
+}
+
+TEST(BatchFolders, EachInputsFileNameMadeUnique)
+{
+    EXPECT_EQ(workingFolderNames({"/a/spec.txt", "b/spec.txt", "other.txt", "spec.txt", "/"}),
+              (std::vector<std::string>{"spec.txt", "spec.txt-2", "other.txt", "spec.txt-3", "input"}));
+}
+
+TEST(BatchReport, ProgressBarWithCountRateAndTimeLeft)
+{
+    EXPECT_EQ(progressBar(0, 100, 0, 10), "[..........]    0/100");
+    EXPECT_EQ(progressBar(25, 100, 10, 10), "[##........]   25/100  2.50 files/s  0:30 left");
+    EXPECT_EQ(progressBar(100, 100, 4, 10), "[##########]  100/100  25.0 files/s  0:00 left");
+    EXPECT_EQ(clockText(59.6), "1:00");
+    EXPECT_EQ(clockText(3723), "1:02:03");
+    EXPECT_EQ(progressLine({"a.txt", BatchResult::Failed, "no points"}, 3, 10),
+              "[3/10] a.txt: failed (no points)");
+    EXPECT_EQ(progressLine({"b.txt", BatchResult::Ok, ""}, 4, 10), "[4/10] b.txt: ok");
+}
+
+TEST(BatchReport, SummaryTableOfFileResultAndMessage)
+{
+    EXPECT_EQ(summaryTable({{"a.txt", BatchResult::Ok, ""},
+                            {"long-name.txt", BatchResult::Failed, "Division by zero"},
+                            {"c.txt", BatchResult::Missing, "no such file"}}),
+              "FILE           RESULT   MESSAGE\n"
+              "a.txt          ok\n"
+              "long-name.txt  failed   Division by zero\n"
+              "c.txt          missing  no such file\n"
+              "3 files: 1 ok, 1 failed, 1 missing\n");
+}
+
+/** The summary row of an input, with its columns joined by " | ". */
+std::string rowOf(const std::string& summary, const std::string& input)
+{
+    std::istringstream lines(summary);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(input + " ", 0) != 0)
+            continue;
+        std::string row;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (line.compare(i, 2, "  ") == 0) {
+                row += " | ";
+                i = line.find_first_not_of(' ', i) - 1;
+            } else {
+                row += line[i];
+            }
+        }
+        return row;
+    }
+    return "<no row>";
+}
+
+/** A folder of inputs and a batch run in it, in process. */
+struct BatchFixture : ::testing::Test {
+    TempDrive place{TempDrive::Layout::Empty};
+    std::string out;
+    std::string progress;
+
+    std::string write(const std::string& name, const std::string& bytes)
+    {
+        writeFileBytes(place.root() / name, bytes);
+        return (place.root() / name).string();
+    }
+
+    int batch(const std::string& script, std::vector<std::string> options)
+    {
+        options.insert(options.begin(), write("script.txt", script));
+        std::ostringstream outText;
+        std::ostringstream progressText;
+        const int status = runBatchCommand(options, outText, progressText, false);
+        out = outText.str();
+        progress = progressText.str();
+        return status;
+    }
+
+    std::filesystem::path outFolder() const { return place.root() / "out"; }
+};
+
+TEST_F(BatchFixture, OneBadFileAmongGoodOnesFailsAloneAndTheExitSaysSo)
+{
+    const std::string good1 = write("good1.txt", Spectrum);
+    const std::string bad = write("bad.txt", "not a spectrum\r\n");
+    const std::string good2 = write("good2.txt", Spectrum);
+    const std::string missing = (place.root() / "missing.txt").string();
+    std::filesystem::create_directory(place.root() / "folder.txt");
+    const std::string folder = (place.root() / "folder.txt").string();
+
+    const int status = batch(FitAndRedShift, {"--each", good1, bad, missing, folder, good2, "--out",
+                                              outFolder().string(), "--jobs", "2"});
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(rowOf(out, good1), good1 + " | ok");
+    EXPECT_EQ(rowOf(out, good2), good2 + " | ok");
+    EXPECT_EQ(rowOf(out, bad), bad + " | failed | 'not' is not a valid floating point value")
+        << "its first error";
+    EXPECT_EQ(rowOf(out, missing), missing + " | missing | no such file");
+    EXPECT_EQ(rowOf(out, folder), folder + " | unreadable | a folder, not a file");
+    EXPECT_THAT(out, HasSubstr("5 files: 2 ok, 1 failed, 1 missing, 1 unreadable\n"));
+    EXPECT_THAT(progress, HasSubstr("/5] " + good1 + ": ok\n"));
+
+    // Both good inputs went all the way, each in its own working folder, alike.
+    for (const char* name : {"good1.txt", "good2.txt"}) {
+        const auto working = outFolder() / name;
+        EXPECT_NE(readFileBytes(working / "VELK" / "KOLDAR" / "f_shifted.txt"), "<missing>") << name;
+        EXPECT_EQ(readFileBytes(working / "plot.bmp").substr(0, 2), "BM") << name;
+        EXPECT_THAT(readFileBytes(working / "session.log"),
+                    HasSubstr("save-dialog: [TEXT - TXT] [*.txt] -> "));
+    }
+    EXPECT_EQ(readFileBytes(outFolder() / "good1.txt" / "VELK" / "KOLDAR" / "an.txt"),
+              readFileBytes(outFolder() / "good2.txt" / "VELK" / "KOLDAR" / "an.txt"));
+    EXPECT_EQ(readFileBytes(good1 + ".norm.txt"), readFileBytes(good2 + ".norm.txt"))
+        << "{TABLE} is each input";
+    EXPECT_NE(readFileBytes(good1 + ".norm.txt"), "<missing>");
+    EXPECT_THAT(readFileBytes(outFolder() / "bad.txt" / "session.log"),
+                HasSubstr("error: 'not' is not a valid floating point value\r\n"));
+}
+
+TEST_F(BatchFixture, AllGoodGivesExitZeroAndTheSameFilesOnOneJobOrTwo)
+{
+    std::vector<std::string> inputs;
+    for (int i = 0; i < 4; ++i)
+        inputs.push_back(write("s" + std::to_string(i) + ".txt", Spectrum));
+    const auto run = [&](const char* jobs, const std::string& folder) {
+        std::vector<std::string> options{"--out", (place.root() / folder).string(), "--jobs", jobs, "--each"};
+        options.insert(options.end(), inputs.begin(), inputs.end());
+        return batch("click Button11\nmouseup Image1 100 300\nmouseup Image1 700 280\nclick Button15\n",
+                     options);
+    };
+    ASSERT_EQ(run("1", "one"), 0) << out << progress;
+    EXPECT_THAT(out, HasSubstr("4 files: 4 ok\n"));
+    ASSERT_EQ(run("2", "two"), 0) << out << progress;
+    for (int i = 0; i < 4; ++i) {
+        const auto an =
+            std::filesystem::path("s" + std::to_string(i) + ".txt") / "VELK" / "KOLDAR" / "an.txt";
+        EXPECT_NE(readFileBytes(place.root() / "one" / an), "<missing>");
+        EXPECT_EQ(readFileBytes(place.root() / "two" / an), readFileBytes(place.root() / "one" / an)) << i;
+    }
+}
+
+TEST_F(BatchFixture, AShardRunsOnlyItsInputsUnderTheNamesOfTheWholeList)
+{
+    std::vector<std::string> options{"--shard", "2/3", "--out", outFolder().string(), "--each"};
+    for (int i = 0; i < 7; ++i)
+        options.push_back(write(std::to_string(i) + ".txt", Spectrum));
+    options.push_back(write("sub-spec.txt", Spectrum)); // 8th input: shard 2 takes inputs 2, 5 and 8
+    ASSERT_EQ(batch("click Button11\n", options), 0) << out << progress;
+    std::vector<std::string> folders;
+    for (const auto& entry : std::filesystem::directory_iterator(outFolder()))
+        folders.push_back(entry.path().filename().string());
+    std::sort(folders.begin(), folders.end());
+    EXPECT_EQ(folders, (std::vector<std::string>{"1.txt", "4.txt", "sub-spec.txt"}));
+    EXPECT_THAT(out, HasSubstr("3 files: 3 ok\n"));
+}
+
+TEST_F(BatchFixture, AnUnknownScriptLineIsRefusedBeforeAnyFileIsTouched)
+{
+    const std::string input = write("a.txt", Spectrum);
+    EXPECT_EQ(batch("click Button11\n\nclik Button15\n", {"--each", input, "--out", outFolder().string()}),
+              2);
+    EXPECT_EQ(progress, "specdesk-script: script line 3: unknown verb \"clik\"\n");
+    EXPECT_EQ(out, "");
+    EXPECT_FALSE(std::filesystem::exists(outFolder())) << "not even the output folder is made";
+}
+
+TEST_F(BatchFixture, AControlTheWindowDoesNotHaveIsRefusedBeforeAnyFileIsTouched)
+{
+    const std::string input = write("a.txt", Spectrum);
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"click Buton15\n", "script line 1: unknown control \"Buton15\""},
+        {"click Button1\ntext Button15 1\n", "script line 2: Button15 is not an edit box"},
+        {"check CheckBox3\nkey Ctrl+Q\n", "script line 2: unknown shortcut \"Ctrl+Q\""},
+        {"mouseup Label10 1 1\n",
+         "script line 1: a mouse release picks points only over Image1 or Label9, not Label10"},
+        {"line Edit2 0 x\n", "script line 1: Edit2 is not a table (Memo1 or Memo2)"},
+    };
+    for (const auto& [script, message] : cases) {
+        EXPECT_EQ(batch(script, {"--each", input, "--out", outFolder().string()}), 2) << script;
+        EXPECT_EQ(progress, "specdesk-script: " + message + "\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(outFolder()));
+    // Hidden at start is no fault: the steps before may show it.
+    EXPECT_EQ(batch("click FileRecordStop1\n", {"--each", input, "--out", outFolder().string()}), 1);
+}
+
+TEST_F(BatchFixture, AnOutputFolderThatCannotBeWrittenStopsAtOnce)
+{
+    const std::string input = write("a.txt", Spectrum);
+    const std::string blocked = write("blocked", "a file where the folder should be");
+    EXPECT_EQ(batch("click Button11\n", {"--each", input, "--out", blocked + "/out"}), 2);
+    EXPECT_THAT(progress,
+                HasSubstr("specdesk-script: the output folder \"" + blocked + "/out\" cannot be written: "));
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(readFileBytes(input + ".norm.txt"), "<missing>");
+}
+
+TEST_F(BatchFixture, AFaultOfTheScriptOnOneInputIsThatInputsMessage)
+{
+    const std::string input = write("a.txt", Spectrum);
+    // The save dialog comes only after a FIT; here the first input never asks for the answer.
+    EXPECT_EQ(batch("answer save x.txt\nclick Button11\n", {"--each", input, "--out", outFolder().string()}),
+              1);
+    EXPECT_EQ(rowOf(out, input), input + " | failed | script line 1: the answer was never asked for");
+}
+
+} // namespace
