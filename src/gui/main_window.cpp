@@ -150,7 +150,7 @@ void MainWindow::buildPlotNavigation(QWidget* client)
     new PlotMouseRouter(
         view, app_,
         [this](const ScriptStep& step, const std::function<void(App&)>& handler) { perform(step, handler); },
-        [this, status] { status->setText(fromControlBytes(app_.controls.StatusBar1.text)); });
+        [status](const std::string& text) { status->setText(fromControlBytes(text)); });
 }
 
 QWidget* MainWindow::makeWidget(Control& control, std::string_view name, QWidget* parent)

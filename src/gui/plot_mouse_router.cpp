@@ -26,9 +26,12 @@ PlotButton plotButtonOf(Qt::MouseButton button)
 MouseButton scriptButtonOf(PlotButton button)
 {
     switch (button) {
-    case PlotButton::Middle: return MouseButton::Middle;
-    case PlotButton::Right: return MouseButton::Right;
-    case PlotButton::Left: break;
+    case PlotButton::Middle:
+        return MouseButton::Middle;
+    case PlotButton::Right:
+        return MouseButton::Right;
+    case PlotButton::Left:
+        break;
     }
     return MouseButton::Left;
 }
@@ -94,8 +97,7 @@ bool PlotMouseRouter::eventFilter(QObject* watched, QEvent* event)
 void PlotMouseRouter::moved(QPointF at)
 {
     const QPoint picture = view_->toPicture(at);
-    PlotMouseMove(app_, picture.x(), picture.y());
-    showStatus_();
+    showStatus_(cursorReadout(app_, picture.x(), picture.y()));
     if (band_->isVisible())
         band_->setGeometry(QRect(pressView_, at.toPoint()).normalized());
 }
@@ -125,9 +127,10 @@ void PlotMouseRouter::released(QPointF at)
     pressedInside_ = false;
     // A click is recorded as the release it is, a drag as the drag.
     const MouseButton recorded = scriptButtonOf(button);
-    const ScriptStep step = press == release
-                                ? ScriptStep(MouseUpStep{"Image1", release.x(), release.y(), recorded})
-                                : ScriptStep(DragStep{"Image1", press.x(), press.y(), release.x(), release.y(), recorded});
+    const ScriptStep step =
+        press == release
+            ? ScriptStep(MouseUpStep{"Image1", release.x(), release.y(), recorded})
+            : ScriptStep(DragStep{"Image1", press.x(), press.y(), release.x(), release.y(), recorded});
     run_(step, [press, release, button](App& app) {
         PlotMouseRelease(app, press.x(), press.y(), release.x(), release.y(), button);
     });

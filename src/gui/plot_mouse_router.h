@@ -8,6 +8,7 @@
 #include <QPoint>
 
 #include <functional>
+#include <string>
 
 class PlotView;
 class QRubberBand;
@@ -15,7 +16,7 @@ class QRubberBand;
 /**
  * @brief The one place where the mouse and keys over the plot view become commands. View positions
  * become picture pixels first, so every command sees the pixels of the 800 x 600 picture at any view
- * size. A move reads out the cursor (no redraw); a release runs `PlotMouseRelease` with the press
+ * size. A move shows the cursor read-out (no redraw); a release runs `PlotMouseRelease` with the press
  * position; the wheel zooms; the keys of the plot (Z, Home, arrows) run their commands. While the
  * zoom box is on, a rubber band shows the box being dragged.
  */
@@ -23,8 +24,10 @@ class PlotMouseRouter : public QObject {
   public:
     /** @brief Runs a command as the window runs every handler; `step` is how a recording writes it. */
     using Run = std::function<void(const ScriptStep& step, const std::function<void(App&)>&)>;
-    /** @brief Shows the status bar after a read-out, without the rest of the window. */
-    using ShowStatus = std::function<void()>;
+    /** @brief Shows a read-out in the status bar, without the rest of the window. The read-out is
+     * not kept in the model: it is only what the mouse points at, and a recorded session replays the
+     * same without the mouse's path. */
+    using ShowStatus = std::function<void(const std::string& text)>;
 
     PlotMouseRouter(PlotView* view, App& app, Run run, ShowStatus showStatus);
 
