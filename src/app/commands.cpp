@@ -11,9 +11,11 @@
 #include "exchange/second_plot_store.h"
 #include "exchange/table_transfer.h"
 #include "import/import_commands.h"
+#include "export/export_commands.h"
 #include "measure/measure_commands.h"
 #include "plot/axis_settings.h"
 #include "plot/plot_commands.h"
+#include "plot/plot_navigation.h"
 #include "table/axis_ranging.h"
 #include "table/rescan.h"
 
@@ -43,6 +45,9 @@ constexpr std::array clickBindings{
     Command{"FileExitItem", FileExit1Execute}, Command{"CutItem", nullptr},
     Command{"CopyItem", nullptr},           Command{"PasteItem", nullptr},
     Command{"HelpAboutItem", HelpAbout1Execute}, Command{"Help2", Help2Click},
+    // The plot's navigation and export.
+    Command{"ZoomReset1", ZoomReset1Click},
+    Command{"PlotExportPng1", PlotExportPng1Click}, Command{"PlotExportSvg1", PlotExportSvg1Click},
     // Recording a session as a script.
     Command{"FileRecord1", FileRecord1Execute}, Command{"FileRecordStop1", FileRecordStop1Execute},
     // Spectrum import and FITS export.
@@ -61,6 +66,17 @@ constexpr std::array shortcutBindings{
     Command{"Ctrl+I", FileImport1Click},
     // Line measurement, as the reference tools' cursor keys.
     Command{"E", MeasureLine1Click},    Command{"K", FitGaussian1Click},
+};
+
+// Keys of the plot, active while it has the keyboard focus (not window shortcuts, so typing a Z
+// into an edit box stays a Z).
+constexpr std::array plotKeyBindings{
+    Command{"Z", ZoomBox1Click},
+    Command{"Home", ZoomReset1Click},
+    Command{"Left", [](App& app) { PlotStepPan(app, -1, 0); }},
+    Command{"Right", [](App& app) { PlotStepPan(app, 1, 0); }},
+    Command{"Up", [](App& app) { PlotStepPan(app, 0, 1); }},
+    Command{"Down", [](App& app) { PlotStepPan(app, 0, -1); }},
 };
 
 template <std::size_t N>
@@ -82,4 +98,9 @@ const Command* clickCommand(std::string_view controlName)
 const Command* shortcutCommand(std::string_view key)
 {
     return findCommand(shortcutBindings, key);
+}
+
+const Command* plotKeyCommand(std::string_view key)
+{
+    return findCommand(plotKeyBindings, key);
 }

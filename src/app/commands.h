@@ -20,3 +20,7 @@ const Command* clickCommand(std::string_view controlName);
 /** @brief The command bound to a shortcut ("Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+X", "Ctrl+C",
  * "Ctrl+V", "Ctrl+I", and "E" and "K" of line measurement), or nullptr. */
 const Command* shortcutCommand(std::string_view key);
+
+/** @brief The command of a key pressed over the plot ("Z", "Home", "Left", "Right", "Up", "Down"), or
+ * nullptr. */
+const Command* plotKeyCommand(std::string_view key);

@@ -4,26 +4,12 @@
 #include "platform/number_conversions.h"
 #include "plot/pixel_mapping.h"
 
-#include <cstdint>
-
-namespace {
-
-/** The difference of two pixel coordinates as an extended value (formed without int overflow). */
-Extended pixelDifference(int a, int b)
-{
-    return static_cast<Extended>(static_cast<std::int64_t>(a) - b);
-}
-
-} // namespace
-
 PickedPoint pickedPoint(const AppState& s, int x, int y)
 {
-    // Product first, then the pixel span, then the start value.
-    const Extended xProduct = pixelDifference(x, OriginColumn) * (s.XAxisEnd - s.XStart);
+    // The inverse of the plot's mapping, with its floating-point faults reported.
     const Extended xValue =
-        checkedResult(s.XStart + checkedQuotient(xProduct, pixelDifference(s.XAxisEndPixel, OriginColumn)));
-    const Extended yProduct = pixelDifference(y, OriginRow) * (s.YAxisEnd - s.YStart);
+        checkedResult(columnToValue(x, s.XStart, s.XAxisEnd, s.XAxisEndPixel, checkedQuotient));
     const Extended yValue =
-        checkedResult(s.YStart - checkedQuotient(yProduct, pixelDifference(OriginRow, s.YAxisEndPixel)));
+        checkedResult(rowToValue(y, s.YStart, s.YAxisEnd, s.YAxisEndPixel, checkedQuotient));
     return {checkedResult(roundToSingle(xValue)), checkedResult(roundToSingle(yValue))};
 }

@@ -253,9 +253,11 @@ void ControlSync::finishPendingFills()
 
 void ControlSync::pushPicture(BoundPicture& picture)
 {
-    const Raster& raster = picture.control->picture.raster();
-    if (picture.shown && *picture.shown == raster)
+    const Picture& shown = picture.control->picture;
+    const Raster& raster = shown.raster();
+    if (picture.shown && *picture.shown == raster && picture.operations == shown.drawing().size())
         return;
-    picture.view->setImage(rasterToImage(raster));
+    picture.view->setPicture(rasterToImage(raster), shown.drawing());
     picture.shown = raster;
+    picture.operations = shown.drawing().size();
 }

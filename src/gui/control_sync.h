@@ -60,6 +60,7 @@ private:
         PictureControl* control;
         PlotView* view;
         std::optional<Raster> shown;
+        std::size_t operations = 0; // of the drawing shown
     };
     struct BoundItem {
         Control* control;

@@ -4,10 +4,13 @@
 #include "app/startup.h"
 #include "continuum/point_picking.h"
 #include "gui/continuum_dock.h"
+#include "plot/plot_navigation.h"
 #include "gui/icons.h"
 #include "gui/latin1_text.h"
 #include "gui/measure_panel.h"
 #include "gui/mouse_release_filter.h"
+#include "gui/plot_growth_layout.h"
+#include "gui/plot_mouse_router.h"
 #include "gui/plot_view.h"
 #include "gui/qt_ui_services.h"
 #include "gui/read_out_label.h"
@@ -25,12 +28,22 @@
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QToolButton>
+
+namespace {
+
+// The zoom box button sits on the tool bar right of the measurement buttons, in the room the tool
+// bar gains beyond its designed width.
+const QRect ZoomButtonPlace(1022, 4, 64, 22);
+
+} // namespace
 
 MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder) : app_(app), recorder_(recorder)
 {
@@ -60,9 +73,12 @@ MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder) : 
                                      [this](std::string_view controlName) { click(controlName, {}); });
     new FollowParentWidth(widget("ToolBar1"));
     setMinimumSize(MinimumWindowWidth, MinimumWindowHeight);
-    // The designed size (with the docks beside it) and place are set before start-up, so a message
-    // box of the start-up is centred where the window will show.
-    resize(ClientWidth + continuumDock->sizeHint().width(), ClientHeight + menuBar()->sizeHint().height());
+    // The designed size (widened so the tool bar shows the zoom box button after the measurement
+    // buttons, with the docks beside it) and place are set before start-up, so a message box of the
+    // start-up is centred where the window will show.
+    resize(ZoomButtonPlace.right() + 4 + continuumDock->sizeHint().width(),
+           ClientHeight + menuBar()->sizeHint().height());
+    buildPlotNavigation(client_);
     move(4, 12);
 
     ui.attachWindow(this);
@@ -122,7 +138,8 @@ void MainWindow::buildControls(QWidget* client)
         connect(button, &QToolButton::clicked, this, [this, use] { click(use.control, use.action); });
     }
 
-    for (const std::string_view name : {std::string_view("Image1"), std::string_view("Label9")}) {
+    // Releases over the plot go through its mouse router (buildPlotNavigation).
+    for (const std::string_view name : {std::string_view("Label9")}) {
         widget(name)->installEventFilter(new MouseReleaseFilter(
             this, [this, name](int x, int y, Qt::MouseButton button) { mouseReleased(name, x, y, button); }));
     }
@@ -140,6 +157,52 @@ void MainWindow::bindControl(std::string_view name, QWidget* w)
     w->setObjectName(fromControlBytes(name));
     widgets_.emplace(std::string(name), w);
     sync_.bind(*app_.controls.find(name), w);
+}
+
+void MainWindow::buildPlotNavigation(QWidget* client)
+{
+    Controls& c = app_.controls;
+    new PlotGrowthLayout(client, [this](std::string_view name) { return widget(name); });
+
+    auto* status = new QLabel(statusBar());
+    status->setTextFormat(Qt::PlainText);
+    statusBar()->addWidget(status, 1);
+    widgets_.emplace("StatusBar1", status);
+    sync_.bind(c.StatusBar1, status);
+
+    // The zoom box is one checkable action, shown by a tool button and by the Plot menu; the model
+    // is the truth and the action shows it after every command.
+    zoomBox_ = new QAction(fromControlBytes(c.ZoomBox1.text), this);
+    zoomBox_->setObjectName(QStringLiteral("ZoomBox1"));
+    zoomBox_->setCheckable(true);
+    zoomBox_->setToolTip(QStringLiteral("Zoom box (Z): drag a rectangle over the plot to zoom"));
+    connect(zoomBox_, &QAction::triggered, this, [this] { perform(KeyStep{"Z"}, ZoomBox1Click); });
+    auto* zoomButton = new QToolButton(widget("ToolBar1"));
+    zoomButton->setDefaultAction(zoomBox_);
+    zoomButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    zoomButton->setAutoRaise(true);
+    zoomButton->setFocusPolicy(Qt::NoFocus);
+    zoomButton->setGeometry(ZoomButtonPlace);
+    widgets_.emplace("ZoomBox1", zoomButton);
+
+    auto* menu = new QMenu(fromControlBytes(c.Plot1.text), menuBar());
+    menu->setObjectName(QStringLiteral("Plot1"));
+    menuBar()->insertMenu(menuBar()->actions().back(), menu);
+    sync_.bindMenuItem(c.Plot1, menu->menuAction(), {});
+    menu->addAction(zoomBox_);
+    for (const std::string_view name : {"ZoomReset1", "PlotExportPng1", "PlotExportSvg1"}) {
+        QAction* item = menu->addAction(fromControlBytes(c.find(name)->text));
+        item->setObjectName(fromControlBytes(name));
+        connect(item, &QAction::triggered, this, [this, name] { click(name, {}); });
+        menuItems_.emplace(name, item);
+        sync_.bindMenuItem(*c.find(name), item, name == "ZoomReset1" ? QStringLiteral("Home") : QString());
+    }
+
+    auto* view = static_cast<PlotView*>(widget("Image1"));
+    new PlotMouseRouter(
+        view, app_,
+        [this](const ScriptStep& step, const std::function<void(App&)>& handler) { perform(step, handler); },
+        [status](const std::string& text) { status->setText(fromControlBytes(text)); });
 }
 
 QWidget* MainWindow::makeWidget(Control& control, std::string_view name, QWidget* parent)
@@ -274,6 +337,7 @@ void MainWindow::perform(const std::optional<ScriptStep>& step, const std::funct
     sync_.push();
     if (measurePanel_ != nullptr)
         measurePanel_->refresh();
+    zoomBox_->setChecked(app_.controls.ZoomBox1.checked);
 }
 
 void MainWindow::userEdited()
@@ -284,6 +348,7 @@ void MainWindow::userEdited()
     recorder_.noteEdits(app_);
     // Writing the edits may have ended a recording that could not be written.
     sync_.push();
+    zoomBox_->setChecked(app_.controls.ZoomBox1.checked);
 }
 
 void MainWindow::click(std::string_view controlName, std::string_view actionName)

@@ -54,6 +54,8 @@ private:
     void buildActions();
     void buildControls(QWidget* client);
     void buildMenu();
+    /** @brief Status bar, zoom box, Plot menu, the plot's mouse routing and its growth with the window. */
+    void buildPlotNavigation(QWidget* client);
     QWidget* makeWidget(Control& control, std::string_view name, QWidget* parent);
     /** @brief Makes the widget of a control (not placed in the design) and binds it. */
     QWidget* addControl(std::string_view name, QWidget* parent);
@@ -77,6 +79,7 @@ private:
     // A modal dialog of a running command takes the focus from an edit box; that is no edit.
     bool running_ = false;
     QButtonGroup* radioGroup_ = nullptr;
+    QAction* zoomBox_ = nullptr;
     std::map<std::string, QWidget*, std::less<>> widgets_;
     std::map<std::string, QAction*, std::less<>> menuItems_;
     std::map<std::string, QAction*, std::less<>> actions_;

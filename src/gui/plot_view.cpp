@@ -1,5 +1,8 @@
 #include "gui/plot_view.h"
 
+#include "gui/drawing_painter.h"
+#include "plot/view_scale.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -7,13 +10,34 @@ PlotView::PlotView(QWidget* parent) : QWidget(parent)
 {
     setCursor(Qt::CrossCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
 }
 
-void PlotView::setImage(QImage image)
+void PlotView::setPicture(QImage image, Drawing drawing)
 {
     image_ = std::move(image);
+    drawing_ = std::move(drawing);
     shown_ = QPixmap::fromImage(image_);
+    replayed_ = QPixmap();
     update();
+}
+
+double PlotView::scale() const
+{
+    return viewScale(width(), height());
+}
+
+QPoint PlotView::toPicture(QPointF viewPoint) const
+{
+    const double s = scale();
+    return {viewToPicture(viewPoint.x(), s), viewToPicture(viewPoint.y(), s)};
+}
+
+void PlotView::resizeEvent(QResizeEvent* event)
+{
+    replayed_ = QPixmap();
+    QWidget::resizeEvent(event);
 }
 
 void PlotView::paintEvent(QPaintEvent* event)
@@ -21,5 +45,18 @@ void PlotView::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     // Beyond the picture (a picture smaller than the control) the window's face shows.
     painter.fillRect(event->rect(), palette().window());
-    painter.drawPixmap(QPoint(0, 0), shown_);
+    const double s = scale();
+    const double ratio = devicePixelRatioF();
+    if (s == 1 && ratio == 1) {
+        painter.drawPixmap(QPoint(0, 0), shown_);
+        return;
+    }
+    if (replayed_.isNull()) {
+        replayed_ = QPixmap(size() * ratio);
+        replayed_.setDevicePixelRatio(ratio);
+        replayed_.fill(palette().window().color());
+        QPainter replay(&replayed_);
+        paintDrawing(replay, drawing_, s);
+    }
+    painter.drawPixmap(QPoint(0, 0), replayed_);
 }

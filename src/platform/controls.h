@@ -159,7 +159,14 @@ struct PictureControl : Control {
     X(Control, Spectrum1, ControlKind::MenuItem, "&Spectrum", true, false) \
     X(Control, MeasureLine1, ControlKind::MenuItem, "&Measure line", true, false, true) \
     X(Control, FitGaussian1, ControlKind::MenuItem, "Fit &Gaussian", true, false) \
-    X(Control, Measurements1, ControlKind::Panel, "Measurements", false, false)
+    X(Control, Measurements1, ControlKind::Panel, "Measurements", false, false) \
+    /* The plot's navigation and export: a status bar, a zoom box toggle and the Plot menu. */ \
+    X(Control, StatusBar1, ControlKind::StaticText, "", true, false) \
+    X(Control, ZoomBox1, ControlKind::CheckBox, "Zoom box", true, false) \
+    X(Control, Plot1, ControlKind::MenuItem, "&Plot", true, false) \
+    X(Control, ZoomReset1, ControlKind::MenuItem, "&Reset zoom", true, false) \
+    X(Control, PlotExportPng1, ControlKind::MenuItem, "Save plot as &PNG...", true, false) \
+    X(Control, PlotExportSvg1, ControlKind::MenuItem, "Save plot as S&VG...", true, false)
 
 /**
  * @brief The model of every control of the main window, as the window starts. The window binds its

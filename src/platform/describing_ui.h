@@ -37,6 +37,9 @@ class DescribingUi : public UiServices {
     /** @brief Whether programs are really started (tests of other commands switch it off). */
     void setLaunchPrograms(bool launch) { launchPrograms_ = launch; }
 
+    /** @brief Writes one line of what the user sees that no service call makes ("status: TEXT"). */
+    void report(const std::string& line) { output_(line); }
+
     void showMessage(const std::string& text) override;
     void reportError(const std::string& text) override;
     void reportErrorWithHint(const std::string& text, const std::string& hint) override;

@@ -1,21 +1,27 @@
 #pragma once
 
 #include "platform/colour.h"
+#include "platform/plot_drawing.h"
 #include "platform/raster.h"
 
 #include <string_view>
 
 /**
  * @brief The picture of a picture control with its canvas: the raster plus the pen (colour and
- * position) and the brush (colour, solid or clear) that persist between commands.
+ * position) and the brush (colour, solid or clear) that persist between commands. Every drawing
+ * command is kept as an operation of the drawing and applied to the raster by the same replay that
+ * rebuilds the raster from the drawing, so the raster is always the drawing replayed.
  */
 class Picture {
-public:
-    Picture() : raster_(Raster::blank16Colour()) {}
+  public:
+    Picture();
 
     const Raster& raster() const { return raster_; }
-    /** @brief Replaces the raster (loading a picture file); the canvas settings stay. */
-    void assign(Raster raster) { raster_ = std::move(raster); }
+    /** @brief The operations since the background was loaded, the background first. */
+    const Drawing& drawing() const { return drawing_; }
+    /** @brief Replaces the raster (loading a picture file) and starts a new drawing on it; the canvas
+     * settings stay. */
+    void assign(Raster raster);
 
     void setPenColour(Colour colour) { penColour_ = colour; }
     Colour penColour() const { return penColour_; }
@@ -34,7 +40,7 @@ public:
      * unclipped line.
      */
     void lineTo(int x, int y);
-    void setPixel(int x, int y, Colour colour) { raster_.setPixel(x, y, colour); }
+    void setPixel(int x, int y, Colour colour);
     /**
      * @brief Draws `text` (bytes, Latin-1) in the default font and the font colour (black), its top-left
      * corner at (x, y), on an opaque box of the brush colour when the brush is solid.
@@ -45,8 +51,11 @@ public:
     static int textWidth(std::string_view text);
     static int textHeight();
 
-private:
+  private:
+    void record(DrawOperation operation);
+
     Raster raster_;
+    Drawing drawing_;
     Colour penColour_ = colours::Black;
     Colour brushColour_ = colours::White;
     bool brushSolid_ = true;

@@ -14,6 +14,29 @@ Extended mapToRow(Extended y, Extended yStart, Extended yAxisEnd, std::int32_t y
     return OriginRow - ((y - yStart) / (yAxisEnd - yStart)) * pixels;
 }
 
+namespace {
+
+/** The difference of two pixel coordinates as an extended value (formed without int overflow). */
+Extended pixelDifference(std::int64_t a, std::int64_t b)
+{
+    return static_cast<Extended>(a - b);
+}
+
+} // namespace
+
+Extended columnToValue(int x, Extended xStart, Extended xAxisEnd, std::int32_t xAxisEndPixel,
+                       Quotient quotient)
+{
+    const Extended product = pixelDifference(x, OriginColumn) * (xAxisEnd - xStart);
+    return xStart + quotient(product, pixelDifference(xAxisEndPixel, OriginColumn));
+}
+
+Extended rowToValue(int y, Extended yStart, Extended yAxisEnd, std::int32_t yAxisEndPixel, Quotient quotient)
+{
+    const Extended product = pixelDifference(y, OriginRow) * (yAxisEnd - yStart);
+    return yStart - quotient(product, pixelDifference(OriginRow, yAxisEndPixel));
+}
+
 Extended boundedCoordinate(Extended v)
 {
     if (std::isnan(v) || v > PixelLimit)

@@ -41,6 +41,24 @@ Extended mapToColumn(Extended x, Extended xStart, Extended xAxisEnd, std::int32_
  */
 Extended mapToRow(Extended y, Extended yStart, Extended yAxisEnd, std::int32_t yAxisEndPixel);
 
+/** @brief A division of the inverse mapping: plain, or one that reports floating-point faults. */
+using Quotient = Extended (*)(Extended dividend, Extended divisor);
+inline Extended plainQuotient(Extended dividend, Extended divisor)
+{
+    return dividend / divisor;
+}
+
+/**
+ * @brief Value at column `x`, the inverse of `mapToColumn` as point picking computes it: the pixel
+ * offset times the value span first, then divided by the pixel span, then added to `xStart`.
+ */
+Extended columnToValue(int x, Extended xStart, Extended xAxisEnd, std::int32_t xAxisEndPixel,
+                       Quotient quotient = plainQuotient);
+
+/** @brief Value at row `y`, the inverse of `mapToRow` in the same order of operations. */
+Extended rowToValue(int y, Extended yStart, Extended yAxisEnd, std::int32_t yAxisEndPixel,
+                    Quotient quotient = plainQuotient);
+
 /** @brief `v` held within +-PixelLimit; NaN counts as beyond the upper limit. */
 Extended boundedCoordinate(Extended v);
 

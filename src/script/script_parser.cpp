@@ -110,6 +110,40 @@ ScriptStep parseMouseUp(std::string_view rest)
                        list.size() == 4 ? mouseButton(list[3]) : MouseButton::Left};
 }
 
+ScriptStep parseMouseMove(std::string_view rest)
+{
+    const auto list = words(rest);
+    if (list.size() != 3)
+        throw ScriptFault("mousemove expects NAME X Y");
+    return MouseMoveStep{std::string(list[0]), integerArgument(list[1], "coordinate"),
+                         integerArgument(list[2], "coordinate")};
+}
+
+ScriptStep parseWheel(std::string_view rest)
+{
+    const auto list = words(rest);
+    if (list.size() != 4 && list.size() != 5)
+        throw ScriptFault("wheel expects NAME X Y STEPS [shift]");
+    if (list.size() == 5 && list[4] != "shift")
+        throw ScriptFault("unknown wheel modifier " + quoted(list[4]) + " (shift)");
+    return WheelStep{std::string(list[0]), integerArgument(list[1], "coordinate"),
+                     integerArgument(list[2], "coordinate"), integerArgument(list[3], "wheel steps"),
+                     list.size() == 5};
+}
+
+ScriptStep parseDrag(std::string_view rest)
+{
+    const auto list = words(rest);
+    if (list.size() != 5 && list.size() != 6)
+        throw ScriptFault("drag expects NAME X1 Y1 X2 Y2 [left|right|middle]");
+    return DragStep{std::string(list[0]),
+                    integerArgument(list[1], "coordinate"),
+                    integerArgument(list[2], "coordinate"),
+                    integerArgument(list[3], "coordinate"),
+                    integerArgument(list[4], "coordinate"),
+                    list.size() == 6 ? mouseButton(list[5]) : MouseButton::Left};
+}
+
 ScriptStep parseAnswer(std::string_view rest)
 {
     const Split split = splitFirst(rest);
@@ -158,6 +192,12 @@ ScriptStep parseStep(std::string_view verb, std::string_view rest)
     }
     if (verb == "mouseup")
         return parseMouseUp(rest);
+    if (verb == "mousemove")
+        return parseMouseMove(rest);
+    if (verb == "wheel")
+        return parseWheel(rest);
+    if (verb == "drag")
+        return parseDrag(rest);
     if (verb == "answer")
         return parseAnswer(rest);
     if (verb == "dump")

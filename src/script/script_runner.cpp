@@ -1,12 +1,15 @@
 #include "script/script_runner.h"
 
 #include "app/commands.h"
+#include "app/plot_mouse.h"
 #include "app/snapshot.h"
 #include "continuum/point_picking.h"
 #include "measure/plot_mouse_up.h"
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"
 #include "platform/bitmap_file.h"
+#include "plot/cursor_readout.h"
+#include "plot/plot_navigation.h"
 #include "script/script_parser.h"
 #include "core/command_runner.h"
 #include "script/script_writer.h"
@@ -53,6 +56,26 @@ MemoControl& tableNamed(App& app, const std::string& name)
     throw ScriptFault(name + " is not a table (Memo1 or Memo2)");
 }
 
+/** The plot control a mouse step acts on: Image1, shown. */
+void requirePlot(App& app, const std::string& name, const char* verb)
+{
+    Control& control = controlNamed(app, name);
+    if (&control != &app.controls.Image1)
+        throw ScriptFault(std::string(verb) + " acts only on the plot Image1, not " + name);
+    if (!control.visible)
+        throw ScriptFault(name + " is hidden");
+}
+
+PlotButton plotButton(MouseButton button)
+{
+    switch (button) {
+    case MouseButton::Left: return PlotButton::Left;
+    case MouseButton::Right: return PlotButton::Right;
+    case MouseButton::Middle: return PlotButton::Middle;
+    }
+    return PlotButton::Left;
+}
+
 const Command& clickable(App& app, const std::string& name)
 {
     controlNamed(app, name);
@@ -65,6 +88,8 @@ const Command& clickable(App& app, const std::string& name)
 const Command& shortcut(const std::string& key)
 {
     const Command* command = shortcutCommand(key);
+    if (command == nullptr)
+        command = plotKeyCommand(key);
     if (command == nullptr)
         throw ScriptFault("unknown shortcut \"" + key + "\"");
     return *command;
@@ -171,13 +196,35 @@ struct StepRunner {
         const Control& control = mouseTarget(app(), step.control);
         if (!control.visible)
             throw ScriptFault(step.control + " is hidden");
-        // Every button picks alike.
+        // Every button picks alike; over the plot the release goes where every plot release goes.
         const int x = step.x;
         const int y = step.y;
-        if (&control == &app().controls.Image1)
-            runCommand(app(), [x, y](App& a) { Image1MouseUp(a, x, y); });
-        else
+        if (&control == &app().controls.Label9) {
             runCommand(app(), [x, y](App& a) { MouseD(a, x, y); });
+            return;
+        }
+        const PlotButton button = plotButton(step.button);
+        runCommand(app(), [x, y, button](App& a) { PlotMouseRelease(a, x, y, x, y, button); });
+    }
+
+    void operator()(const MouseMoveStep& step) const
+    {
+        requirePlot(app(), step.control, "mousemove");
+        runCommand(app(), [&step](App& a) { PlotMouseMove(a, step.x, step.y); });
+    }
+
+    void operator()(const WheelStep& step) const
+    {
+        requirePlot(app(), step.control, "wheel");
+        runCommand(app(), [&step](App& a) { PlotWheel(a, step.x, step.y, step.steps, step.shift); });
+    }
+
+    void operator()(const DragStep& step) const
+    {
+        requirePlot(app(), step.control, "drag");
+        const PlotButton button = plotButton(step.button);
+        runCommand(app(),
+                   [&step, button](App& a) { PlotMouseRelease(a, step.x1, step.y1, step.x2, step.y2, button); });
     }
 
     void operator()(const AnswerStep& step) const
@@ -250,7 +297,12 @@ void checkStepNames(App& app, const ScriptStep& step)
 
 void runStep(ScriptSession& session, const ScriptStep& step, int lineNumber)
 {
+    // The status bar is seen as a line when a step changes it, and at every mouse move.
+    const std::string statusBefore = session.app.controls.StatusBar1.text;
     std::visit(StepRunner{session, lineNumber}, step);
+    const std::string& status = session.app.controls.StatusBar1.text;
+    if (status != statusBefore || std::holds_alternative<MouseMoveStep>(step))
+        session.ui.report("status: " + status);
 }
 
 std::optional<ScriptStep> sessionStep(const ScriptSession& session, std::string_view line)

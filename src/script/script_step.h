@@ -63,6 +63,37 @@ struct MouseUpStep {
     bool operator==(const MouseUpStep&) const = default;
 };
 
+/** @brief `mousemove NAME X Y`: the mouse moved over the plot (the status bar reads out the cursor). */
+struct MouseMoveStep {
+    std::string control;
+    int x;
+    int y;
+    bool operator==(const MouseMoveStep&) const = default;
+};
+
+/** @brief `wheel NAME X Y STEPS [shift]`: wheel notches over the plot (positive zooms in; with shift
+ * the Y axis). */
+struct WheelStep {
+    std::string control;
+    int x;
+    int y;
+    int steps;
+    bool shift;
+    bool operator==(const WheelStep&) const = default;
+};
+
+/** @brief `drag NAME X1 Y1 X2 Y2 [left|right|middle]`: a button pressed at (X1, Y1) and released at
+ * (X2, Y2) over the plot. */
+struct DragStep {
+    std::string control;
+    int x1;
+    int y1;
+    int x2;
+    int y2;
+    MouseButton button;
+    bool operator==(const DragStep&) const = default;
+};
+
 /** @brief `answer open|save PATH`, `answer window X1 X2`, `answer cancel|yes|no`: the answer to the
  * next dialog. */
 struct AnswerStep {
@@ -83,5 +114,6 @@ struct PictureStep {
 };
 
 /** @brief One action of a script. */
-using ScriptStep = std::variant<ClickStep, KeyStep, TextStep, CheckStep, SelectStep, TableStep, LineStep,
-                                MouseUpStep, AnswerStep, DumpStep, PictureStep>;
+using ScriptStep =
+    std::variant<ClickStep, KeyStep, TextStep, CheckStep, SelectStep, TableStep, LineStep, MouseUpStep,
+                 AnswerStep, DumpStep, PictureStep, MouseMoveStep, WheelStep, DragStep>;

@@ -67,6 +67,20 @@ struct LineWriter {
         return "mouseup " + step.control + " " + std::to_string(step.x) + " " + std::to_string(step.y) + " " +
                buttonWord(step.button);
     }
+    std::string operator()(const MouseMoveStep& step) const
+    {
+        return "mousemove " + step.control + " " + std::to_string(step.x) + " " + std::to_string(step.y);
+    }
+    std::string operator()(const WheelStep& step) const
+    {
+        return "wheel " + step.control + " " + std::to_string(step.x) + " " + std::to_string(step.y) + " " +
+               std::to_string(step.steps) + (step.shift ? " shift" : "");
+    }
+    std::string operator()(const DragStep& step) const
+    {
+        return "drag " + step.control + " " + std::to_string(step.x1) + " " + std::to_string(step.y1) + " " +
+               std::to_string(step.x2) + " " + std::to_string(step.y2) + " " + buttonWord(step.button);
+    }
     std::string operator()(const AnswerStep& step) const { return "answer " + answerWords(step.answer); }
     std::string operator()(const DumpStep& step) const { return "dump " + step.file; }
     std::string operator()(const PictureStep& step) const { return "picture " + step.file; }

@@ -8,6 +8,9 @@
 // A failure names the seed, the step and the last actions.
 
 #include "app/commands.h"
+#include "app/plot_mouse.h"
+#include "plot/cursor_readout.h"
+#include "plot/plot_navigation.h"
 #include "app/startup.h"
 #include "continuum/point_picking.h"
 #include "platform/app_error.h"
@@ -288,8 +291,34 @@ private:
         const bool inside = pick(3) != 0;
         const int x = inside ? between(0, 799) : between(-100000, 100000);
         const int y = inside ? between(0, 599) : between(-100000, 100000);
-        log("mouseup " + std::to_string(x) + " " + std::to_string(y));
-        runCommand(*app_, [x, y](App& a) { MouseD(a, x, y); });
+        const std::string at = std::to_string(x) + " " + std::to_string(y);
+        switch (pick(4)) {
+        case 0:
+            log("mouseup " + at);
+            runCommand(*app_, [x, y](App& a) { MouseD(a, x, y); });
+            break;
+        case 1: {
+            // A drag over the plot: a pick, a zoom box or a pan, with the zoom box on or off.
+            const int fromX = between(-100, 900);
+            const int fromY = between(-100, 700);
+            const auto button = static_cast<PlotButton>(pick(3));
+            log("drag " + std::to_string(fromX) + " " + std::to_string(fromY) + " " + at + " button " +
+                std::to_string(static_cast<int>(button)));
+            runCommand(*app_, [=](App& a) { PlotMouseRelease(a, fromX, fromY, x, y, button); });
+            break;
+        }
+        case 2: {
+            const int steps = between(-40, 40);
+            const bool yAxis = pick(2) == 0;
+            log("wheel " + at + " " + std::to_string(steps) + (yAxis ? " shift" : ""));
+            runCommand(*app_, [=](App& a) { PlotWheel(a, x, y, steps, yAxis); });
+            break;
+        }
+        default:
+            log("mousemove " + at);
+            runCommand(*app_, [x, y](App& a) { PlotMouseMove(a, x, y); });
+            break;
+        }
     }
 
     // The working folders vanish, cannot be written (a file stands where the folder should be), lose or

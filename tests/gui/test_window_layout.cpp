@@ -9,6 +9,7 @@
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolButton>
 
 namespace {
@@ -76,6 +77,10 @@ TEST_F(LayoutTest, EveryControlOfTheModelHasItsWidgetOrMenuItemAndTheWidgetsFitT
         }
         QWidget* w = window.widget(name);
         ASSERT_NE(w, nullptr) << name;
+        if (name == "StatusBar1") {
+            EXPECT_TRUE(window.statusBar()->isAncestorOf(w)) << "the status bar lies below the client area";
+            continue;
+        }
         // Controls added beyond the design live in docks beside the client area.
         if (const auto* dock = dockOf(w)) {
             EXPECT_TRUE(dock->isAncestorOf(w)) << name;
@@ -138,7 +143,7 @@ TEST_F(LayoutTest, TheMainMenuHasItsItemsAccessLettersShortcutsAndIcons)
     QStringList menus;
     for (QAction* menu : window.menuBar()->actions())
         menus << menu->text();
-    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&Spectrum", "&Help"}));
+    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&Spectrum", "&Plot", "&Help"}));
 }
 
 TEST_F(LayoutTest, SaveAsExistsButIsBoundToNothing)

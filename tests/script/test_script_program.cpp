@@ -315,4 +315,51 @@ TEST(ScriptProgram, CloseStopsTheScript)
     EXPECT_EQ(readFileBytes(dump), "<missing>");
 }
 
+// The plot's mouse verbs end to end: read-out, wheel zoom, zoom box, pan and export, each seen as
+// a status line.
+TEST(ScriptProgram, ReadOutZoomPanAndExportThePlot)
+{
+    TempDrive drive;
+    const std::string table = examples + "halpha_two_column.txt";
+    const auto svg = drive.root() / "plot.svg";
+    const auto png = drive.root() / "plot@2x.png";
+    const ProgramRun run = runScript(drive, "answer open " + table + "\n"
+                                            "click ToolButton1\n"
+                                            "click Button1\n"
+                                            "click Button11\n"
+                                            "mousemove Image1 400 300\n"
+                                            "mousemove Image1 10 300\n"
+                                            "wheel Image1 400 300 3\n"
+                                            "wheel Image1 400 200 2 shift\n"
+                                            "drag Image1 400 300 463 300 middle\n"
+                                            "key Z\n"
+                                            "drag Image1 300 100 500 400\n"
+                                            "mouseup Image1 300 300\n"
+                                            "key Home\n"
+                                            "wheel Image1 400 300 200\n"
+                                            "answer save " + svg.string() + "\n"
+                                            "click PlotExportSvg1\n"
+                                            "answer save " + png.string() + "\n"
+                                            "click PlotExportPng1\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "open-dialog: [TABLE TEXT] [*.txt] -> " + table + "\n"
+                       "status: X=6610  Y=1,44   nearest point 295: X=6610  Y=1,10962\n"
+                       "status: Outside the axes\n"
+                       "status: X 6520 to 6700 step 20, Y 0 to 3,6 step 0,36\n"
+                       "status: X 6520 to 6700 step 20, Y 0,5 to 3,5 step 0,5\n"
+                       "status: X 6504 to 6684 step 20, Y 0,5 to 3,5 step 0,5\n"
+                       "status: Zoom box on: drag a rectangle to zoom\n"
+                       "status: X 6560 to 6630 step 10, Y 1 to 3,2 step 0,2\n"
+                       "status: Zoom box too small: drag a rectangle over the plot\n"
+                       "status: X 6460 to 6760 step 30, Y 0 to 3,6 step 0,36\n"
+                       "status: Cannot zoom in further: the span would be below 1E-12 of the values\n"
+                       "save-dialog: [svg] [plot.svg] -> " + svg.string() + "\n"
+                       "status: Plot saved as SVG: " + svg.string() + "\n"
+                       "save-dialog: [png] [plot.png] -> " + png.string() + "\n"
+                       "status: Plot saved as PNG (2x): " + png.string() + "\n");
+    EXPECT_EQ(readFileBytes(svg).rfind("<?xml", 0), 0u);
+    EXPECT_EQ(readFileBytes(png).substr(1, 3), "PNG");
+}
+
 } // namespace

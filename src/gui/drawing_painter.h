@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/plot_drawing.h"
+
+class QPainter;
+
+/**
+ * @brief Replays the plot's drawing with a painter at `scale` (logical pixels per picture pixel): the
+ * background magnified without smoothing, lines one device pixel wide through the magnified pixel
+ * centres, single pixels as filled squares, and texts in a scalable monospaced font stretched to the
+ * default font's cells on their opaque boxes.
+ */
+void paintDrawing(QPainter& painter, const Drawing& drawing, double scale);

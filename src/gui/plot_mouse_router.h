@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/plot_mouse.h"
+#include "core/app_context.h"
+#include "script/script_step.h"
+
+#include <QObject>
+#include <QPoint>
+
+#include <functional>
+#include <string>
+
+class PlotView;
+class QRubberBand;
+
+/**
+ * @brief The one place where the mouse and keys over the plot view become commands. View positions
+ * become picture pixels first, so every command sees the pixels of the 800 x 600 picture at any view
+ * size. A move shows the cursor read-out (no redraw); a release runs `PlotMouseRelease` with the press
+ * position; the wheel zooms; the keys of the plot (Z, Home, arrows) run their commands. While the
+ * zoom box is on, a rubber band shows the box being dragged.
+ */
+class PlotMouseRouter : public QObject {
+  public:
+    /** @brief Runs a command as the window runs every handler; `step` is how a recording writes it. */
+    using Run = std::function<void(const ScriptStep& step, const std::function<void(App&)>&)>;
+    /** @brief Shows a read-out in the status bar, without the rest of the window. The read-out is
+     * not kept in the model: it is only what the mouse points at, and a recorded session replays the
+     * same without the mouse's path. */
+    using ShowStatus = std::function<void(const std::string& text)>;
+
+    PlotMouseRouter(PlotView* view, App& app, Run run, ShowStatus showStatus);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void moved(QPointF at);
+    void pressed(QPointF at, Qt::MouseButton button);
+    void released(QPointF at);
+    void wheeled(QPointF at, QPoint angle, bool shift);
+    bool keyPressed(int key);
+
+    PlotView* view_;
+    App& app_;
+    Run run_;
+    ShowStatus showStatus_;
+    QRubberBand* band_ = nullptr;
+    QPoint pressView_;
+    QPoint pressPicture_;
+    PlotButton button_ = PlotButton::Left;
+    bool pressedInside_ = false;
+    int wheelRemainder_ = 0; // eighths of a degree not yet a whole notch (touchpads)
+};

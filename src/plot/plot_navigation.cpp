@@ -1,0 +1,199 @@
+#include "plot/plot_navigation.h"
+
+#include "core/plot_axis.h"
+#include "platform/number_conversions.h"
+#include "plot/axis_settings.h"
+#include "plot/axis_zoom.h"
+#include "plot/draw_plot.h"
+#include "plot/pixel_mapping.h"
+#include "table/axis_ranging.h"
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr int SmallestZoomBox = 3;
+
+/** An axis with the "OK" handlers of its three edit boxes. */
+struct AxisWithOk {
+    PlotAxis axis;
+    void (*startOk)(App&);
+    void (*stepOk)(App&);
+    void (*stepsOk)(App&);
+};
+
+AxisWithOk xAxisWithOk(App& app)
+{
+    return {xAxis(app), Button3Click, Button2Click, Button4Click};
+}
+
+AxisWithOk yAxisWithOk(App& app)
+{
+    return {yAxis(app), Button6Click, Button9Click, Button7Click};
+}
+
+/** Pixels from the origin to the last tick drawn: positive for X (right) and for Y (up). */
+Extended drawnPixels(const PlotAxis& axis, bool isX)
+{
+    return isX ? static_cast<Extended>(axis.endPixel) - OriginColumn
+               : OriginRow - static_cast<Extended>(axis.endPixel);
+}
+
+/** Value per pixel along the axis as drawn. */
+Extended valuePerPixel(const PlotAxis& axis, bool isX)
+{
+    return (axis.endValue - axis.start) / drawnPixels(axis, isX);
+}
+
+void say(App& app, std::string text)
+{
+    app.controls.StatusBar1.text = std::move(text);
+}
+
+/** Why the plot on display cannot be zoomed or panned, or nothing when it can. */
+std::optional<std::string> whyNotNavigable(App& app)
+{
+    if (app.state.PointCount < 1)
+        return "Nothing to zoom: no spectrum on display";
+    if (app.state.PointCount < 2)
+        return "Nothing to zoom: one point on display";
+    for (const bool isX : {true, false}) {
+        const PlotAxis axis = isX ? xAxis(app) : yAxis(app);
+        if (drawnPixels(axis, isX) == 0 || axis.endValue == axis.start)
+            return "Nothing to zoom: the axes have no span";
+    }
+    return std::nullopt;
+}
+
+/** Types the proposal into the axis's edit boxes and presses their "OK" buttons; an empty step text
+ * leaves step and number of steps as they are. */
+void typeAxis(App& app, const AxisWithOk& target, const AxisProposal& proposal)
+{
+    target.axis.startEdit.text = proposal.startText;
+    target.startOk(app);
+    if (proposal.stepText.empty())
+        return;
+    target.axis.stepEdit.text = proposal.stepText;
+    target.stepOk(app);
+    target.axis.stepsEdit.text = IntToStr(proposal.steps);
+    target.stepsOk(app);
+}
+
+std::string axisSummary(App& app, const char* name, const PlotAxis& axis)
+{
+    const char separator = app.DecimalSeparator;
+    return std::string(name) + " " + FloatToStr(axis.start, separator) + " to " +
+           FloatToStr(axis.start + axis.step * axis.steps, separator) + " step " +
+           FloatToStr(axis.step, separator);
+}
+
+void sayAxes(App& app)
+{
+    say(app, axisSummary(app, "X", xAxis(app)) + ", " + axisSummary(app, "Y", yAxis(app)));
+}
+
+/** Applies the proposals that are given (a problem of either leaves both axes alone), draws again and
+ * says what the axes are now. */
+void applyAxes(App& app, const std::optional<AxisProposal>& x, const std::optional<AxisProposal>& y)
+{
+    for (const auto* proposal : {&x, &y}) {
+        if (*proposal && !(*proposal)->ok()) {
+            say(app, (*proposal)->problem);
+            return;
+        }
+    }
+    if (x)
+        typeAxis(app, xAxisWithOk(app), *x);
+    if (y)
+        typeAxis(app, yAxisWithOk(app), *y);
+    DrawPlot(app);
+    sayAxes(app);
+}
+
+/** The axis panned by `shift` (a value), or nothing when it does not move. */
+std::optional<AxisProposal> panned(const PlotAxis& axis, Extended shift)
+{
+    if (shift == 0)
+        return std::nullopt;
+    return pannedAxis(axis.start, axis.step, axis.steps, shift);
+}
+
+} // namespace
+
+void PlotWheel(App& app, int x, int y, int steps, bool onYAxis)
+{
+    if (const auto why = whyNotNavigable(app))
+        return say(app, *why);
+    if (steps == 0)
+        return;
+    if (onYAxis) {
+        const PlotAxis axis = yAxis(app);
+        const Extended fraction = (OriginRow - static_cast<Extended>(y)) / drawnPixels(axis, false);
+        applyAxes(app, std::nullopt, zoomedAxis(axis.start, axis.endValue, fraction, steps));
+    } else {
+        const PlotAxis axis = xAxis(app);
+        const Extended fraction = (static_cast<Extended>(x) - OriginColumn) / drawnPixels(axis, true);
+        applyAxes(app, zoomedAxis(axis.start, axis.endValue, fraction, steps), std::nullopt);
+    }
+}
+
+void PlotZoomBox(App& app, int x1, int y1, int x2, int y2)
+{
+    if (const auto why = whyNotNavigable(app))
+        return say(app, *why);
+    if (std::abs(std::int64_t{x2} - x1) < SmallestZoomBox ||
+        std::abs(std::int64_t{y2} - y1) < SmallestZoomBox)
+        return say(app, "Zoom box too small: drag a rectangle over the plot");
+    const PlotAxis xs = xAxis(app);
+    const PlotAxis ys = yAxis(app);
+    const Extended xa = columnToValue(x1, xs.start, xs.endValue, xs.endPixel);
+    const Extended xb = columnToValue(x2, xs.start, xs.endValue, xs.endPixel);
+    const Extended ya = rowToValue(y1, ys.start, ys.endValue, ys.endPixel);
+    const Extended yb = rowToValue(y2, ys.start, ys.endValue, ys.endPixel);
+    applyAxes(app, niceAxisCovering(std::min(xa, xb), std::max(xa, xb)),
+              niceAxisCovering(std::min(ya, yb), std::max(ya, yb)));
+}
+
+void PlotDragPan(App& app, int dx, int dy)
+{
+    if (const auto why = whyNotNavigable(app))
+        return say(app, *why);
+    // The value under the mouse follows it: the axes move against the drag (rows grow downwards).
+    const PlotAxis xs = xAxis(app);
+    const PlotAxis ys = yAxis(app);
+    const auto x = panned(xs, -static_cast<Extended>(dx) * valuePerPixel(xs, true));
+    const auto y = panned(ys, static_cast<Extended>(dy) * valuePerPixel(ys, false));
+    if (x || y)
+        applyAxes(app, x, y);
+}
+
+void PlotStepPan(App& app, int xSteps, int ySteps)
+{
+    if (const auto why = whyNotNavigable(app))
+        return say(app, *why);
+    const PlotAxis xs = xAxis(app);
+    const PlotAxis ys = yAxis(app);
+    const auto x = panned(xs, xSteps * xs.step);
+    const auto y = panned(ys, ySteps * ys.step);
+    if (x || y)
+        applyAxes(app, x, y);
+}
+
+void ZoomBox1Click(App& app)
+{
+    Control& box = app.controls.ZoomBox1;
+    box.checked = !box.checked;
+    say(app, box.checked ? "Zoom box on: drag a rectangle to zoom" : "Zoom box off: a click picks a point");
+}
+
+void ZoomReset1Click(App& app)
+{
+    // Axes without span are what a reset mends, so only the points are asked for.
+    if (app.state.PointCount < 2)
+        return say(app, *whyNotNavigable(app));
+    RangeAxes(app);
+    DrawPlot(app);
+    sayAxes(app);
+}
