@@ -3,8 +3,8 @@
 #include "continuum/continuum_fit.h"
 #include "continuum/red_shift.h"
 #include "continuum/result_table.h"
-#include "platform/atomic_file.h"
 #include "core/app_context.h"
+#include "platform/atomic_file.h"
 #include "support/null_ui.h"
 
 #include <benchmark/benchmark.h>
@@ -20,7 +20,8 @@ namespace {
 /** A drive C of its own with the working folders, removed at the end. */
 struct BenchDrive {
     BenchDrive()
-        : root(std::filesystem::temp_directory_path() / ("specdesk-bench-continuum-" + std::to_string(::getpid())))
+        : root(std::filesystem::temp_directory_path() /
+               ("specdesk-bench-continuum-" + std::to_string(::getpid())))
     {
         std::filesystem::create_directories(root / "VELK" / "KOLDAR");
     }
@@ -81,7 +82,8 @@ BENCHMARK(BM_FormatResultTable)->Unit(benchmark::kMillisecond);
 void BM_ReplaceFile(benchmark::State& state)
 {
     BenchApp b;
-    const std::string text = formatResultTable(b.app->state.SpectrumX, b.app->state.SpectrumY, MaxPoints, ',');
+    const std::string text =
+        formatResultTable(b.app->state.SpectrumX, b.app->state.SpectrumY, MaxPoints, ',');
     const FilePath file = b.app->path("C://VELK//KOLDAR//an.txt");
     for (auto _ : state)
         replaceFileWhole(file, text);

@@ -1,7 +1,7 @@
+#include "core/app_context.h"
 #include "platform/bitmap_file.h"
 #include "plot/draw_plot.h"
 #include "support/example_axes.h"
-#include "core/app_context.h"
 #include "support/null_ui.h"
 
 #include <benchmark/benchmark.h>
@@ -22,7 +22,8 @@ struct BenchDrive {
     {
         root = std::filesystem::temp_directory_path() / ("specdesk-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "VELK");
-        std::ofstream(root / "VELK" / "initialBMP.bmp", std::ios::binary) << encodeBitmap(Raster::blank16Colour());
+        std::ofstream(root / "VELK" / "initialBMP.bmp", std::ios::binary)
+            << encodeBitmap(Raster::blank16Colour());
     }
     ~BenchDrive() { std::filesystem::remove_all(root); }
     std::filesystem::path root;
@@ -73,18 +74,36 @@ void runDrawPlot(benchmark::State& state, Far far, long double reach, std::int32
     }
 }
 
-void BM_DrawPlot30000Points(benchmark::State& state) { runDrawPlot(state, Far::No, 1); }
-void BM_DrawPlot30000PointsMaxStepsAtOnePlace(benchmark::State& state) { runDrawPlot(state, Far::No, 1, 0); }
+void BM_DrawPlot30000Points(benchmark::State& state)
+{
+    runDrawPlot(state, Far::No, 1);
+}
+void BM_DrawPlot30000PointsMaxStepsAtOnePlace(benchmark::State& state)
+{
+    runDrawPlot(state, Far::No, 1, 0);
+}
 /** A start far finer than the step: the labels' digits cannot be bounded from the start alone. */
 void BM_DrawPlot30000PointsMaxStepsAtOnePlaceTinyStart(benchmark::State& state)
 {
     runDrawPlot(state, Far::No, 1, 0, 1E-320L);
 }
-void BM_DrawPlot30000PointsMaxStepsTenPixelsApart(benchmark::State& state) { runDrawPlot(state, Far::No, 1, 10); }
-void BM_DrawPlot30000PointsFarOutside(benchmark::State& state) { runDrawPlot(state, Far::Beside, 1e12L); }
-void BM_DrawPlot30000PointsFarBeyond32Bits(benchmark::State& state) { runDrawPlot(state, Far::Beside, 1e300L); }
+void BM_DrawPlot30000PointsMaxStepsTenPixelsApart(benchmark::State& state)
+{
+    runDrawPlot(state, Far::No, 1, 10);
+}
+void BM_DrawPlot30000PointsFarOutside(benchmark::State& state)
+{
+    runDrawPlot(state, Far::Beside, 1e12L);
+}
+void BM_DrawPlot30000PointsFarBeyond32Bits(benchmark::State& state)
+{
+    runDrawPlot(state, Far::Beside, 1e300L);
+}
 /** Worst case: each of the 29999 lines crosses the whole picture, some 800 pixels each. */
-void BM_DrawPlot30000LinesAcrossFromFarOutside(benchmark::State& state) { runDrawPlot(state, Far::Across, 1e12L); }
+void BM_DrawPlot30000LinesAcrossFromFarOutside(benchmark::State& state)
+{
+    runDrawPlot(state, Far::Across, 1e12L);
+}
 
 /** The part of every rendering that reads the background file. */
 void BM_ReadBackground(benchmark::State& state)
@@ -98,10 +117,28 @@ void BM_ReadBackground(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_DrawPlot30000Points)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_DrawPlot30000PointsMaxStepsAtOnePlace)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_DrawPlot30000PointsMaxStepsAtOnePlaceTinyStart)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_DrawPlot30000PointsMaxStepsTenPixelsApart)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_DrawPlot30000PointsFarOutside)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_DrawPlot30000PointsFarBeyond32Bits)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_DrawPlot30000LinesAcrossFromFarOutside)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawPlot30000PointsMaxStepsAtOnePlace)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawPlot30000PointsMaxStepsAtOnePlaceTinyStart)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawPlot30000PointsMaxStepsTenPixelsApart)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawPlot30000PointsFarOutside)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawPlot30000PointsFarBeyond32Bits)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawPlot30000LinesAcrossFromFarOutside)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReadBackground)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

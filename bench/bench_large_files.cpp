@@ -8,9 +8,9 @@
 //   bench_large_files --benchmark_filter=table_of_short_lines
 
 #include "app/startup.h"
-#include "platform/bitmap_file.h"
 #include "core/app_context.h"
 #include "core/command_runner.h"
+#include "platform/bitmap_file.h"
 #include "support/null_ui.h"
 
 #include <benchmark/benchmark.h>
@@ -38,11 +38,12 @@ std::size_t largeBytes()
 
 // The user sees only the last message or error of the start-up.
 class LastMessageUi : public NullUi {
-public:
+  public:
     void showMessage(const std::string& text) override { seen = "message: " + text.substr(0, 80); }
     void reportError(const std::string& text) override
     {
-        seen = "error: " + text.substr(0, 60) + (text.size() > 60 ? "... (" + std::to_string(text.size()) + " bytes)" : "");
+        seen = "error: " + text.substr(0, 60) +
+               (text.size() > 60 ? "... (" + std::to_string(text.size()) + " bytes)" : "");
     }
 
     std::string seen = "nothing";
@@ -98,7 +99,8 @@ void table_of_short_lines(benchmark::State& state)
 {
     runStartup(state, [](const fs::path& file) {
         int i = 0;
-        writeGenerated(file, largeBytes(), [&i] { return std::to_string(4000 + (i++ % 5000)) + ".50 1.01611\r\n"; });
+        writeGenerated(file, largeBytes(),
+                       [&i] { return std::to_string(4000 + (i++ % 5000)) + ".50 1.01611\r\n"; });
     });
 }
 
@@ -124,7 +126,8 @@ void cr_only_breaks(benchmark::State& state)
 {
     runStartup(state, [](const fs::path& file) {
         int i = 0;
-        writeGenerated(file, largeBytes(), [&i] { return std::to_string(4000 + (i++ % 5000)) + ".5 1.25\r"; });
+        writeGenerated(file, largeBytes(),
+                       [&i] { return std::to_string(4000 + (i++ % 5000)) + ".5 1.25\r"; });
     });
 }
 

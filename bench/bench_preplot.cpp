@@ -1,8 +1,8 @@
 // "Preplot" on a full table of 30000 lines as the program writes them (X, four blanks, Y), and the
 // heap allocations one run makes (the reader reuses the storage of its work strings).
 #include "core/app_context.h"
-#include "table/axis_ranging.h"
 #include "support/null_ui.h"
+#include "table/axis_ranging.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,8 +29,7 @@ std::string tableLine(int i)
 }
 
 struct BenchApp {
-    BenchApp()
-        : app(makeApp(ui, DriveMapping("/nonexistent"), '.'))
+    BenchApp() : app(makeApp(ui, DriveMapping("/nonexistent"), '.'))
     {
         TableText& table = app->controls.Memo1.lines;
         table.clear();

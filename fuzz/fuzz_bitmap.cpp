@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // limit); the round trip is checked on the smaller ones, where the fuzzer spends its time.
     if (static_cast<long long>(raster->width()) * raster->height() > (1 << 20))
         return 0;
-    fuzzCheck(decodeBitmap(encodeBitmap(*raster)) == *raster, "a decoded bitmap does not survive encode + decode");
+    fuzzCheck(decodeBitmap(encodeBitmap(*raster)) == *raster,
+              "a decoded bitmap does not survive encode + decode");
     return 0;
 }

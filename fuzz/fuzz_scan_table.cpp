@@ -3,10 +3,10 @@
 // true count, the true count off by a little, any 32-bit number); the rest is the table text. The scan
 // runs as a command does, through the general error report.
 
-#include "fuzz_check.h"
-#include "platform/number_conversions.h"
 #include "core/app_context.h"
 #include "core/command_runner.h"
+#include "fuzz_check.h"
+#include "platform/number_conversions.h"
 #include "support/null_ui.h"
 #include "table/scan_table.h"
 
@@ -18,7 +18,7 @@
 namespace {
 
 struct ScanFixture {
-    NullUi ui;  // the scan shows only "Too long file" or an error report: both are ignored
+    NullUi ui; // the scan shows only "Too long file" or an error report: both are ignored
     std::unique_ptr<App> app = makeApp(ui, DriveMapping("/nonexistent-specdesk-drive"), ',');
 };
 
@@ -81,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzCheck(s.TableCount == s.PointCount, "TableCount differs from PointCount");
     fuzzCheck(s.TableCount >= 0 && s.TableCount <= MaxPoints, "TableCount outside 0..MaxPoints");
     if (scannedWhole) {
-        fuzzCheck(c.StaticText5.text == IntToStr(s.TableCount + 1), "StaticText5 does not show the count + 1");
+        fuzzCheck(c.StaticText5.text == IntToStr(s.TableCount + 1),
+                  "StaticText5 does not show the count + 1");
         fuzzCheck(s.TableCount <= scanned.lines.count(), "more points than table lines");
     }
     return 0;

@@ -21,7 +21,7 @@ struct Rgb {
 };
 
 class Canvas {
-public:
+  public:
     Canvas() : pixels_(static_cast<std::size_t>(Width) * Height, Rgb{0, 0, 0}) {}
 
     void blend(int x, int y, Rgb colour, double alpha)
@@ -63,7 +63,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::vector<Rgb> pixels_;
 };
 
@@ -71,15 +71,23 @@ private:
 Rgb wavelengthColour(double nm)
 {
     Rgb c{0, 0, 0};
-    if (nm < 440) c = {(440 - nm) / 60, 0, 1};
-    else if (nm < 490) c = {0, (nm - 440) / 50, 1};
-    else if (nm < 510) c = {0, 1, (510 - nm) / 20};
-    else if (nm < 580) c = {(nm - 510) / 70, 1, 0};
-    else if (nm < 645) c = {1, (645 - nm) / 65, 0};
-    else c = {1, 0, 0};
+    if (nm < 440)
+        c = {(440 - nm) / 60, 0, 1};
+    else if (nm < 490)
+        c = {0, (nm - 440) / 50, 1};
+    else if (nm < 510)
+        c = {0, 1, (510 - nm) / 20};
+    else if (nm < 580)
+        c = {(nm - 510) / 70, 1, 0};
+    else if (nm < 645)
+        c = {1, (645 - nm) / 65, 0};
+    else
+        c = {1, 0, 0};
     double fade = 1;
-    if (nm < 420) fade = 0.3 + 0.7 * (nm - 380) / 40;
-    if (nm > 700) fade = 0.3 + 0.7 * (780 - nm) / 80;
+    if (nm < 420)
+        fade = 0.3 + 0.7 * (nm - 380) / 40;
+    if (nm > 700)
+        fade = 0.3 + 0.7 * (780 - nm) / 80;
     return {c.r * fade, c.g * fade, c.b * fade};
 }
 
@@ -87,7 +95,7 @@ Rgb wavelengthColour(double nm)
 struct Line {
     double nm, depth, width;
 };
-constexpr Line Lines[] = {{393.4, 0.7, 1.6}, {396.8, 0.6, 1.5}, {410.2, 0.35, 1.0}, {430.8, 0.4, 1.2},
+constexpr Line Lines[] = {{393.4, 0.7, 1.6},  {396.8, 0.6, 1.5},  {410.2, 0.35, 1.0}, {430.8, 0.4, 1.2},
                           {434.0, 0.45, 1.1}, {486.1, 0.55, 1.3}, {516.9, 0.35, 0.9}, {518.4, 0.4, 0.9},
                           {527.0, 0.3, 0.8},  {589.0, 0.6, 0.8},  {589.6, 0.55, 0.8}, {656.3, 0.7, 1.4},
                           {686.7, 0.35, 1.5}, {759.4, 0.45, 2.0}};

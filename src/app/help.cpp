@@ -129,7 +129,7 @@ void ensureManualPage(const App& app)
     if (std::filesystem::exists(std::filesystem::symlink_status(page.native, ignored)) ||
         !std::filesystem::is_regular_file(helpFile.native, ignored))
         return;
-    replaceFileWhole(page, readWholeFile(helpFile));
+    replaceFileWhole(page, readWholeFile(helpFile, MaxTableFileBytes));
 }
 
 /** The online help page: the address set when the program was built, else the installed manual page. */

@@ -10,7 +10,8 @@
 
 namespace {
 
-void ensureFolder(const DriveMapping& drive, std::string_view programPath, std::vector<InstallationStep>& steps)
+void ensureFolder(const DriveMapping& drive, std::string_view programPath,
+                  std::vector<InstallationStep>& steps)
 {
     const FilePath folder = drive.map(programPath);
     std::error_code error;
@@ -61,10 +62,14 @@ std::string describeStep(const InstallationStep& step)
 {
     const std::string path = step.path.string();
     switch (step.action) {
-    case InstallationStep::Action::CreatedFolder: return "created folder " + path;
-    case InstallationStep::Action::FoundFolder: return "folder already there: " + path;
-    case InstallationStep::Action::WroteFile: return "wrote " + path;
-    case InstallationStep::Action::KeptFile: return "kept the existing " + path;
+    case InstallationStep::Action::CreatedFolder:
+        return "created folder " + path;
+    case InstallationStep::Action::FoundFolder:
+        return "folder already there: " + path;
+    case InstallationStep::Action::WroteFile:
+        return "wrote " + path;
+    case InstallationStep::Action::KeptFile:
+        return "kept the existing " + path;
     }
     return path;
 }

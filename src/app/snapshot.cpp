@@ -29,7 +29,7 @@ void appendBool(std::string& out, bool value)
 
 // Writes the key of one member; every member but the first of an object starts on a new line.
 class ObjectWriter {
-public:
+  public:
     ObjectWriter(std::string& out, const char* indent) : out_(out), indent_(indent) { out_ += "{\n"; }
 
     std::string& key(std::string_view name)
@@ -50,7 +50,7 @@ public:
         out_ += '}';
     }
 
-private:
+  private:
     std::string& out_;
     const char* indent_;
     bool first_ = true;
@@ -72,8 +72,7 @@ void field(ObjectWriter& object, std::string_view name, std::int32_t value)
 }
 
 // Entries up to the last one that is not zero, so values an earlier, longer table left behind show.
-template <typename Values>
-void field(ObjectWriter& object, std::string_view name, const Values& values)
+template <typename Values> void field(ObjectWriter& object, std::string_view name, const Values& values)
 {
     std::string& out = object.key(name);
     std::size_t used = values.size();
@@ -176,11 +175,21 @@ void appendJsonString(std::string& out, std::string_view bytes)
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
         switch (byte) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (byte < 0x20) {
                 out += "\\u00";

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/extended.h"
 #include "core/app_context.h"
+#include "platform/extended.h"
 
 #include <string>
 #include <string_view>

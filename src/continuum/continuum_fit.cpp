@@ -15,7 +15,8 @@ void Button15Click(App& app)
         return;
     }
     const auto picks = static_cast<std::size_t>(s.PickCount);
-    const StraightLine line = leastSquaresLine(std::span(s.PickX).first(picks), std::span(s.PickY).first(picks));
+    const StraightLine line =
+        leastSquaresLine(std::span(s.PickX).first(picks), std::span(s.PickY).first(picks));
     s.FitIntercept = line.intercept;
     s.FitSlope = line.slope;
 

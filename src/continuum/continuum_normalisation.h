@@ -12,8 +12,7 @@
  * for every point. A zero divisor or an overflow ends the command at that point; earlier points keep
  * their new values.
  */
-template <class Continuum>
-void normaliseByContinuum(App& app, Continuum continuumAt)
+template <class Continuum> void normaliseByContinuum(App& app, Continuum continuumAt)
 {
     AppState& s = app.state;
     for (int i = 0; i < s.PointCount; ++i) {
@@ -35,8 +34,7 @@ void normaliseByContinuum(App& app, Continuum continuumAt)
  * (`normaliseByContinuum`), writes the result to "C://VELK//KOLDAR//an.txt" and loads it into the
  * left table. False when the file could not be written (the message has been shown).
  */
-template <class Continuum>
-bool publishContinuum(App& app, Continuum continuumAt)
+template <class Continuum> bool publishContinuum(App& app, Continuum continuumAt)
 {
     normaliseByContinuum(app, continuumAt);
     return publishResultTable(app, NormalisedFile, NormalisedWriteFailure);

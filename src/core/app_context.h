@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/app_state.h"
+#include "core/measure_session.h"
 #include "platform/controls.h"
 #include "platform/drive_mapping.h"
 #include "platform/script_recording.h"
 #include "platform/ui_services.h"
-#include "core/app_state.h"
-#include "core/measure_session.h"
 
 #include <memory>
 

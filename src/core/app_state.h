@@ -19,47 +19,47 @@ using PickArray = std::array<Extended, PickCapacity>;
  * @brief Every field of the state record in order: X(type, name). The record and the JSON dump of the
  * script runner are both made from this one list, so a new field shows in the dump at once.
  */
-#define SPECDESK_APP_STATE_FIELDS(X) \
-    X(std::string, LineText) \
-    X(std::string, XText) \
-    X(std::string, YText) \
-    X(std::string, RestText) \
-    X(std::string, CommandLinePath) \
-    X(SpectrumArray, SpectrumX) \
-    X(SpectrumArray, SpectrumY) \
-    X(SpectrumArray, SecondX) \
-    X(SpectrumArray, SecondY) \
-    X(SpectrumArray, ResultX) \
-    X(SpectrumArray, ResultY) \
-    X(Extended, MaxX) \
-    X(Extended, MinX) \
-    X(Extended, MaxY) \
-    X(Extended, MinY) \
-    X(Extended, XStart) \
-    X(Extended, XCeiling) \
-    X(Extended, XStep) \
-    X(Extended, YStart) \
-    X(Extended, YCeiling) \
-    X(Extended, YStep) \
-    X(std::int32_t, TableCount) \
-    X(std::int32_t, XSteps) \
-    X(std::int32_t, YSteps) \
-    X(std::int32_t, XPixelsPerStep) \
-    X(std::int32_t, YPixelsPerStep) \
-    X(std::int32_t, XAxisEndPixel) \
-    X(std::int32_t, YAxisEndPixel) \
-    X(std::int32_t, PointPixelX) \
-    X(std::int32_t, PointPixelY) \
-    X(std::int32_t, PointCount) \
-    X(std::int32_t, SecondCount) \
-    X(std::int32_t, CalibratorMode) \
-    X(std::int32_t, PickCount) \
-    X(Extended, XAxisEnd) \
-    X(Extended, YAxisEnd) \
-    X(PickArray, PickX) \
-    X(PickArray, PickY) \
-    X(Extended, FitIntercept) \
-    X(Extended, FitSlope) \
+#define SPECDESK_APP_STATE_FIELDS(X)                                                                         \
+    X(std::string, LineText)                                                                                 \
+    X(std::string, XText)                                                                                    \
+    X(std::string, YText)                                                                                    \
+    X(std::string, RestText)                                                                                 \
+    X(std::string, CommandLinePath)                                                                          \
+    X(SpectrumArray, SpectrumX)                                                                              \
+    X(SpectrumArray, SpectrumY)                                                                              \
+    X(SpectrumArray, SecondX)                                                                                \
+    X(SpectrumArray, SecondY)                                                                                \
+    X(SpectrumArray, ResultX)                                                                                \
+    X(SpectrumArray, ResultY)                                                                                \
+    X(Extended, MaxX)                                                                                        \
+    X(Extended, MinX)                                                                                        \
+    X(Extended, MaxY)                                                                                        \
+    X(Extended, MinY)                                                                                        \
+    X(Extended, XStart)                                                                                      \
+    X(Extended, XCeiling)                                                                                    \
+    X(Extended, XStep)                                                                                       \
+    X(Extended, YStart)                                                                                      \
+    X(Extended, YCeiling)                                                                                    \
+    X(Extended, YStep)                                                                                       \
+    X(std::int32_t, TableCount)                                                                              \
+    X(std::int32_t, XSteps)                                                                                  \
+    X(std::int32_t, YSteps)                                                                                  \
+    X(std::int32_t, XPixelsPerStep)                                                                          \
+    X(std::int32_t, YPixelsPerStep)                                                                          \
+    X(std::int32_t, XAxisEndPixel)                                                                           \
+    X(std::int32_t, YAxisEndPixel)                                                                           \
+    X(std::int32_t, PointPixelX)                                                                             \
+    X(std::int32_t, PointPixelY)                                                                             \
+    X(std::int32_t, PointCount)                                                                              \
+    X(std::int32_t, SecondCount)                                                                             \
+    X(std::int32_t, CalibratorMode)                                                                          \
+    X(std::int32_t, PickCount)                                                                               \
+    X(Extended, XAxisEnd)                                                                                    \
+    X(Extended, YAxisEnd)                                                                                    \
+    X(PickArray, PickX)                                                                                      \
+    X(PickArray, PickY)                                                                                      \
+    X(Extended, FitIntercept)                                                                                \
+    X(Extended, FitSlope)                                                                                    \
     X(Extended, LastPickY)
 
 /**

@@ -95,8 +95,8 @@ class SvgWriter {
 
     void operator()(const DrawLine& line)
     {
-        const auto part = clippedSegment({line.x0 + 0.5, line.y0 + 0.5, line.x1 + 0.5, line.y1 + 0.5}, -ClipMargin,
-                                  -ClipMargin, width_ + ClipMargin, height_ + ClipMargin);
+        const auto part = clippedSegment({line.x0 + 0.5, line.y0 + 0.5, line.x1 + 0.5, line.y1 + 0.5},
+                                         -ClipMargin, -ClipMargin, width_ + ClipMargin, height_ + ClipMargin);
         if (!part) {
             endPath();
             return;

@@ -9,7 +9,7 @@ class QTextEdit;
 /** @brief The About box: the program's picture, name, version and makers. It is created once at
  * start, hidden, and shown modally on demand. */
 class AboutBox : public QDialog {
-public:
+  public:
     explicit AboutBox(QWidget* parent = nullptr);
 
     QLabel* programIcon() const { return programIcon_; }
@@ -19,7 +19,7 @@ public:
     /** @brief Puts the box in the middle of the screen it will show on. */
     void centreOnScreen();
 
-private:
+  private:
     QLabel* programIcon_;
     QPushButton* okButton_;
     QTextEdit* richEdit_;

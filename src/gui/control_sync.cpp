@@ -241,7 +241,8 @@ void ControlSync::fillTurn()
 
 bool ControlSync::filling() const
 {
-    return std::any_of(tables_.begin(), tables_.end(), [](const BoundTable& table) { return table.filling(); });
+    return std::any_of(tables_.begin(), tables_.end(),
+                       [](const BoundTable& table) { return table.filling(); });
 }
 
 void ControlSync::finishPendingFills()

@@ -26,7 +26,7 @@ class PlotView;
  * that fill runs the editor is read-only and `pull` leaves the table alone (the model is the truth).
  */
 class ControlSync {
-public:
+  public:
     /** @brief Binds a control to the widget made for its kind. */
     void bind(Control& control, QWidget* widget);
     /** @brief Binds a menu item (or a menu, through its menu action); `shortcut` is shown beside it. */
@@ -44,7 +44,7 @@ public:
     /** @brief Completes every running table fill now. */
     void finishPendingFills();
 
-private:
+  private:
     struct Bound {
         Control* control;
         QWidget* widget;
@@ -53,7 +53,7 @@ private:
         MemoControl* memo;
         QPlainTextEdit* editor;
         std::optional<TableText> shown; // what the editor shows (or is being filled with)
-        int filled = 0;                  // lines of `shown` already in the editor
+        int filled = 0;                 // lines of `shown` already in the editor
         bool filling() const { return shown && filled < shown->count(); }
     };
     struct BoundPicture {

@@ -33,14 +33,17 @@ void HelpWindow::showFile(const FilePath& file)
 {
     // Read as every file of the program is: a pipe or a device placed there is refused, not waited for.
     try {
-        const QString text = QString::fromUtf8(QByteArray::fromStdString(readWholeFile(file, MaxHelpFileBytes)));
-        browser_->setSearchPaths({QFile::decodeName(QByteArray::fromStdString(file.native.parent_path().string()))});
+        const QString text =
+            QString::fromUtf8(QByteArray::fromStdString(readWholeFile(file, MaxHelpFileBytes)));
+        browser_->setSearchPaths(
+            {QFile::decodeName(QByteArray::fromStdString(file.native.parent_path().string()))});
         if (Qt::mightBeRichText(text))
             browser_->setHtml(text);
         else
             browser_->setPlainText(text);
     } catch (const FileError& error) {
-        browser_->setPlainText(QStringLiteral("The help file cannot be shown. %1").arg(messageText(error.what())));
+        browser_->setPlainText(
+            QStringLiteral("The help file cannot be shown. %1").arg(messageText(error.what())));
     }
     show();
     raise();

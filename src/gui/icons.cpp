@@ -104,8 +104,8 @@ void drawOpen(QPainter& p)
 {
     p.setPen(Ink);
     p.setBrush(Yellow);
-    p.drawPolygon(QPolygon({QPoint(1, 4), QPoint(5, 4), QPoint(6, 5), QPoint(12, 5), QPoint(12, 13),
-                            QPoint(1, 13)}));
+    p.drawPolygon(
+        QPolygon({QPoint(1, 4), QPoint(5, 4), QPoint(6, 5), QPoint(12, 5), QPoint(12, 13), QPoint(1, 13)}));
     p.setBrush(Olive);
     p.drawPolygon(QPolygon({QPoint(1, 13), QPoint(4, 8), QPoint(15, 8), QPoint(12, 13)}));
     p.setPen(QPen(Navy, 1));
@@ -194,7 +194,7 @@ void drawTile(QPainter& p)
 
 using Drawing = void (*)(QPainter&);
 constexpr std::array<Drawing, ImageListCount> drawings{
-    drawCut,  drawCopy,  drawPaste, drawUndo,        drawDelete, drawFind,    drawNew,     drawOpen,
+    drawCut,  drawCopy,  drawPaste, drawUndo,        drawDelete, drawFind,    drawNew,  drawOpen,
     drawSave, drawPrint, drawHelp,  drawInformation, drawExit,   drawCascade, drawTile,
 };
 

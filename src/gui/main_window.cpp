@@ -3,8 +3,8 @@
 #include "app/commands.h"
 #include "app/startup.h"
 #include "continuum/point_picking.h"
+#include "core/command_runner.h"
 #include "gui/continuum_dock.h"
-#include "plot/plot_navigation.h"
 #include "gui/icons.h"
 #include "gui/latin1_text.h"
 #include "gui/measure_panel.h"
@@ -17,8 +17,8 @@
 #include "gui/scrolling_client.h"
 #include "gui/table_editor.h"
 #include "gui/window_design.h"
-#include "core/command_runner.h"
 #include "measure/plot_mouse_up.h"
+#include "plot/plot_navigation.h"
 #include "script/session_recorder.h"
 
 #include <QAction>
@@ -64,9 +64,9 @@ MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder) : 
     buildActions();
     buildControls(client_);
     buildMenu();
-    QDockWidget* continuumDock =
-        makeContinuumDock(this, {[this](std::string_view name, QWidget* parent) { return addControl(name, parent); },
-                                 [this](std::string_view name, QWidget* w) { bindControl(name, w); }});
+    QDockWidget* continuumDock = makeContinuumDock(
+        this, {[this](std::string_view name, QWidget* parent) { return addControl(name, parent); },
+               [this](std::string_view name, QWidget* w) { bindControl(name, w); }});
     addDockWidget(Qt::RightDockWidgetArea, continuumDock);
     measurePanel_ = new MeasurePanel(*this, app_, widget("ToolBar1"),
                                      menuBar()->findChild<QMenu*>(QStringLiteral("Help1")),
@@ -164,7 +164,7 @@ void MainWindow::buildPlotNavigation(QWidget* client)
     Controls& c = app_.controls;
     new PlotGrowthLayout(client, [this](std::string_view name) { return widget(name); });
 
-    auto* status = new QLabel(statusBar());
+    auto* status = new ReadOutLabel(statusBar());
     status->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(status, 1);
     widgets_.emplace("StatusBar1", status);
@@ -202,7 +202,7 @@ void MainWindow::buildPlotNavigation(QWidget* client)
     new PlotMouseRouter(
         view, app_,
         [this](const ScriptStep& step, const std::function<void(App&)>& handler) { perform(step, handler); },
-        [status](const std::string& text) { status->setText(fromControlBytes(text)); });
+        [status](const std::string& text) { status->setWholeText(fromControlBytes(text)); });
 }
 
 QWidget* MainWindow::makeWidget(Control& control, std::string_view name, QWidget* parent)
@@ -306,7 +306,8 @@ void MainWindow::buildMenu()
                 }
                 const std::string_view name = use.control;
                 const std::string_view actionName = use.action;
-                connect(item, &QAction::triggered, this, [this, name, actionName] { click(name, actionName); });
+                connect(item, &QAction::triggered, this,
+                        [this, name, actionName] { click(name, actionName); });
             }
             item->setObjectName(fromControlBytes(use.control));
             menuItems_.emplace(use.control, item);
@@ -401,13 +402,19 @@ void MainWindow::standardClipboard(std::string_view actionName)
 {
     QWidget* focused = QApplication::focusWidget();
     if (auto* edit = qobject_cast<QLineEdit*>(focused)) {
-        if (actionName == "EditCut1") edit->cut();
-        else if (actionName == "EditCopy1") edit->copy();
-        else if (actionName == "EditPaste1") edit->paste();
+        if (actionName == "EditCut1")
+            edit->cut();
+        else if (actionName == "EditCopy1")
+            edit->copy();
+        else if (actionName == "EditPaste1")
+            edit->paste();
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(focused)) {
-        if (actionName == "EditCut1") memo->cut();
-        else if (actionName == "EditCopy1") memo->copy();
-        else if (actionName == "EditPaste1") memo->paste();
+        if (actionName == "EditCut1")
+            memo->cut();
+        else if (actionName == "EditCopy1")
+            memo->copy();
+        else if (actionName == "EditPaste1")
+            memo->paste();
     }
 }
 

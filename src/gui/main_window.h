@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/control_sync.h"
 #include "core/app_context.h"
+#include "gui/control_sync.h"
 #include "script/script_step.h"
 
 #include <QMainWindow>
@@ -26,7 +26,7 @@ class SessionRecorder;
  * the script runner and the tests run, with the widgets and the model synchronised around it.
  */
 class MainWindow : public QMainWindow {
-public:
+  public:
     /** @brief `recorder` is handed every user action, to write it while a session is recorded. */
     MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder);
     ~MainWindow() override;
@@ -50,7 +50,7 @@ public:
     /** @brief The Spectrum menu, its tool-bar buttons and the Measurements panel. */
     MeasurePanel* measurePanel() const { return measurePanel_; }
 
-private:
+  private:
     void buildActions();
     void buildControls(QWidget* client);
     void buildMenu();

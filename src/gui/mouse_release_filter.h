@@ -8,14 +8,16 @@
  * that widget's pixels and the button. A release outside the widget (after a press inside) does not
  * count. */
 class MouseReleaseFilter : public QObject {
-public:
+  public:
     using Callback = std::function<void(int x, int y, Qt::MouseButton button)>;
 
-    MouseReleaseFilter(QObject* parent, Callback callback) : QObject(parent), callback_(std::move(callback)) {}
+    MouseReleaseFilter(QObject* parent, Callback callback) : QObject(parent), callback_(std::move(callback))
+    {
+    }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     Callback callback_;
 };

@@ -127,9 +127,12 @@ Answer QtUiServices::confirm(const std::string& question)
     // Escape and the close box answer Cancel.
     box.setEscapeButton(QMessageBox::Cancel);
     switch (runDialog_(box)) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    default: return Answer::Cancel;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
     }
 }
 

@@ -23,7 +23,7 @@ class QWidget;
  * answer a dialog (inspect it, fill it in, return its result) without a user.
  */
 class QtUiServices : public UiServices {
-public:
+  public:
     /** @brief Runs a modal dialog and returns its result code (QDialog::exec by default). */
     using DialogRunner = std::function<int(QDialog&)>;
 
@@ -58,7 +58,7 @@ public:
     void showAbout() override;
     std::optional<XWindow> askXWindow(const XWindowRequest& request) override;
 
-private:
+  private:
     std::optional<std::string> fileDialog(bool save, const FileDialogRequest& request);
 
     // The folder each kind of file dialog (open or save, and the kind of file) last chose from.

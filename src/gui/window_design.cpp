@@ -125,13 +125,14 @@ constexpr std::array actions{
     ActionDesign{"EditPaste1", "&Paste", "Ctrl+V", 2, "Paste|Inserts Clipboard contents"},
     ActionDesign{"HelpAbout1", "&About...", "", -1, ""},
     // Spectrum import and FITS export.
-    ActionDesign{"ImportSpectrum1", "&Import spectrum...", "Ctrl+I", -1, "Import|Import a FITS or text spectrum"},
+    ActionDesign{"ImportSpectrum1", "&Import spectrum...", "Ctrl+I", -1,
+                 "Import|Import a FITS or text spectrum"},
     ActionDesign{"ExportFits1", "&Export spectrum as FITS...", "", -1, ""},
 };
 
 constexpr std::array toolButtonActions{
-    ActionUse{"ToolButton1", "FileOpen1"}, ActionUse{"ToolButton2", "FileSave1"},
-    ActionUse{"ToolButton4", "EditCut1"},  ActionUse{"ToolButton5", "EditCopy1"},
+    ActionUse{"ToolButton1", "FileOpen1"},  ActionUse{"ToolButton2", "FileSave1"},
+    ActionUse{"ToolButton4", "EditCut1"},   ActionUse{"ToolButton5", "EditCopy1"},
     ActionUse{"ToolButton6", "EditPaste1"},
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/file_path.h"
 #include "core/app_context.h"
+#include "platform/file_path.h"
 
 /** @brief Whether the file begins as a FITS file (its first bytes, not its name, decide); false
  * when it cannot be read, so the caller's own reading reports that. */

@@ -1,6 +1,7 @@
 #include "measure/lines_log.h"
 
 #include "platform/atomic_file.h"
+#include "platform/table_text.h"
 
 #include <filesystem>
 #include <system_error>
@@ -18,5 +19,6 @@ void appendToLinesLog(const FilePath& file, const MeasurementRecord& record)
 {
     std::error_code error;
     const bool exists = std::filesystem::exists(file.native, error);
-    replaceFileWhole(file, linesLogWithRow(exists ? readWholeFile(file) : std::string(), record));
+    replaceFileWhole(
+        file, linesLogWithRow(exists ? readWholeFile(file, MaxTableFileBytes) : std::string(), record));
 }

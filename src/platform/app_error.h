@@ -9,7 +9,7 @@
  * program goes on. Whatever the command did before the error stays done.
  */
 class AppError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 
     /** @brief A second text that helps the user mend the input (which line, which control, what was
@@ -17,24 +17,24 @@ public:
     const std::string& hint() const { return hint_; }
     void setHint(std::string hint) { hint_ = std::move(hint); }
 
-private:
+  private:
     std::string hint_;
 };
 
 /** @brief A text that a number conversion refuses. */
 class ConversionError : public AppError {
-public:
+  public:
     using AppError::AppError;
 };
 
 /** @brief A file that cannot be read or written. */
 class FileError : public AppError {
-public:
+  public:
     using AppError::AppError;
 };
 
 /** @brief A division by zero, or a result that overflows or is not a number. */
 class MathError : public AppError {
-public:
+  public:
     using AppError::AppError;
 };

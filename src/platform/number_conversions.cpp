@@ -34,7 +34,8 @@ std::string quoted(std::string_view text)
     constexpr std::size_t longest = 80;
     if (text.size() <= longest)
         return "'" + withVisibleNul(text) + "'";
-    return "'" + withVisibleNul(text.substr(0, longest)) + "...' (" + std::to_string(text.size()) + " characters)";
+    return "'" + withVisibleNul(text.substr(0, longest)) + "...' (" + std::to_string(text.size()) +
+           " characters)";
 }
 
 [[noreturn]] void refuseFloat(std::string_view text)

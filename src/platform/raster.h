@@ -11,7 +11,7 @@
  * nearest entry. A 24- or 32-bit raster holds any colour.
  */
 class Raster {
-public:
+  public:
     /** @brief The window's start picture: 800 x 600, the standard 16-colour palette, all white. */
     static Raster blank16Colour(int width = 800, int height = 600);
 
@@ -36,11 +36,14 @@ public:
     /** @brief Palette index at (x, y) of a palette raster; (x, y) must be inside. */
     std::uint8_t index(int x, int y) const { return indices_[static_cast<std::size_t>(y) * width_ + x]; }
     /** @brief Sets the palette index at (x, y); (x, y) must be inside and `index` within the palette. */
-    void setIndex(int x, int y, std::uint8_t index) { indices_[static_cast<std::size_t>(y) * width_ + x] = index; }
+    void setIndex(int x, int y, std::uint8_t index)
+    {
+        indices_[static_cast<std::size_t>(y) * width_ + x] = index;
+    }
 
     bool operator==(const Raster&) const = default;
 
-private:
+  private:
     std::uint8_t nearestIndex(Colour colour) const;
 
     int width_ = 0;

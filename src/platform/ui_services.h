@@ -34,7 +34,7 @@ struct XWindowRequest {
  * dialogs, the script runner with scripted answers, tests with a recording fake.
  */
 class UiServices {
-public:
+  public:
     virtual ~UiServices() = default;
 
     /** @brief A modal message box with one text and an OK button. */

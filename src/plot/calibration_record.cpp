@@ -16,10 +16,11 @@ std::string axisLine(std::int32_t steps, std::int32_t pixelsPerStep, int originP
                      Extended start, Extended end, Extended step, char separator)
 {
     std::string line;
-    for (const std::int64_t field : {std::int64_t{steps}, std::int64_t{pixelsPerStep}, std::int64_t{originPixel},
-                                     std::int64_t{endPixel}})
+    for (const std::int64_t field : {std::int64_t{steps}, std::int64_t{pixelsPerStep},
+                                     std::int64_t{originPixel}, std::int64_t{endPixel}})
         line += IntToStr(field) + " ;";
-    line += FloatToStr(start, separator) + ";" + FloatToStr(end, separator) + ";" + FloatToStr(step, separator);
+    line +=
+        FloatToStr(start, separator) + ";" + FloatToStr(end, separator) + ";" + FloatToStr(step, separator);
     return line;
 }
 

@@ -51,7 +51,8 @@ void drawXTicks(App& app, Picture& picture)
         s.XAxisEndPixel = x;
         drawLine(picture, x, OriginRow, x, OriginRow + TickLength);
         s.XAxisEnd = tickValue(i, s.XStep, s.XStart);
-        picture.textOut(toInt32(std::int64_t{x} - 10), XLabelRow, FloatToStr(s.XAxisEnd, app.DecimalSeparator));
+        picture.textOut(toInt32(std::int64_t{x} - 10), XLabelRow,
+                        FloatToStr(s.XAxisEnd, app.DecimalSeparator));
     }
 }
 
@@ -104,8 +105,8 @@ void drawDot(Picture& picture, Pixel p, bool plusMark)
  * One curve: points joined in array order with the pen colour `lineColour`, or dots when `dots` is
  * set. The pen colour is set at every point, as the result curve needs it.
  */
-void drawCurve(App& app, Picture& picture, const SpectrumArray& xs, const SpectrumArray& ys, std::int32_t count,
-               bool dots, Colour lineColour)
+void drawCurve(App& app, Picture& picture, const SpectrumArray& xs, const SpectrumArray& ys,
+               std::int32_t count, bool dots, Colour lineColour)
 {
     const bool plusMarks = app.controls.CheckBox8.checked;
     const std::int32_t n = std::clamp<std::int32_t>(count, 0, MaxPoints);

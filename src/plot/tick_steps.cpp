@@ -154,7 +154,8 @@ int labelLengthBound(std::int64_t first, std::int64_t last, Extended step, Exten
         gridModel(decimalOf(start), s, static_cast<Extended>(last), rounding),
         gridModel(decimalOf(a), s, static_cast<Extended>(last - first), rounding),
     };
-    const Extended halfUnit = std::pow(Extended{10}, exponentBeforeRounding(smallest) - (GeneralDigits - 1)) / 2;
+    const Extended halfUnit =
+        std::pow(Extended{10}, exponentBeforeRounding(smallest) - (GeneralDigits - 1)) / 2;
     std::optional<int> grid;
     for (const GridModel& model : models) {
         if (model.error < halfUnit)
@@ -178,7 +179,8 @@ std::int64_t lastLonger(std::int64_t first, std::int64_t last, int length, Exten
     if (first > last || labelLengthBound(first, last, step, start) <= length)
         return -1;
     if (first == last)
-        return static_cast<int>(FloatToStr(tickValue(first, step, start), separator).size()) > length ? first : -1;
+        return static_cast<int>(FloatToStr(tickValue(first, step, start), separator).size()) > length ? first
+                                                                                                      : -1;
     const std::int64_t middle = first + (last - first) / 2;
     const std::int64_t later = lastLonger(middle + 1, last, length, step, start, separator);
     return later >= 0 ? later : lastLonger(first, middle, length, step, start, separator);
@@ -186,7 +188,8 @@ std::int64_t lastLonger(std::int64_t first, std::int64_t last, int length, Exten
 
 } // namespace
 
-std::vector<std::int64_t> uncoveredLabelSteps(std::int32_t steps, Extended step, Extended start, char separator)
+std::vector<std::int64_t> uncoveredLabelSteps(std::int32_t steps, Extended step, Extended start,
+                                              char separator)
 {
     std::vector<std::int64_t> visible;
     int covered = 0;

@@ -35,7 +35,8 @@ StepRange stepsWithin(std::int64_t origin, std::int64_t perStep, std::int32_t st
  * label is longer than every later one. Blocks of ticks whose labels provably cannot be longer are
  * skipped without formatting them.
  */
-std::vector<std::int64_t> uncoveredLabelSteps(std::int32_t steps, Extended step, Extended start, char separator);
+std::vector<std::int64_t> uncoveredLabelSteps(std::int32_t steps, Extended step, Extended start,
+                                              char separator);
 
 /**
  * @brief The ticks of an axis whose tick line or label can change the picture, in drawing order, with

@@ -1,4 +1,5 @@
 #include "script/batch_command.h"
+#include "core/working_files.h"
 
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"
@@ -61,8 +62,7 @@ std::filesystem::path preparedOutputFolder(const std::filesystem::path& out)
 std::string installedHelpText()
 {
     try {
-        return readWholeFile(DriveMapping::fromEnvironment().map("C://VELK//KOLDAR//h1.hlp"),
-                             MaxTableFileBytes);
+        return readWholeFile(DriveMapping::fromEnvironment().map(HelpFile), MaxTableFileBytes);
     } catch (const FileError&) {
         return "";
     }

@@ -4,6 +4,7 @@
 #include "app/plot_mouse.h"
 #include "app/snapshot.h"
 #include "continuum/point_picking.h"
+#include "core/command_runner.h"
 #include "measure/plot_mouse_up.h"
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"
@@ -11,7 +12,6 @@
 #include "plot/cursor_readout.h"
 #include "plot/plot_navigation.h"
 #include "script/script_parser.h"
-#include "core/command_runner.h"
 #include "script/script_writer.h"
 #include "script/session_recorder.h"
 
@@ -69,9 +69,12 @@ void requirePlot(App& app, const std::string& name, const char* verb)
 PlotButton plotButton(MouseButton button)
 {
     switch (button) {
-    case MouseButton::Left: return PlotButton::Left;
-    case MouseButton::Right: return PlotButton::Right;
-    case MouseButton::Middle: return PlotButton::Middle;
+    case MouseButton::Left:
+        return PlotButton::Left;
+    case MouseButton::Right:
+        return PlotButton::Right;
+    case MouseButton::Middle:
+        return PlotButton::Middle;
     }
     return PlotButton::Left;
 }
@@ -124,10 +127,7 @@ struct StepChecker {
     void operator()(const TableStep& step) const { tableNamed(app, step.control); }
     void operator()(const LineStep& step) const { tableNamed(app, step.control); }
     void operator()(const MouseUpStep& step) const { mouseTarget(app, step.control); }
-    template <typename Other>
-    void operator()(const Other&) const
-    {
-    }
+    template <typename Other> void operator()(const Other&) const {}
 };
 
 void runHandler(App& app, const Command& command)
@@ -151,10 +151,7 @@ struct StepRunner {
         runHandler(app(), command);
     }
 
-    void operator()(const KeyStep& step) const
-    {
-        runHandler(app(), shortcut(step.key));
-    }
+    void operator()(const KeyStep& step) const { runHandler(app(), shortcut(step.key)); }
 
     void operator()(const TextStep& step) const
     {
@@ -223,8 +220,9 @@ struct StepRunner {
     {
         requirePlot(app(), step.control, "drag");
         const PlotButton button = plotButton(step.button);
-        runCommand(app(),
-                   [&step, button](App& a) { PlotMouseRelease(a, step.x1, step.y1, step.x2, step.y2, button); });
+        runCommand(app(), [&step, button](App& a) {
+            PlotMouseRelease(a, step.x1, step.y1, step.x2, step.y2, button);
+        });
     }
 
     void operator()(const AnswerStep& step) const

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "script/scripted_ui.h"
-#include "script/script_step.h"
 #include "core/app_context.h"
+#include "script/script_step.h"
+#include "script/scripted_ui.h"
 
 #include <filesystem>
 #include <iosfwd>
@@ -15,9 +15,9 @@ class SessionRecorder;
 
 /** @brief Exit statuses of the script runner. */
 enum ScriptExit : int {
-    ScriptRan = 0,      // the script ran; errors of the program are lines of the output
-    ScriptFailed = 1,   // a command failed in a way the program has no report for
-    ScriptFaulty = 2,   // the script itself is at fault (or cannot be read)
+    ScriptRan = 0,    // the script ran; errors of the program are lines of the output
+    ScriptFailed = 1, // a command failed in a way the program has no report for
+    ScriptFaulty = 2, // the script itself is at fault (or cannot be read)
 };
 
 /** @brief One run of a script against an application context and its scripted user interface. */

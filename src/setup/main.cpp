@@ -12,9 +12,10 @@ std::string_view embeddedManual();
 int main(int argc, char**)
 {
     if (argc > 1) {
-        std::cerr << "usage: specdesk-setup\n"
-                     "Creates VELK and VELK/KOLDAR under the drive C folder (SPECDESK_DRIVE_C, else the home\n"
-                     "folder) and writes the start picture and the help file where they are missing.\n";
+        std::cerr
+            << "usage: specdesk-setup\n"
+               "Creates VELK and VELK/KOLDAR under the drive C folder (SPECDESK_DRIVE_C, else the home\n"
+               "folder) and writes the start picture and the help file where they are missing.\n";
         return 2;
     }
     const DriveMapping drive = DriveMapping::fromEnvironment();

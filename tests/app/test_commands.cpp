@@ -51,9 +51,9 @@ TEST(Commands, TheStandardClipboardActionsHaveNoHandlerOfTheProgram)
 
 TEST(Commands, ControlsWithoutAClick)
 {
-    for (const char* name : {"ToolButton3", "N1", "File1", "Edit1", "Help1", "Edit2", "CheckBox1", "RadioButton1",
-                             "Memo1", "Image1", "Label9", "OleContainer1", "button1", "Button26", "FileNew1",
-                             "FileSaveAs1", ""})
+    for (const char* name :
+         {"ToolButton3", "N1", "File1", "Edit1", "Help1", "Edit2", "CheckBox1", "RadioButton1", "Memo1",
+          "Image1", "Label9", "OleContainer1", "button1", "Button26", "FileNew1", "FileSaveAs1", ""})
         EXPECT_EQ(clickCommand(name), nullptr) << name;
 }
 

@@ -2,11 +2,11 @@
 // without waiting, endless input is not read, and a save never destroys what the user protected.
 
 #include "app/startup.h"
+#include "core/command_runner.h"
 #include "exchange/table_transfer.h"
 #include "plot/draw_plot.h"
 #include "support/test_app.h"
 #include "table/axis_ranging.h"
-#include "core/command_runner.h"
 
 #include <gtest/gtest.h>
 

@@ -125,11 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
         IniCase{"OtherKeysAndSections",
                 "[Other]\r\nURL=keep\r\n[InternetShortcut]\r\nIconIndex=1\r\nURL=http://old/\r\nHotKey=0\r\n"
                 "[After]\r\nx=1\r\n",
-                "[Other]\r\nURL=keep\r\n[InternetShortcut]\r\nIconIndex=1\r\nURL=@\r\nHotKey=0\r\n[After]\r\nx=1\r\n"},
+                "[Other]\r\nURL=keep\r\n[InternetShortcut]\r\nIconIndex=1\r\nURL=@\r\nHotKey=0\r\n[After]"
+                "\r\nx=1\r\n"},
         IniCase{"SectionWithoutKey", "[internetshortcut]\r\nIconIndex=1\r\n\r\n[After]\r\n",
                 "[internetshortcut]\r\nIconIndex=1\r\nURL=@\r\n\r\n[After]\r\n"},
         IniCase{"NoSection", "[Other]\r\na=b", "[Other]\r\na=b\r\n[InternetShortcut]\r\nURL=@\r\n"},
-        IniCase{"RepeatedKey", "[InternetShortcut]\r\nURL=a\r\nurl = b\r\n", "[InternetShortcut]\r\nURL=@\r\n"}),
+        IniCase{"RepeatedKey", "[InternetShortcut]\r\nURL=a\r\nurl = b\r\n",
+                "[InternetShortcut]\r\nURL=@\r\n"}),
     [](const testing::TestParamInfo<IniCase>& info) { return std::string(info.param.name); });
 
 TEST(OnlineHelp, AShortcutThatCannotBeWrittenEndsTheCommandBeforeTheBrowser)

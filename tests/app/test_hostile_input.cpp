@@ -4,11 +4,11 @@
 // and no name reaches a shell.
 
 #include "app/startup.h"
+#include "core/command_runner.h"
 #include "exchange/table_transfer.h"
 #include "platform/bitmap_file.h"
 #include "plot/plot_commands.h"
 #include "support/test_app.h"
-#include "core/command_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +30,12 @@ void start(TestApp& t, const std::vector<std::string>& arguments)
 
 bool anyErrorSeen(const std::vector<std::string>& seen)
 {
-    return std::any_of(seen.begin(), seen.end(), [](const std::string& line) { return line.starts_with("error: "); });
+    return std::any_of(seen.begin(), seen.end(),
+                       [](const std::string& line) { return line.starts_with("error: "); });
 }
 
 class HostileNames : public testing::TestWithParam<const char*> {
-protected:
+  protected:
     fs::path userFile(const std::string& suffix = "") const
     {
         const fs::path folder = t.drive.root() / "user's \"files\" $HOME";
@@ -88,17 +89,18 @@ TEST_P(HostileNames, OpenAndSaveDialogAnswersUseTheNameAsGiven)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, HostileNames,
-                         testing::Values("with blank.txt", "double\"quote.txt", "single'quote.txt", "$HOME.txt",
-                                         "new\nline.txt", "sp\xC3\xA9ktrum \xE2\x82\xAC.txt", "`touch pwned`.txt",
-                                         "$(touch pwned).txt", "a;b&&c|d>e.txt", "-dash.txt"));
+                         testing::Values("with blank.txt", "double\"quote.txt", "single'quote.txt",
+                                         "$HOME.txt", "new\nline.txt", "sp\xC3\xA9ktrum \xE2\x82\xAC.txt",
+                                         "`touch pwned`.txt", "$(touch pwned).txt", "a;b&&c|d>e.txt",
+                                         "-dash.txt"));
 
 // Small versions of the large and hostile files (the big ones are measured in bench_large_files).
 struct HostileFile {
     const char* name;
     std::function<std::string()> bytes;
-    int tableLines;       // lines the right table holds after loading
-    bool refused;         // the read ends with a message or an error report
-    int points;           // PointCount afterwards
+    int tableLines; // lines the right table holds after loading
+    bool refused;   // the read ends with a message or an error report
+    int points;     // PointCount afterwards
 
     friend void PrintTo(const HostileFile& file, std::ostream* out) { *out << file.name; }
 };
@@ -148,11 +150,13 @@ TEST_P(HostileFiles, AreLoadedOrRefusedWithAMessage)
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, HostileFiles,
-    testing::Values(HostileFile{"long.txt", [] { return repeated("4000.50 1.01611\r\n", 200000); }, 200000, true, 0},
-                    HostileFile{"one_line.txt", [] { return "6463.5 1." + std::string(1 << 20, '7') + "\r\n"; }, 1, false, 1},
-                    HostileFile{"nul.txt", [] { return std::string(1 << 20, '\0'); }, 1, true, 0},
-                    HostileFile{"cr_only.txt", [] { return repeated("4000.5 1.25\r", 1000); }, 1000, false, 1000},
-                    HostileFile{"invalid_utf8.txt", [] { return invalidUtf8Lines(1000); }, 1000, true, 0}),
+    testing::Values(
+        HostileFile{"long.txt", [] { return repeated("4000.50 1.01611\r\n", 200000); }, 200000, true, 0},
+        HostileFile{"one_line.txt", [] { return "6463.5 1." + std::string(1 << 20, '7') + "\r\n"; }, 1, false,
+                    1},
+        HostileFile{"nul.txt", [] { return std::string(1 << 20, '\0'); }, 1, true, 0},
+        HostileFile{"cr_only.txt", [] { return repeated("4000.5 1.25\r", 1000); }, 1000, false, 1000},
+        HostileFile{"invalid_utf8.txt", [] { return invalidUtf8Lines(1000); }, 1000, true, 0}),
     [](const testing::TestParamInfo<HostileFile>& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), '.', '_');

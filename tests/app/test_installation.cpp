@@ -50,7 +50,8 @@ TEST(Installation, NeverOverwritesTheUsersFiles)
     EXPECT_EQ(readFileBytes(drive.native("C://VELK//initialBMP.bmp")), "my own background");
     EXPECT_EQ(readFileBytes(drive.native("C://VELK//KOLDAR//h1.hlp")), "my own help");
     EXPECT_EQ(readFileBytes(drive.native("C://VELK//KOLDAR//h1.html")), "my own page");
-    EXPECT_EQ(describeStep(steps[2]), "kept the existing " + drive.native("C://VELK//initialBMP.bmp").string());
+    EXPECT_EQ(describeStep(steps[2]),
+              "kept the existing " + drive.native("C://VELK//initialBMP.bmp").string());
 }
 
 TEST(Installation, RunningTwiceWritesOnlyWhatIsMissing)
@@ -87,17 +88,51 @@ TEST(Manual, IsSelfContainedHtmlCoveringTheWindow)
     const std::regex external(R"((src|href)\s*=\s*"(?!#))", std::regex::icase);
     EXPECT_FALSE(std::regex_search(manual, external)) << "only links inside the manual";
     EXPECT_EQ(manual.find("<script"), std::string::npos);
-    for (const char* caption : {"Preplot", "Max-Min", "plot", "regognise", "Dots Plot 1", "Dots plot 2", "Texts on",
-                                "Points", "Scuare Fig", "ON LINE HELP", "Inport Continum", "STORE", "Show STORE",
-                                "Plot on", "Red", "Tabs", ": , to blanck", "FIT", "new", "div", "abstraction",
-                                "Only tow column", "Red shift", "load", "SAVE", "cut left right", "load original",
-                                "PLOT THIS DATA", "AUTO CALIBRATE", "GO ON", "F0.txt", "TEMP.txt", "an.txt",
-                                "f_shifted.txt", "C2.txt", "CCCC.TXT", "xxxx.bmp", "initialBMP.bmp", "30000",
+    for (const char* caption : {"Preplot",
+                                "Max-Min",
+                                "plot",
+                                "regognise",
+                                "Dots Plot 1",
+                                "Dots plot 2",
+                                "Texts on",
+                                "Points",
+                                "Scuare Fig",
+                                "ON LINE HELP",
+                                "Inport Continum",
+                                "STORE",
+                                "Show STORE",
+                                "Plot on",
+                                "Red",
+                                "Tabs",
+                                ": , to blanck",
+                                "FIT",
+                                "new",
+                                "div",
+                                "abstraction",
+                                "Only tow column",
+                                "Red shift",
+                                "load",
+                                "SAVE",
+                                "cut left right",
+                                "load original",
+                                "PLOT THIS DATA",
+                                "AUTO CALIBRATE",
+                                "GO ON",
+                                "F0.txt",
+                                "TEMP.txt",
+                                "an.txt",
+                                "f_shifted.txt",
+                                "C2.txt",
+                                "CCCC.TXT",
+                                "xxxx.bmp",
+                                "initialBMP.bmp",
+                                "30000",
                                 "a68s68r"})
         EXPECT_NE(manual.find(caption), std::string::npos) << caption;
 }
 
-/** After "Too long file" the window stays open with both tables (the scan tests show it); so does the manual. */
+/** After "Too long file" the window stays open with both tables (the scan tests show it); so does the manual.
+ */
 TEST(Manual, SaysTheProgramStaysOpenAfterTooLongFile)
 {
     const std::string manual = readFileBytes(fs::path(SPECDESK_SOURCE_DIR) / "docs" / "manual.html");

@@ -9,15 +9,15 @@
 
 #include "app/commands.h"
 #include "app/plot_mouse.h"
-#include "plot/cursor_readout.h"
-#include "plot/plot_navigation.h"
 #include "app/startup.h"
 #include "continuum/point_picking.h"
-#include "platform/app_error.h"
-#include "platform/bitmap_file.h"
-#include "support/temp_drive.h"
 #include "core/app_context.h"
 #include "core/command_runner.h"
+#include "platform/app_error.h"
+#include "platform/bitmap_file.h"
+#include "plot/cursor_readout.h"
+#include "plot/plot_navigation.h"
+#include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +46,16 @@ unsigned long long environmentNumber(const char* name, unsigned long long fallba
 
 // File names a user may give: blanks, quotes, '$', a newline, shell syntax, non-ASCII letters.
 const std::vector<std::string> userFileNames{
-    "plain.txt", "with blank.txt", "quote\"double.txt", "quote'single.txt", "$HOME.txt",
-    "new\nline.txt", "sp\xC3\xA9ktrum \xE2\x82\xAC.txt", "`touch pwned`.txt", "a;b&&c|d.txt", "-dash.txt",
+    "plain.txt",
+    "with blank.txt",
+    "quote\"double.txt",
+    "quote'single.txt",
+    "$HOME.txt",
+    "new\nline.txt",
+    "sp\xC3\xA9ktrum \xE2\x82\xAC.txt",
+    "`touch pwned`.txt",
+    "a;b&&c|d.txt",
+    "-dash.txt",
 };
 
 // The dialogs answer at random from the user's files, missing places and folders. Closing the window
@@ -58,8 +66,10 @@ const std::vector<std::string> userFileNames{
 const std::vector<std::string> hostileFileNames{"pipe.txt", "zero.txt", "link.txt", "protected.txt"};
 
 class RandomUi : public UiServices {
-public:
-    RandomUi(std::mt19937_64& random, const fs::path& userFolder) : random_(random), userFolder_(userFolder) {}
+  public:
+    RandomUi(std::mt19937_64& random, const fs::path& userFolder) : random_(random), userFolder_(userFolder)
+    {
+    }
 
     void showMessage(const std::string&) override { ++messages; }
     void reportError(const std::string&) override { ++errors; }
@@ -82,7 +92,7 @@ public:
     int closeRequests = 0;
     int launches = 0;
 
-private:
+  private:
     std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
 
     std::optional<std::string> chosenPath()
@@ -113,10 +123,11 @@ private:
 const char* const ProtectedTable = "1 2\r\n3 4\r\n";
 
 class Session {
-public:
+  public:
     explicit Session(unsigned long long seed)
-        : seed_(seed), random_(seed), drive_(TempDrive::Layout::Installed), userFolder_(drive_.root() / "user files"),
-          ui_(random_, userFolder_), app_(makeApp(ui_, drive_.mapping(), '.'))
+        : seed_(seed), random_(seed), drive_(TempDrive::Layout::Installed),
+          userFolder_(drive_.root() / "user files"), ui_(random_, userFolder_),
+          app_(makeApp(ui_, drive_.mapping(), '.'))
     {
         fs::create_directories(userFolder_);
         for (const std::string& name : userFileNames)
@@ -127,7 +138,9 @@ public:
         writeFileBytes(userFolder_ / "protected.txt", ProtectedTable);
         fs::permissions(userFolder_ / "protected.txt", fs::perms::owner_read);
         const std::vector<std::string> arguments =
-            pick(2) == 0 ? std::vector<std::string>{} : std::vector<std::string>{(userFolder_ / userFileNames[pick(userFileNames.size())]).string()};
+            pick(2) == 0 ? std::vector<std::string>{}
+                         : std::vector<std::string>{
+                               (userFolder_ / userFileNames[pick(userFileNames.size())]).string()};
         log("start-up with " + std::to_string(arguments.size()) + " argument(s)");
         runCommand(*app_, [&arguments](App& a) { startpart(a, arguments); });
         rememberWorkingFiles();
@@ -158,7 +171,7 @@ public:
 
     const RandomUi& ui() const { return ui_; }
 
-private:
+  private:
     std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
     int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
@@ -172,9 +185,42 @@ private:
     std::string numberText()
     {
         static const std::vector<std::string> texts{
-            "0", "1", "-1", "2.5", "2,5", "10", "100", "0.0001", "1e308", "1E4932", "1E4933", "1E-4951", "1e-5000",
-            "-0", "2147483647", "2147483648", "-2147483649", "", " ", "abc", "1.2.3", "12a", "NAN", "INF", "  7  ",
-            "1e", "+", "0x10", "9999999999999999999999", "-1E-300", "3", "5", "50", "480", "TOP", "Z for red shift",
+            "0",
+            "1",
+            "-1",
+            "2.5",
+            "2,5",
+            "10",
+            "100",
+            "0.0001",
+            "1e308",
+            "1E4932",
+            "1E4933",
+            "1E-4951",
+            "1e-5000",
+            "-0",
+            "2147483647",
+            "2147483648",
+            "-2147483649",
+            "",
+            " ",
+            "abc",
+            "1.2.3",
+            "12a",
+            "NAN",
+            "INF",
+            "  7  ",
+            "1e",
+            "+",
+            "0x10",
+            "9999999999999999999999",
+            "-1E-300",
+            "3",
+            "5",
+            "50",
+            "480",
+            "TOP",
+            "Z for red shift",
         };
         switch (pick(3)) {
         case 0:
@@ -364,9 +410,11 @@ private:
     static const std::vector<std::string>& workingFiles()
     {
         static const std::vector<std::string> files{
-            "C://VELK//KOLDAR//F0.txt", "C://VELK//KOLDAR//F.txt",  "C://VELK//KOLDAR//an.txt",
-            "C://VELK//KOLDAR//f_shifted.txt", "C://VELK//TEMP.txt", "C://VELK//F.txt",
-            "C://VELK//C2.txt", "C://VELK//CCCC.TXT", "C://VELK//xxxx.bmp", "C://VELK//initialBMP.bmp",
+            "C://VELK//KOLDAR//F0.txt", "C://VELK//KOLDAR//F.txt",
+            "C://VELK//KOLDAR//an.txt", "C://VELK//KOLDAR//f_shifted.txt",
+            "C://VELK//TEMP.txt",       "C://VELK//F.txt",
+            "C://VELK//C2.txt",         "C://VELK//CCCC.TXT",
+            "C://VELK//xxxx.bmp",       "C://VELK//initialBMP.bmp",
         };
         return files;
     }
@@ -419,16 +467,19 @@ private:
         const AppState& s = app_->state;
         std::string fault;
         if (s.TableCount != s.PointCount)
-            fault = "TableCount " + std::to_string(s.TableCount) + " differs from PointCount " + std::to_string(s.PointCount);
+            fault = "TableCount " + std::to_string(s.TableCount) + " differs from PointCount " +
+                    std::to_string(s.PointCount);
         else if (s.PointCount < 0 || s.PointCount > MaxPoints)
             fault = "PointCount " + std::to_string(s.PointCount) + " outside 0.." + std::to_string(MaxPoints);
         else if (s.SecondCount < 0 || s.SecondCount > MaxPoints)
-            fault = "SecondCount " + std::to_string(s.SecondCount) + " outside 0.." + std::to_string(MaxPoints);
+            fault =
+                "SecondCount " + std::to_string(s.SecondCount) + " outside 0.." + std::to_string(MaxPoints);
         else if (s.PickCount < 0 || s.PickCount > MaxPicks)
             fault = "PickCount " + std::to_string(s.PickCount) + " outside 0.." + std::to_string(MaxPicks);
         else if (s.CalibratorMode != 0 && s.CalibratorMode != 1)
             fault = "CalibratorMode " + std::to_string(s.CalibratorMode);
-        else if (app_->controls.Image1.picture.raster().width() < 1 || app_->controls.Image1.picture.raster().height() < 1)
+        else if (app_->controls.Image1.picture.raster().width() < 1 ||
+                 app_->controls.Image1.picture.raster().height() < 1)
             fault = "no picture";
 
         for (const std::string& file : workingFiles()) {
@@ -441,11 +492,13 @@ private:
                 lastContents_[file] = std::move(bytes);
             }
         }
-        if (fault.empty() && (!fs::is_fifo(userFolder_ / "pipe.txt") || !fs::is_symlink(userFolder_ / "zero.txt") ||
-                              !fs::is_symlink(userFolder_ / "link.txt") ||
-                              readFileBytes(userFolder_ / "protected.txt") != ProtectedTable))
+        if (fault.empty() &&
+            (!fs::is_fifo(userFolder_ / "pipe.txt") || !fs::is_symlink(userFolder_ / "zero.txt") ||
+             !fs::is_symlink(userFolder_ / "link.txt") ||
+             readFileBytes(userFolder_ / "protected.txt") != ProtectedTable))
             fault = "a hostile user file was replaced or changed";
-        for (const fs::path& folder : {drive_.native("C://VELK"), drive_.native("C://VELK//KOLDAR"), userFolder_}) {
+        for (const fs::path& folder :
+             {drive_.native("C://VELK"), drive_.native("C://VELK//KOLDAR"), userFolder_}) {
             std::error_code error;
             if (fault.empty() && fs::is_directory(folder, error))
                 for (const auto& entry : fs::directory_iterator(folder))
@@ -454,8 +507,8 @@ private:
         }
         if (fault.empty())
             return {};
-        std::string report = "seed " + std::to_string(seed_) + ", step " + std::to_string(number) + ": " + fault +
-                             "\nlast actions:";
+        std::string report = "seed " + std::to_string(seed_) + ", step " + std::to_string(number) + ": " +
+                             fault + "\nlast actions:";
         for (const std::string& action : recent_)
             report += "\n  " + action;
         return report;
@@ -483,7 +536,8 @@ TEST(RandomSessions, StateStaysConsistentAndWorkingFilesWhole)
     // The session must have reached the program's error paths and its dialogs, not only happy paths.
     EXPECT_GT(session.ui().errors + session.ui().messages, 0);
     std::cout << "seed " << seed << ": " << steps << " steps, " << session.ui().errors << " error reports, "
-              << session.ui().messages << " messages, " << session.ui().closeRequests << " close requests (the "
+              << session.ui().messages << " messages, " << session.ui().closeRequests
+              << " close requests (the "
               << "session went on), " << session.ui().launches << " program starts (not launched)\n";
 }
 

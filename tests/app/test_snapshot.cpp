@@ -27,13 +27,15 @@ TEST(Snapshot, StateHoldsEveryFieldUnderItsOwnNameInDeclaredOrder)
 {
     TestApp t;
     const std::vector<std::string> expected{
-        "LineText",      "XText",          "YText",          "RestText",      "CommandLinePath", "SpectrumX",
-        "SpectrumY",     "SecondX",        "SecondY",        "ResultX",       "ResultY",         "MaxX",
-        "MinX",          "MaxY",           "MinY",           "XStart",        "XCeiling",        "XStep",
-        "YStart",        "YCeiling",       "YStep",          "TableCount",    "XSteps",          "YSteps",
-        "XPixelsPerStep", "YPixelsPerStep", "XAxisEndPixel", "YAxisEndPixel", "PointPixelX",     "PointPixelY",
-        "PointCount",    "SecondCount",    "CalibratorMode", "PickCount",     "XAxisEnd",        "YAxisEnd",
-        "PickX",         "PickY",          "FitIntercept",   "FitSlope",      "LastPickY"};
+        "LineText",       "XText",         "YText",          "RestText",     "CommandLinePath",
+        "SpectrumX",      "SpectrumY",     "SecondX",        "SecondY",      "ResultX",
+        "ResultY",        "MaxX",          "MinX",           "MaxY",         "MinY",
+        "XStart",         "XCeiling",      "XStep",          "YStart",       "YCeiling",
+        "YStep",          "TableCount",    "XSteps",         "YSteps",       "XPixelsPerStep",
+        "YPixelsPerStep", "XAxisEndPixel", "YAxisEndPixel",  "PointPixelX",  "PointPixelY",
+        "PointCount",     "SecondCount",   "CalibratorMode", "PickCount",    "XAxisEnd",
+        "YAxisEnd",       "PickX",         "PickY",          "FitIntercept", "FitSlope",
+        "LastPickY"};
     const JsonValue snapshot = snapshotOf(t);
     std::vector<std::string> names;
     for (const auto& member : snapshot["state"].members)
@@ -43,8 +45,8 @@ TEST(Snapshot, StateHoldsEveryFieldUnderItsOwnNameInDeclaredOrder)
     std::vector<std::string> top;
     for (const auto& member : snapshot.members)
         top.push_back(member.name);
-    EXPECT_EQ(top, (std::vector<std::string>{"state", "decimalSeparator", "controls", "picture", "measurements",
-                                            "closed"}));
+    EXPECT_EQ(top, (std::vector<std::string>{"state", "decimalSeparator", "controls", "picture",
+                                             "measurements", "closed"}));
 }
 
 TEST(Snapshot, KindsOfValuesAtStartAndAfterChanges)
@@ -131,8 +133,10 @@ TEST(Snapshot, FullArraysOfThirtyThousandPoints)
     const JsonValue state = snapshotOf(t)["state"];
     for (const char* name : {"SpectrumX", "SpectrumY", "SecondX", "SecondY", "ResultX", "ResultY"})
         ASSERT_EQ(state[name].items.size(), static_cast<std::size_t>(MaxPoints)) << name;
-    EXPECT_EQ(strtold_l(state["SpectrumX"].items[29999].text.c_str(), nullptr, cLocale()), t.state.SpectrumX[29999]);
-    EXPECT_EQ(strtold_l(state["ResultY"].items[12345].text.c_str(), nullptr, cLocale()), t.state.ResultY[12345]);
+    EXPECT_EQ(strtold_l(state["SpectrumX"].items[29999].text.c_str(), nullptr, cLocale()),
+              t.state.SpectrumX[29999]);
+    EXPECT_EQ(strtold_l(state["ResultY"].items[12345].text.c_str(), nullptr, cLocale()),
+              t.state.ResultY[12345]);
 }
 
 TEST(Snapshot, TextsEscapeControlCharactersAndWriteLatin1AsUtf8)
@@ -179,8 +183,8 @@ TEST(Snapshot, ControlsWithTextVisibilityCheckedStateAndTableLines)
 
     for (const auto& [name, control] : t.controls.all()) {
         const JsonValue& entry = controls[name];
-        const bool checkable = control->kind == ControlKind::CheckBox || control->kind == ControlKind::RadioButton ||
-                               control->checkable;
+        const bool checkable = control->kind == ControlKind::CheckBox ||
+                               control->kind == ControlKind::RadioButton || control->checkable;
         EXPECT_EQ(entry.has("checked"), checkable) << name;
         EXPECT_EQ(entry.has("lines"), control->kind == ControlKind::Memo) << name;
         EXPECT_EQ(entry["visible"].boolean, control->visible) << name;

@@ -1,7 +1,7 @@
 #include "app/startup.h"
+#include "core/command_runner.h"
 #include "platform/raster.h"
 #include "support/test_app.h"
-#include "core/command_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -98,11 +98,14 @@ TEST(StartUp, OnlyTheFirstOfSeveralArgumentsIsLoaded)
 
 /** Runs in `folder` for as long as it lives. */
 class WorkingFolder {
-public:
-    explicit WorkingFolder(const fs::path& folder) : previous_(fs::current_path()) { fs::current_path(folder); }
+  public:
+    explicit WorkingFolder(const fs::path& folder) : previous_(fs::current_path())
+    {
+        fs::current_path(folder);
+    }
     ~WorkingFolder() { fs::current_path(previous_); }
 
-private:
+  private:
     fs::path previous_;
 };
 
@@ -141,7 +144,8 @@ TEST(StartUp, AnUnwritableOriginalCopyEndsStartUpBeforeReading)
     ASSERT_EQ(seen.size(), 1u);
     // The message names the real place of the file and the folder that stands for drive C.
     EXPECT_EQ(seen[0], "error: Cannot create file \"" + t.drive.native("C://VELK//KOLDAR//F0.txt").string() +
-                           "\". No such file or directory. Drive C: is the folder \"" + t.drive.root().string() + "\"");
+                           "\". No such file or directory. Drive C: is the folder \"" +
+                           t.drive.root().string() + "\"");
     EXPECT_EQ(t.controls.Memo1.lines.text(), Table) << "the table already holds the new lines";
     EXPECT_FALSE(t.controls.Button10.visible);
     EXPECT_EQ(t.state.PointCount, 0) << "no read";

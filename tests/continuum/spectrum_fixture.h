@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/test_app.h"
 #include "core/app_state.h"
+#include "support/test_app.h"
 
 #include <initializer_list>
 #include <string>

@@ -140,7 +140,8 @@ TEST(RedShift, WriteFailureKeepsTheResults)
     t.controls.Edit10.text = "1";
     setSpectrum(t.state, {{8, 1}});
     t.run(Button23Click);
-    EXPECT_EQ(t.takeSeen(), std::vector<std::string>{"message:  ERROR ON WRITING c:velk\\koldar\\f_shifted.txt"});
+    EXPECT_EQ(t.takeSeen(),
+              std::vector<std::string>{"message:  ERROR ON WRITING c:velk\\koldar\\f_shifted.txt"});
     EXPECT_EQ(t.state.ResultX[0], 4);
     EXPECT_EQ(t.controls.Memo2.lines.text(), "Memo2");
 }

@@ -14,7 +14,8 @@ using Seen = std::vector<std::string>;
 
 const char* const Question = "Is calibrated spectrum data in LEFT table";
 
-std::string jobFile(const std::string& x0, const std::string& x1, const std::string& y0, const std::string& y1)
+std::string jobFile(const std::string& x0, const std::string& x1, const std::string& y0,
+                    const std::string& y1)
 {
     return "2 \r\nC:\\VELK\\xxxx.bmp  \r\n" + x0 + "\r\n" + x1 + "\r\n" + y0 + "\r\n" + y1 +
            "\r\n10 \r\n750 \r\n480 \r\n10 \r\n21";

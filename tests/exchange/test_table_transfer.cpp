@@ -113,7 +113,8 @@ TEST(SaveButtons, CancelWritesNothing)
         t.run(handler);
         EXPECT_EQ(t.takeSeen(), Seen({"save-dialog: [TEXT - TXT] [*.txt] -> cancel"}));
         std::size_t files = 0;
-        for ([[maybe_unused]] const auto& entry : std::filesystem::recursive_directory_iterator(t.drive.root()))
+        for ([[maybe_unused]] const auto& entry :
+             std::filesystem::recursive_directory_iterator(t.drive.root()))
             ++files;
         EXPECT_EQ(files, 3u) << "only VELK, KOLDAR and the background";
     }
@@ -237,7 +238,8 @@ TEST(LoadOriginal, WithoutTheFileChangesNothingButTheMode)
     t.run(Button22Click);
     const Seen seen = t.takeSeen();
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_NE(seen[0].find(t.drive.native("C://VELK//KOLDAR//F0.txt").string()), std::string::npos) << seen[0];
+    EXPECT_NE(seen[0].find(t.drive.native("C://VELK//KOLDAR//F0.txt").string()), std::string::npos)
+        << seen[0];
     EXPECT_EQ(t.state.CalibratorMode, 0);
     EXPECT_EQ(t.controls.Memo1.lines.text(), RightLines);
     EXPECT_TRUE(t.controls.Button10.visible);

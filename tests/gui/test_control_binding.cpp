@@ -20,7 +20,7 @@
 namespace {
 
 class BindingTest : public WindowFixture {
-protected:
+  protected:
     void SetUp() override
     {
         window.show();
@@ -43,8 +43,8 @@ protected:
         return checked;
     }
 
-    static constexpr const char* RadioNames[] = {"RadioButton1", "RadioButton2", "RadioButton4", "RadioButton5",
-                                                 "RadioButton6"};
+    static constexpr const char* RadioNames[] = {"RadioButton1", "RadioButton2", "RadioButton4",
+                                                 "RadioButton5", "RadioButton6"};
 };
 
 TEST_F(BindingTest, TheFiveRadioButtonsAreOneExclusiveGroupStartingWithNoneSelected)

@@ -85,7 +85,8 @@ TEST_F(DialogTest, SaveDialogAddsAPlainSuffixAndReturnsTheChosenPath)
 
 TEST_F(DialogTest, HelpShowsTheHelpFileOrSaysInsideTheWindowThatItIsMissing)
 {
-    writeFileBytes(drive.native("C://VELK//KOLDAR//h1.hlp"), "<html><body><h1>Spectrum desk</h1></body></html>");
+    writeFileBytes(drive.native("C://VELK//KOLDAR//h1.hlp"),
+                   "<html><body><h1>Spectrum desk</h1></body></html>");
     window.menuItem("Help2")->trigger();
     HelpWindow& help = ui.helpWindow();
     EXPECT_TRUE(help.isVisible());
@@ -94,7 +95,8 @@ TEST_F(DialogTest, HelpShowsTheHelpFileOrSaysInsideTheWindowThatItIsMissing)
     std::filesystem::remove(drive.native("C://VELK//KOLDAR//h1.hlp"));
     window.menuItem("Help2")->trigger();
     const std::string missing = "The help file cannot be shown. Cannot open file \"" +
-                                drive.native("C://VELK//KOLDAR//h1.hlp").string() + "\". No such file or directory";
+                                drive.native("C://VELK//KOLDAR//h1.hlp").string() +
+                                "\". No such file or directory";
     EXPECT_TRUE(help.browser()->toPlainText().startsWith(QString::fromStdString(missing)))
         << help.browser()->toPlainText().toStdString();
     EXPECT_TRUE(seen.empty()) << "no message box: the program goes on";

@@ -16,7 +16,7 @@ namespace {
 const std::string Table = "6000 1\r\n6001 3\r\n6002 2\r\n";
 
 class FileCommandTest : public WindowFixture {
-protected:
+  protected:
     void SetUp() override
     {
         window.show();

@@ -13,8 +13,9 @@ struct ColourCase {
 };
 
 const ColourCase Colours[] = {
-    {colours::Black, qRgb(0, 0, 0)},   {colours::Red, qRgb(255, 0, 0)},       {colours::Green, qRgb(0, 128, 0)},
-    {colours::Blue, qRgb(0, 0, 255)},  {colours::White, qRgb(255, 255, 255)}, {0x123456, qRgb(0x56, 0x34, 0x12)},
+    {colours::Black, qRgb(0, 0, 0)},       {colours::Red, qRgb(255, 0, 0)},
+    {colours::Green, qRgb(0, 128, 0)},     {colours::Blue, qRgb(0, 0, 255)},
+    {colours::White, qRgb(255, 255, 255)}, {0x123456, qRgb(0x56, 0x34, 0x12)},
 };
 
 TEST(RasterImage, ColourValuesHoldBlueGreenRedFromTheHighByteDown)

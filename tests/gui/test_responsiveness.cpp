@@ -33,9 +33,16 @@ TEST_F(ResponsivenessTest, LongestCommandsOnAFullTableFinishAndFillTheEditors)
         {"plot", [&] { QTest::mouseClick(window.widget("Button11"), Qt::LeftButton); }},
         {"Max-Min", [&] { QTest::mouseClick(window.widget("Button12"), Qt::LeftButton); }},
         {"regognise", [&] { QTest::mouseClick(window.widget("Button8"), Qt::LeftButton); }},
-        {"pick", [&] { QTest::mouseRelease(window.widget("Image1"), Qt::LeftButton, Qt::NoModifier, {100, 300}); }},
-        {"pick", [&] { QTest::mouseRelease(window.widget("Image1"), Qt::LeftButton, Qt::NoModifier, {700, 300}); }},
-        {"FIT (fit, write an.txt, load the left table)", [&] { QTest::mouseClick(window.widget("Button15"), Qt::LeftButton); }},
+        {"pick",
+         [&] {
+             QTest::mouseRelease(window.widget("Image1"), Qt::LeftButton, Qt::NoModifier, {100, 300});
+         }},
+        {"pick",
+         [&] {
+             QTest::mouseRelease(window.widget("Image1"), Qt::LeftButton, Qt::NoModifier, {700, 300});
+         }},
+        {"FIT (fit, write an.txt, load the left table)",
+         [&] { QTest::mouseClick(window.widget("Button15"), Qt::LeftButton); }},
         {"right table to left table", [&] { QTest::mouseClick(window.widget("BitBtn2"), Qt::LeftButton); }},
     };
     // An editor is read-only while it is being filled.

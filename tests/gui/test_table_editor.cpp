@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, TableBytesTest,
     ::testing::Values(RoundTripCase{"Ascii", "6000 1\r\n6001 2\r\n"},
                       RoundTripCase{"NoFinalBreak", "6000 1\r\n6001 2"},
-                      RoundTripCase{"Latin1AndNoBreakSpace", "6000\xa0" "1\r\nstar \xe9\xe8\r\n\xff\xfe 2\r\n"},
+                      RoundTripCase{"Latin1AndNoBreakSpace", "6000\xa0"
+                                                             "1\r\nstar \xe9\xe8\r\n\xff\xfe 2\r\n"},
                       RoundTripCase{"InvalidUtf8", "\xc3\x28 1\r\n\x80\x81\r\n"},
                       RoundTripCase{"TabsAndEmptyLines", "6000\t1\r\n\r\n\r\n6001\t2\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -105,9 +106,9 @@ TEST(TableEditorText, SlicesOfConsecutiveLinesJoinIntoTheWholeText)
     const Case cases[] = {
         {"a\r\nb\r\nc\r\n", {1, 2}},
         {"a\r\nb\r\nc", {1}},
-        {"a\r\n\r\n\r\n", {1, 2}},     // empty lines at a cut and at the end
-        {"\r\na\r\nb", {1, 1, 2}},       // an empty first line and an empty slice
-        {"a\r\nb\r\nc\r\n", {3}},      // an empty slice after the end adds no second break
+        {"a\r\n\r\n\r\n", {1, 2}}, // empty lines at a cut and at the end
+        {"\r\na\r\nb", {1, 1, 2}}, // an empty first line and an empty slice
+        {"a\r\nb\r\nc\r\n", {3}},  // an empty slice after the end adds no second break
         {"", {}},
     };
     for (const Case& c : cases) {
@@ -134,7 +135,7 @@ TEST(TableEditorText, TypedCharactersBeyondLatin1BecomeQuestionMarks)
 
 // One table editor bound to its table, without the window around it.
 class TableFillTest : public ::testing::Test {
-protected:
+  protected:
     TableFillTest() { sync.bind(memo, &editor); }
 
     /** @brief Runs event-loop turns until no fill is left; the number of turns it took. */

@@ -31,17 +31,17 @@ struct Placed {
 
 // Places the design gives, in the window's client coordinates.
 const Placed DesignPlaces[] = {
-    {"Image1", {240, 32, 777, 545}},     {"GroupBox1", {8, 56, 225, 177}},   {"GroupBox2", {8, 240, 225, 185}},
-    {"GroupBox3", {8, 424, 225, 57}},    {"GroupBox4", {8, 488, 225, 41}},   {"RadioGroup1", {8, 592, 257, 89}},
-    {"Panel1", {264, 584, 105, 41}},     {"Memo2", {376, 584, 305, 73}},     {"Memo1", {688, 584, 329, 73}},
-    {"StaticText5", {16, 32, 0, 0}},     {"Button21", {112, 32, 0, 0}},      {"Label9", {16, 528, 0, 0}},
-    {"Label10", {16, 552, 0, 0}},        {"Label13", {16, 568, 0, 0}},       {"Button15", {184, 528, 0, 0}},
-    {"Button18", {184, 560, 0, 0}},      {"CheckBox10", {64, 568, 0, 0}},    {"RadioButton2", {136, 560, 0, 0}},
-    {"RadioButton1", {136, 576, 0, 0}},  {"RadioButton4", {16, 608, 0, 0}},  {"RadioButton5", {16, 632, 0, 0}},
-    {"RadioButton6", {16, 656, 0, 0}},   {"Button20", {264, 632, 0, 0}},     {"Button16", {328, 632, 0, 0}},
-    {"Button19", {264, 648, 0, 0}},      {"Button22", {264, 664, 0, 0}},     {"CheckBox11", {384, 664, 0, 0}},
-    {"BitBtn2", {544, 664, 0, 0}},       {"BitBtn1", {616, 664, 0, 0}},      {"CheckBox12", {696, 664, 0, 0}},
-    {"Button17", {848, 664, 0, 0}},      {"Button24", {936, 664, 0, 0}},
+    {"Image1", {240, 32, 777, 545}},    {"GroupBox1", {8, 56, 225, 177}},  {"GroupBox2", {8, 240, 225, 185}},
+    {"GroupBox3", {8, 424, 225, 57}},   {"GroupBox4", {8, 488, 225, 41}},  {"RadioGroup1", {8, 592, 257, 89}},
+    {"Panel1", {264, 584, 105, 41}},    {"Memo2", {376, 584, 305, 73}},    {"Memo1", {688, 584, 329, 73}},
+    {"StaticText5", {16, 32, 0, 0}},    {"Button21", {112, 32, 0, 0}},     {"Label9", {16, 528, 0, 0}},
+    {"Label10", {16, 552, 0, 0}},       {"Label13", {16, 568, 0, 0}},      {"Button15", {184, 528, 0, 0}},
+    {"Button18", {184, 560, 0, 0}},     {"CheckBox10", {64, 568, 0, 0}},   {"RadioButton2", {136, 560, 0, 0}},
+    {"RadioButton1", {136, 576, 0, 0}}, {"RadioButton4", {16, 608, 0, 0}}, {"RadioButton5", {16, 632, 0, 0}},
+    {"RadioButton6", {16, 656, 0, 0}},  {"Button20", {264, 632, 0, 0}},    {"Button16", {328, 632, 0, 0}},
+    {"Button19", {264, 648, 0, 0}},     {"Button22", {264, 664, 0, 0}},    {"CheckBox11", {384, 664, 0, 0}},
+    {"BitBtn2", {544, 664, 0, 0}},      {"BitBtn1", {616, 664, 0, 0}},     {"CheckBox12", {696, 664, 0, 0}},
+    {"Button17", {848, 664, 0, 0}},     {"Button24", {936, 664, 0, 0}},
 };
 
 TEST_F(LayoutTest, ControlsSitAtTheirDesignedPlaces)
@@ -65,7 +65,8 @@ TEST_F(LayoutTest, EveryControlOfTheModelHasItsWidgetOrMenuItemAndTheWidgetsFitT
     for (const auto& [name, control] : app->controls.all()) {
         const QString objectName = QString::fromLatin1(name.data(), name.size());
         if (control->kind == ControlKind::MenuItem) {
-            EXPECT_TRUE(window.menuItem(name) != nullptr || window.menuBar()->findChild<QMenu*>(objectName) != nullptr ||
+            EXPECT_TRUE(window.menuItem(name) != nullptr ||
+                        window.menuBar()->findChild<QMenu*>(objectName) != nullptr ||
                         window.findChild<QAction*>(objectName) != nullptr)
                 << name;
             continue;
@@ -105,8 +106,10 @@ TEST_F(LayoutTest, CaptionSizeAndHiddenControls)
 
 TEST_F(LayoutTest, ToolButtonsShowTheirActionsIconAndShortHint)
 {
-    const std::pair<const char*, const char*> tips[] = {{"ToolButton1", "Open"}, {"ToolButton2", "Save"},
-                                                        {"ToolButton4", "Cut"},  {"ToolButton5", "Copy"},
+    const std::pair<const char*, const char*> tips[] = {{"ToolButton1", "Open"},
+                                                        {"ToolButton2", "Save"},
+                                                        {"ToolButton4", "Cut"},
+                                                        {"ToolButton5", "Copy"},
                                                         {"ToolButton6", "Paste"}};
     for (const auto& [name, tip] : tips) {
         auto* button = widget<QToolButton>(name);
@@ -114,8 +117,8 @@ TEST_F(LayoutTest, ToolButtonsShowTheirActionsIconAndShortHint)
         EXPECT_EQ(button->toolTip(), tip) << name;
         EXPECT_FALSE(button->icon().isNull()) << name;
     }
-    for (const char* onTheBar : {"Button1", "Button12", "Button11", "Button8", "CheckBox1", "CheckBox2", "CheckBox7",
-                                 "CheckBox8", "CheckBox9", "Button25"})
+    for (const char* onTheBar : {"Button1", "Button12", "Button11", "Button8", "CheckBox1", "CheckBox2",
+                                 "CheckBox7", "CheckBox8", "CheckBox9", "Button25"})
         EXPECT_EQ(window.widget(onTheBar)->parentWidget(), window.widget("ToolBar1")) << onTheBar;
 }
 
@@ -137,7 +140,8 @@ TEST_F(LayoutTest, TheMainMenuHasItsItemsAccessLettersShortcutsAndIcons)
         ASSERT_NE(action, nullptr) << item.name;
         EXPECT_EQ(action->text(), item.text) << item.name;
         EXPECT_EQ(!action->icon().isNull(), item.icon) << item.name;
-        EXPECT_TRUE(action->shortcut().isEmpty()) << "shortcuts belong to the window's actions: " << item.name;
+        EXPECT_TRUE(action->shortcut().isEmpty())
+            << "shortcuts belong to the window's actions: " << item.name;
     }
     EXPECT_TRUE(window.menuItem("N1")->isSeparator());
     QStringList menus;

@@ -5,10 +5,10 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QRadioButton>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTest>
 
 std::string describeDialog(QDialog& dialog)
@@ -20,7 +20,8 @@ std::string describeDialog(QDialog& dialog)
         return kind + box->text().toStdString();
     }
     if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
-        const char* kind = files->acceptMode() == QFileDialog::AcceptSave ? "save-dialog: [" : "open-dialog: [";
+        const char* kind =
+            files->acceptMode() == QFileDialog::AcceptSave ? "save-dialog: [" : "open-dialog: [";
         const auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         return kind + files->defaultSuffix().toStdString() + "] [" +
                (name != nullptr ? name->text().toStdString() : std::string("?")) + "]";
@@ -31,8 +32,8 @@ std::string describeDialog(QDialog& dialog)
 }
 
 WindowFixture::WindowFixture()
-    : ui(drive.mapping()), answerRecordingUi(ui, recorder), app(makeApp(answerRecordingUi, drive.mapping(), '.')),
-      window(*app, ui, recorder)
+    : ui(drive.mapping()), answerRecordingUi(ui, recorder),
+      app(makeApp(answerRecordingUi, drive.mapping(), '.')), window(*app, ui, recorder)
 {
     ui.setDialogRunner([this](QDialog& dialog) { return answer(dialog); });
 }
@@ -82,7 +83,8 @@ void WindowFixture::clickControl(std::string_view name)
     ASSERT_TRUE(w->isEnabled()) << name;
     // A check box or radio button reacts to its mark and caption only, at its left end.
     const bool marked = qobject_cast<QCheckBox*>(w) != nullptr || qobject_cast<QRadioButton*>(w) != nullptr;
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(marked ? 8 : w->width() / 2, w->height() / 2));
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(marked ? 8 : w->width() / 2, w->height() / 2));
 }
 
 void WindowFixture::finishTableFills()

@@ -25,7 +25,7 @@ class QMessageBox;
  * expected fails the test and is cancelled. `seen` describes every dialog that came up.
  */
 class WindowFixture : public ::testing::Test {
-protected:
+  protected:
     using DialogAnswer = std::function<int(QDialog&)>;
 
     WindowFixture();
@@ -42,8 +42,7 @@ protected:
     /** @brief A file in the test's own folder with the given bytes. */
     std::filesystem::path writeTable(const std::string& name, const std::string& bytes);
 
-    template <typename Widget>
-    Widget* widget(std::string_view name)
+    template <typename Widget> Widget* widget(std::string_view name)
     {
         auto* w = dynamic_cast<Widget*>(window.widget(name));
         EXPECT_NE(w, nullptr) << name;
@@ -66,7 +65,7 @@ protected:
     MainWindow window;
     std::vector<std::string> seen;
 
-private:
+  private:
     int answer(QDialog& dialog);
     std::deque<DialogAnswer> answers_;
 };

@@ -1,11 +1,11 @@
 #include "app/commands.h"
 #include "app/snapshot.h"
+#include "core/command_runner.h"
 #include "measure/measure_commands.h"
 #include "measure/plot_mouse_up.h"
 #include "platform/colour.h"
 #include "script/json_reader.h"
 #include "support/test_app.h"
-#include "core/command_runner.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "platform/atomic_file.h"
 
-#include "platform/app_error.h"
 #include "file_fixtures.h"
+#include "platform/app_error.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,6 @@
 #include <sys/stat.h>
 
 namespace {
-
 
 TEST(ReplaceFileWhole, WritesNewAndReplacesExistingFilesWhole)
 {
@@ -161,13 +160,16 @@ TEST(ReadWholeFile, StopsAtTheSizeLimit)
     writePlain(file.native, std::string(1000, 'x'));
     EXPECT_EQ(readWholeFile(file, 1000).size(), 1000u) << "a file of exactly the limit is read";
     const std::string tooLarge = "\". It is larger than 999 bytes, more than the program can use";
-    EXPECT_EQ(messageOf([&] { readWholeFile(file, 999); }), "Cannot read file \"" + file.native.string() + tooLarge);
+    EXPECT_EQ(messageOf([&] { readWholeFile(file, 999); }),
+              "Cannot read file \"" + file.native.string() + tooLarge);
 
     // A huge sparse file is refused at once, and so is a file that claims no size but goes on.
     fs::resize_file(file.native, std::uintmax_t{1} << 40);
-    EXPECT_EQ(messageOf([&] { readWholeFile(file, 999); }), "Cannot read file \"" + file.native.string() + tooLarge);
+    EXPECT_EQ(messageOf([&] { readWholeFile(file, 999); }),
+              "Cannot read file \"" + file.native.string() + tooLarge);
     const FilePath endless{"/proc/self/maps", "/proc/self/maps"};
-    EXPECT_EQ(messageOf([&] { readWholeFile(endless, 999); }), "Cannot read file \"/proc/self/maps" + tooLarge);
+    EXPECT_EQ(messageOf([&] { readWholeFile(endless, 999); }),
+              "Cannot read file \"/proc/self/maps" + tooLarge);
 }
 
 TEST(ReplaceFileWhole, WorkingFileNeverFollowsAPlantedLink)

@@ -410,18 +410,22 @@ TEST(BitmapFile, FileErrorsNameTheRealFileAndHowTheDriveFolderWasChosen)
 {
     TempFolder folder;
     const DriveMapping drive(folder.path(), "set by SPECDESK_DRIVE_C");
-    const std::string note = "Drive C: is the folder \"" + folder.path().string() + "\" (set by SPECDESK_DRIVE_C)";
+    const std::string note =
+        "Drive C: is the folder \"" + folder.path().string() + "\" (set by SPECDESK_DRIVE_C)";
     const std::string velk = (folder / "VELK").string();
     EXPECT_EQ(messageOf([&] { readBitmapFile(drive.map("C://VELK//initialBMP.bmp")); }),
               "Cannot open file \"" + velk + "/initialBMP.bmp\". No such file or directory. " + note);
-    EXPECT_EQ(messageOf([&] { writeBitmapFile(drive.map("C://VELK//xxxx.bmp"), Raster::blank16Colour(2, 2)); }),
-              "Cannot create file \"" + velk + "/xxxx.bmp\". No such file or directory. " + note);
+    EXPECT_EQ(
+        messageOf([&] { writeBitmapFile(drive.map("C://VELK//xxxx.bmp"), Raster::blank16Colour(2, 2)); }),
+        "Cannot create file \"" + velk + "/xxxx.bmp\". No such file or directory. " + note);
 
     std::filesystem::create_directory(folder / "VELK");
     std::ofstream(folder / "VELK" / "text.bmp", std::ios::binary) << "not a picture";
     EXPECT_EQ(messageOf([&] { readBitmapFile(drive.map("C://VELK//text.bmp")); }),
-              "Cannot read file \"" + velk + "/text.bmp\". Bitmap image is not valid: the file does not start "
-              "with \"BM\". " + note);
+              "Cannot read file \"" + velk +
+                  "/text.bmp\". Bitmap image is not valid: the file does not start "
+                  "with \"BM\". " +
+                  note);
 
     // A path chosen in a dialog is named as it is, with no drive.
     const std::string chosen = (folder / "NONE" / "p.bmp").string();

@@ -28,8 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MappingCase{"c:\\velk\\koldar\\f.txt", "/drive/velk/koldar/f.txt"},
                     MappingCase{"C:/VELK/F.txt", "/drive/VELK/F.txt"},
                     MappingCase{"/home/user/spectrum.txt", "/home/user/spectrum.txt"},
-                    MappingCase{"relative name.txt", "relative name.txt"},
-                    MappingCase{"C:name", "C:name"}));
+                    MappingCase{"relative name.txt", "relative name.txt"}, MappingCase{"C:name", "C:name"}));
 
 TEST(DriveMapping, EnvironmentVariableWinsOverHome)
 {
@@ -42,8 +41,9 @@ TEST(DriveMapping, EnvironmentVariableWinsOverHome)
     unsetenv("SPECDESK_DRIVE_C");
     setenv("HOME", "/home/astronomer", 1);
     EXPECT_EQ(DriveMapping::fromEnvironment().driveC().string(), "/home/astronomer");
-    EXPECT_EQ(DriveMapping::fromEnvironment().map("C://VELK//F.txt").driveNote,
-              "Drive C: is the folder \"/home/astronomer\" (the home folder; SPECDESK_DRIVE_C names another)");
+    EXPECT_EQ(
+        DriveMapping::fromEnvironment().map("C://VELK//F.txt").driveNote,
+        "Drive C: is the folder \"/home/astronomer\" (the home folder; SPECDESK_DRIVE_C names another)");
     EXPECT_EQ(DriveMapping::fromEnvironment().map("/home/astronomer/F.txt").driveNote, "")
         << "a path of the user's own needs no note";
     if (saved)

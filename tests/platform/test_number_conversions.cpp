@@ -8,6 +8,7 @@
 
 #include <ostream>
 
+#include <algorithm>
 #include <array>
 #include <clocale>
 #include <cmath>
@@ -17,7 +18,6 @@
 #include <random>
 #include <string>
 #include <vector>
-#include <algorithm>
 
 namespace {
 
@@ -54,7 +54,10 @@ struct AcceptedFloat {
     Extended expected;
 
     // Printed by name: the raw bytes would include padding that was never set.
-    friend void PrintTo(const AcceptedFloat& c, std::ostream* out) { *out << "\"" << c.text << "\" with '" << c.separator << "'"; }
+    friend void PrintTo(const AcceptedFloat& c, std::ostream* out)
+    {
+        *out << "\"" << c.text << "\" with '" << c.separator << "'";
+    }
 };
 
 class StrToFloatAccepts : public testing::TestWithParam<AcceptedFloat> {};
@@ -98,12 +101,28 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StrToFloat, ShortNumbersAreTheCLibrarysValueBitForBit)
 {
     std::vector<std::string> texts = {
-        "1234567890123456789",  "12345678901234567891", "9999999999999999999",  "18446744073709551615",
-        "0.1234567890123456789", "1.000000000000000000", "1.0000000000000000000", "00000000000000000000001.5",
-        "1e27",                 "1e28",                 "1e-27",                "1e-28",
-        "9.87654321e-20",       "123456789e18",         "3e-27",                "7,5e27",
-        "4000.500000",          "4002.900000",          "-0.0000000000000000000000000001",
-        "0e99999",              "-0,0e-99999",          "1.23456789012345678e-8",
+        "1234567890123456789",
+        "12345678901234567891",
+        "9999999999999999999",
+        "18446744073709551615",
+        "0.1234567890123456789",
+        "1.000000000000000000",
+        "1.0000000000000000000",
+        "00000000000000000000001.5",
+        "1e27",
+        "1e28",
+        "1e-27",
+        "1e-28",
+        "9.87654321e-20",
+        "123456789e18",
+        "3e-27",
+        "7,5e27",
+        "4000.500000",
+        "4002.900000",
+        "-0.0000000000000000000000000001",
+        "0e99999",
+        "-0,0e-99999",
+        "1.23456789012345678e-8",
     };
     std::mt19937_64 random(18);
     for (int i = 0; i < 2000; ++i) {
@@ -130,7 +149,10 @@ struct RefusedText {
     char separator;
 
     // Printed by name: the raw bytes would include padding that was never set.
-    friend void PrintTo(const RefusedText& c, std::ostream* out) { *out << "\"" << c.text << "\" with '" << c.separator << "'"; }
+    friend void PrintTo(const RefusedText& c, std::ostream* out)
+    {
+        *out << "\"" << c.text << "\" with '" << c.separator << "'";
+    }
 };
 
 class StrToFloatRefuses : public testing::TestWithParam<RefusedText> {};
@@ -188,7 +210,8 @@ TEST(StrToFloat, MessageShowsANulByteInsteadOfEndingThere)
             StrToFloat(c.text, ',');
             ADD_FAILURE() << "accepted " << c.shown;
         } catch (const ConversionError& error) {
-            EXPECT_STREQ(error.what(), (std::string(c.shown) + " is not a valid floating point value").c_str());
+            EXPECT_STREQ(error.what(),
+                         (std::string(c.shown) + " is not a valid floating point value").c_str());
         }
         try {
             StrToInt(c.text);
@@ -213,7 +236,8 @@ TEST(StrToFloat, MessageCutsAVeryLongText)
         StrToInt(std::string(81, '1'));
         FAIL() << "accepted";
     } catch (const ConversionError& error) {
-        EXPECT_EQ(std::string(error.what()), "'" + std::string(80, '1') + "...' (81 characters) is not a valid integer value");
+        EXPECT_EQ(std::string(error.what()),
+                  "'" + std::string(80, '1') + "...' (81 characters) is not a valid integer value");
     }
 }
 
@@ -465,7 +489,10 @@ struct Rounding {
     Extended expected;
 
     // Printed by name: the raw bytes would include padding that was never set.
-    friend void PrintTo(const Rounding& c, std::ostream* out) { *out << static_cast<double>(c.value) << " to " << c.digits << " digits"; }
+    friend void PrintTo(const Rounding& c, std::ostream* out)
+    {
+        *out << static_cast<double>(c.value) << " to " << c.digits << " digits";
+    }
 };
 
 class RoundToSignificantDigits : public testing::TestWithParam<Rounding> {};

@@ -68,7 +68,8 @@ TEST(LaunchProgram, PassesEveryWordLiterallyWithNoShell)
 {
     TempFolder drive;
     const FakeProgram program(drive / "VELK" / "$HOME" / "p;q.exe", drive.path(), "odd");
-    ASSERT_TRUE(launchProgram("C://VELK//$HOME//p;q.exe a;b $HOME `id` $(id) 'x' *", 1, DriveMapping(drive.path())));
+    ASSERT_TRUE(
+        launchProgram("C://VELK//$HOME//p;q.exe a;b $HOME `id` $(id) 'x' *", 1, DriveMapping(drive.path())));
     EXPECT_EQ(program.releaseAndTakeRecord(), "released\na;b\n$HOME\n`id`\n$(id)\n'x'\n*\n");
 }
 

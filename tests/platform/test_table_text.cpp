@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -43,8 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"LfCrIsTwoBreaks", "a\n\rb", {"a", "", "b"}, "a\r\n\r\nb"},
                     SplitCase{"EmptyLinesKept", "\r\n\r\nx", {"", "", "x"}, "\r\n\r\nx"},
                     SplitCase{"OnlyABreak", "\n", {""}, "\r\n"},
-                    SplitCase{"BytesNotUtf8", "\xff\xfe 1\n\x80", {"\xff\xfe 1", "\x80"}, "\xff\xfe 1\r\n\x80"},
-                    SplitCase{"NulBytesKept", std::string("a\0b\nc", 5), {std::string("a\0b", 3), "c"},
+                    SplitCase{
+                        "BytesNotUtf8", "\xff\xfe 1\n\x80", {"\xff\xfe 1", "\x80"}, "\xff\xfe 1\r\n\x80"},
+                    SplitCase{"NulBytesKept",
+                              std::string("a\0b\nc", 5),
+                              {std::string("a\0b", 3), "c"},
                               std::string("a\0b\r\nc", 6)}),
     [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
 
@@ -69,7 +72,7 @@ TEST(TableText, SetLineReplacesOrAppends)
 }
 
 class TableTextFiles : public testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         folder_ = std::filesystem::temp_directory_path() / ("specdesk-tabletext-" + std::to_string(getpid()));
@@ -177,7 +180,8 @@ TEST_F(TableTextFiles, ALargeTableWithOtherBreaksIsSavedWholeWithCrLf)
 TEST(LineStarts, OffsetsBeyondFourGibibytesComeBackWhole)
 {
     constexpr std::size_t gib4 = std::size_t{1} << 32;
-    const std::vector<std::size_t> offsets = {0, 17, gib4 - 1, gib4, gib4 + 5, 3 * gib4 + 2, 3 * gib4 + 2, 5 * gib4};
+    const std::vector<std::size_t> offsets = {0,        17,           gib4 - 1,     gib4,
+                                              gib4 + 5, 3 * gib4 + 2, 3 * gib4 + 2, 5 * gib4};
     LineStarts starts;
     for (std::size_t offset : offsets)
         starts.push_back(offset);

@@ -2,10 +2,10 @@
 
 #include "support/example_axes.h"
 
+#include "core/app_state.h"
 #include "platform/colour.h"
 #include "platform/picture.h"
 #include "platform/raster.h"
-#include "core/app_state.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,8 @@ inline ::testing::AssertionResult pixelIs(const Raster& raster, int x, int y, Co
     const Colour got = raster.pixel(x, y);
     if (got == expected)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is 0x" << std::hex << got
-                                         << ", expected 0x" << expected;
+    return ::testing::AssertionFailure()
+           << "pixel (" << x << ", " << y << ") is 0x" << std::hex << got << ", expected 0x" << expected;
 }
 
 /** Every pixel of the box [x0, x1] x [y0, y1] has colour `expected`. */
@@ -45,8 +45,9 @@ inline ::testing::AssertionResult samePicture(const Raster& got, const Raster& e
     for (int y = 0; y < got.height(); ++y)
         for (int x = 0; x < got.width(); ++x)
             if (got.pixel(x, y) != expected.pixel(x, y))
-                return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is 0x" << std::hex
-                                                     << got.pixel(x, y) << ", expected 0x" << expected.pixel(x, y);
+                return ::testing::AssertionFailure()
+                       << "pixel (" << x << ", " << y << ") is 0x" << std::hex << got.pixel(x, y)
+                       << ", expected 0x" << expected.pixel(x, y);
     if (!(got == expected))
         return ::testing::AssertionFailure() << "the pictures differ in their palettes";
     return ::testing::AssertionSuccess();
@@ -86,7 +87,6 @@ inline void setExactAxes(AppState& s)
     s.YStart = 0;
     s.YStep = 0.5L;
 }
-
 
 /** The data value whose column is `column` on the exact axes. */
 inline Extended xForColumn(Extended column)

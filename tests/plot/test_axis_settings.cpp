@@ -28,16 +28,16 @@ struct ValueCase {
 TEST(AxisValues, StoreRewriteAndShowTheEnd)
 {
     const ValueCase cases[] = {
-        {"X step with a point", Button2Click, &Controls::Edit5, &AppState::XStep, &Controls::StaticText6, "0.5", "0,5",
-         0.5L, "0,5", "4005"},
-        {"X step with a comma", Button2Click, &Controls::Edit5, &AppState::XStep, &Controls::StaticText6, "0,5", "0,5",
-         0.5L, "0,5", "4005"},
-        {"X start, trailing zero", Button3Click, &Controls::Edit2, &AppState::XStart, &Controls::StaticText6, "2.50",
-         "2,50", 2.5L, "2,5", "1002,5"},
-        {"Y start, negative", Button6Click, &Controls::Edit6, &AppState::YStart, &Controls::StaticText7, "-0.5",
-         "-0,5", -0.5L, "-0,5", "0,5"},
-        {"Y step, exponent", Button9Click, &Controls::Edit9, &AppState::YStep, &Controls::StaticText7, "2.5e-1",
-         "2,5e-1", 0.25L, "0,25", "2,5"},
+        {"X step with a point", Button2Click, &Controls::Edit5, &AppState::XStep, &Controls::StaticText6,
+         "0.5", "0,5", 0.5L, "0,5", "4005"},
+        {"X step with a comma", Button2Click, &Controls::Edit5, &AppState::XStep, &Controls::StaticText6,
+         "0,5", "0,5", 0.5L, "0,5", "4005"},
+        {"X start, trailing zero", Button3Click, &Controls::Edit2, &AppState::XStart, &Controls::StaticText6,
+         "2.50", "2,50", 2.5L, "2,5", "1002,5"},
+        {"Y start, negative", Button6Click, &Controls::Edit6, &AppState::YStart, &Controls::StaticText7,
+         "-0.5", "-0,5", -0.5L, "-0,5", "0,5"},
+        {"Y step, exponent", Button9Click, &Controls::Edit9, &AppState::YStep, &Controls::StaticText7,
+         "2.5e-1", "2,5e-1", 0.25L, "0,25", "2,5"},
     };
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -139,8 +139,8 @@ TEST(AxisSettingsRefused, KeepEverythingButSeparatorAndWorkString)
         TestApp t;
         setExampleAxes(t.state);
         const AppState before = t.state;
-        for (Control* display : {&t.controls.StaticText6, &t.controls.StaticText7, &t.controls.Label11,
-                                 &t.controls.Label12})
+        for (Control* display :
+             {&t.controls.StaticText6, &t.controls.StaticText7, &t.controls.Label11, &t.controls.Label12})
             display->text = "shown before";
         (t.controls.*c.edit).text = c.text;
         t.run(c.handler);
@@ -152,8 +152,8 @@ TEST(AxisSettingsRefused, KeepEverythingButSeparatorAndWorkString)
         if (hinted)
             EXPECT_EQ(seen[1], std::string("hint: ") + c.hint);
         EXPECT_EQ((t.controls.*c.edit).text, c.text);
-        for (const Control* display : {&t.controls.StaticText6, &t.controls.StaticText7, &t.controls.Label11,
-                                       &t.controls.Label12})
+        for (const Control* display :
+             {&t.controls.StaticText6, &t.controls.StaticText7, &t.controls.Label11, &t.controls.Label12})
             EXPECT_EQ(display->text, "shown before");
         EXPECT_EQ(t.state.XStart, before.XStart);
         EXPECT_EQ(t.state.XStep, before.XStep);

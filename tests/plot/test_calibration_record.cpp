@@ -60,7 +60,8 @@ struct RecordCase {
 TEST(CalibrationRecord, WritesTheStateAsItIs)
 {
     const RecordCase cases[] = {
-        {"negative steps and pixels", ',', -3, -233, 750, 4000, 5000, 100, "-3 ;-233 ;50 ;750 ;4000;5000;100\r\n"},
+        {"negative steps and pixels", ',', -3, -233, 750, 4000, 5000, 100,
+         "-3 ;-233 ;50 ;750 ;4000;5000;100\r\n"},
         {"comma separator", ',', 10, 70, 750, -0.5L, 4.5L, 0.5L, "10 ;70 ;50 ;750 ;-0,5;4,5;0,5\r\n"},
         {"before any conversion", '.', 10, 70, 750, -0.5L, 4.5L, 0.5L, "10 ;70 ;50 ;750 ;-0.5;4.5;0.5\r\n"},
         {"general format", ',', 701, 0, 50, 1e-5L, 1e20L, 123456789012345678.0L,

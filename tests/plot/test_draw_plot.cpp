@@ -2,9 +2,9 @@
 
 #include "platform/bitmap_file.h"
 #include "platform/number_conversions.h"
-#include "plot/pixel_mapping.h"
 #include "plot/axis_settings.h"
 #include "plot/draw_plot.h"
+#include "plot/pixel_mapping.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ void setCurve(SpectrumArray& xs, SpectrumArray& ys, Points points)
 }
 
 class DrawPlotTest : public ::testing::Test {
-protected:
+  protected:
     DrawPlotTest() { t.app->DecimalSeparator = ','; }
 
     const Raster& picture() const { return t.controls.Image1.picture.raster(); }
@@ -432,7 +432,7 @@ TEST_F(DrawPlotTest, FarOutPointsDrawTheLineTheyDefine)
         Pixel sameFrom; // the same line, drawn by the canvas between near ends
         Pixel sameTo;
     };
-    const Extended within = 2097152;    // 2^21: columns about 1.1e9
+    const Extended within = 2097152;          // 2^21: columns about 1.1e9
     const Extended beyond = 1099511627776.0L; // 2^40: columns about 5.8e14
     const Case cases[] = {
         {"far end within 32 bits", 0, within, pixelOfK(0), pixelOfK(2097152)},

@@ -22,7 +22,10 @@ struct ColumnCase {
     std::int32_t column;
 
     // Printed by name: the raw bytes would include padding that was never set.
-    friend void PrintTo(const ColumnCase& c, std::ostream* out) { *out << "x " << static_cast<double>(c.x) << " -> column " << c.column; }
+    friend void PrintTo(const ColumnCase& c, std::ostream* out)
+    {
+        *out << "x " << static_cast<double>(c.x) << " -> column " << c.column;
+    }
 };
 
 class ColumnMapping : public ::testing::TestWithParam<ColumnCase> {};
@@ -35,16 +38,16 @@ TEST_P(ColumnMapping, TruncatesTowardZero)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ColumnMapping,
-    ::testing::Values(ColumnCase{4000, 4000, 5000, 750, 50},      // start value on the origin
-                      ColumnCase{5000, 4000, 5000, 750, 750},     // end value on the last tick
-                      ColumnCase{4100, 4000, 5000, 750, 120},     // a tick value on its tick
-                      ColumnCase{103.75L, 0, 1024, 750, 120},     // 120.92: truncated, not rounded
-                      ColumnCase{-74, 0, 1024, 750, 0},           // -0.59: toward zero, not down
-                      ColumnCase{-75.5L, 0, 1024, 750, -1},       // -1.61
-                      ColumnCase{512, 0, 1024, 50, 50},           // no pixels per step: column 50
-                      ColumnCase{3000, 4000, 5000, 750, -650},    // left of the axis: not clipped
-                      ColumnCase{2000, 5000, 4000, 750, 2150},    // a reversed axis maps as written
-                      ColumnCase{1e12L, 0, 1, 750, Limit},        // beyond 32 bits: held at the limit
+    ::testing::Values(ColumnCase{4000, 4000, 5000, 750, 50},   // start value on the origin
+                      ColumnCase{5000, 4000, 5000, 750, 750},  // end value on the last tick
+                      ColumnCase{4100, 4000, 5000, 750, 120},  // a tick value on its tick
+                      ColumnCase{103.75L, 0, 1024, 750, 120},  // 120.92: truncated, not rounded
+                      ColumnCase{-74, 0, 1024, 750, 0},        // -0.59: toward zero, not down
+                      ColumnCase{-75.5L, 0, 1024, 750, -1},    // -1.61
+                      ColumnCase{512, 0, 1024, 50, 50},        // no pixels per step: column 50
+                      ColumnCase{3000, 4000, 5000, 750, -650}, // left of the axis: not clipped
+                      ColumnCase{2000, 5000, 4000, 750, 2150}, // a reversed axis maps as written
+                      ColumnCase{1e12L, 0, 1, 750, Limit},     // beyond 32 bits: held at the limit
                       ColumnCase{-1e12L, 0, 1, 750, -Limit},
                       ColumnCase{Huge, -Huge, Huge, 50, Limit})); // inf / inf is NaN: held at the limit
 
@@ -56,7 +59,10 @@ struct RowCase {
     std::int32_t row;
 
     // Printed by name: the raw bytes would include padding that was never set.
-    friend void PrintTo(const RowCase& c, std::ostream* out) { *out << "y " << static_cast<double>(c.y) << " -> row " << c.row; }
+    friend void PrintTo(const RowCase& c, std::ostream* out)
+    {
+        *out << "y " << static_cast<double>(c.y) << " -> row " << c.row;
+    }
 };
 
 class RowMapping : public ::testing::TestWithParam<RowCase> {};

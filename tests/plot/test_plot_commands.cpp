@@ -73,7 +73,7 @@ TEST(PlotButton, AFailedReadDrawsNothing)
 }
 
 class SaveCommand : public ::testing::Test {
-protected:
+  protected:
     std::string chosen(const char* name) const { return (t.drive.root() / name).string(); }
     TestApp t;
 };

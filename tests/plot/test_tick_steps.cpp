@@ -132,7 +132,8 @@ TEST(UncoveredLabelSteps, FinishesForTheLargestStepCount)
         EXPECT_EQ(visible.back(), MaxSteps);
         EXPECT_LE(visible.size(), static_cast<std::size_t>(MaxLabelLength));
         for (std::size_t k = 1; k < visible.size(); ++k)
-            EXPECT_GT(labelLength(visible[k - 1], a), labelLength(visible[k], a)) << "tick " << visible[k - 1];
+            EXPECT_GT(labelLength(visible[k - 1], a), labelLength(visible[k], a))
+                << "tick " << visible[k - 1];
     }
 }
 

@@ -56,7 +56,7 @@ inline bool JsonValue::has(std::string_view key) const
 }
 
 class JsonReader {
-public:
+  public:
     static JsonValue parse(std::string_view text)
     {
         JsonReader reader(text);
@@ -67,12 +67,13 @@ public:
         return value;
     }
 
-private:
+  private:
     explicit JsonReader(std::string_view text) : text_(text) {}
 
     void skipBlanks()
     {
-        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t'))
+        while (at_ < text_.size() &&
+               (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t'))
             ++at_;
     }
     char peek()
@@ -137,7 +138,8 @@ private:
         } else {
             result.type = JsonValue::Type::Number;
             const std::size_t start = at_;
-            while (at_ < text_.size() && std::string_view("+-0123456789.eE").find(text_[at_]) != std::string_view::npos)
+            while (at_ < text_.size() &&
+                   std::string_view("+-0123456789.eE").find(text_[at_]) != std::string_view::npos)
                 ++at_;
             if (start == at_)
                 throw std::runtime_error("unexpected character at " + std::to_string(at_));
@@ -164,16 +166,33 @@ private:
             }
             const char e = text_.at(at_++);
             switch (e) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case '/':
+                out += '/';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
             case 'u': {
-                const unsigned code = static_cast<unsigned>(std::stoul(std::string(text_.substr(at_, 4)), nullptr, 16));
+                const unsigned code =
+                    static_cast<unsigned>(std::stoul(std::string(text_.substr(at_, 4)), nullptr, 16));
                 at_ += 4;
                 if (code < 0x80) {
                     out += static_cast<char>(code);
@@ -187,7 +206,8 @@ private:
                 }
                 break;
             }
-            default: throw std::runtime_error("bad escape");
+            default:
+                throw std::runtime_error("bad escape");
             }
         }
     }

@@ -7,8 +7,7 @@
 
 namespace {
 
-template <typename Step>
-Step parsedAs(const std::string& line)
+template <typename Step> Step parsedAs(const std::string& line)
 {
     const auto step = parseScriptLine(line);
     EXPECT_TRUE(step.has_value()) << line;

@@ -42,7 +42,8 @@ ProgramRun runProgram(const TempDrive& drive, const std::vector<std::string>& ar
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text = *entry;
-        if (text.rfind("SPECDESK_DRIVE_C=", 0) != 0 && text.rfind("LC_", 0) != 0 && text.rfind("LANG", 0) != 0)
+        if (text.rfind("SPECDESK_DRIVE_C=", 0) != 0 && text.rfind("LC_", 0) != 0 &&
+            text.rfind("LANG", 0) != 0)
             environment.push_back(text);
     }
     environment.push_back("SPECDESK_DRIVE_C=" + drive.root().string());
@@ -81,7 +82,8 @@ ProgramRun runProgram(const TempDrive& drive, const std::vector<std::string>& ar
 }
 
 // Runs `script` (written to a file) with `arguments` after it.
-ProgramRun runScript(const TempDrive& drive, const std::string& script, std::vector<std::string> arguments = {})
+ProgramRun runScript(const TempDrive& drive, const std::string& script,
+                     std::vector<std::string> arguments = {})
 {
     const auto scriptPath = drive.root() / "script.txt";
     writeFileBytes(scriptPath, script);
@@ -114,22 +116,27 @@ TEST(ScriptProgram, OpenPreplotPlotPickAndFit)
     const std::string table = examples + "halpha_two_column.txt";
     const auto dump = drive.root() / "state.json";
     const auto picture = drive.root() / "plot.bmp";
-    const ProgramRun run = runScript(drive, "answer open " + table + "\n"
-                                            "click ToolButton1\n"
-                                            "click Button1\n"
-                                            "click Button11\n"
-                                            "mouseup Image1 100 300\n"
-                                            "mouseup Image1 400 290 right\n"
-                                            "mouseup Image1 700 280\n"
-                                            "click Button15\n"
-                                            "check CheckBox10\n"
-                                            "check CheckBox3\n"
-                                            "click Button11\n"
-                                            "dump " + dump.string() + "\n"
-                                            "picture " + picture.string() + "\n");
+    const ProgramRun run = runScript(drive, "answer open " + table +
+                                                "\n"
+                                                "click ToolButton1\n"
+                                                "click Button1\n"
+                                                "click Button11\n"
+                                                "mouseup Image1 100 300\n"
+                                                "mouseup Image1 400 290 right\n"
+                                                "mouseup Image1 700 280\n"
+                                                "click Button15\n"
+                                                "check CheckBox10\n"
+                                                "check CheckBox3\n"
+                                                "click Button11\n"
+                                                "dump " +
+                                                dump.string() +
+                                                "\n"
+                                                "picture " +
+                                                picture.string() + "\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "open-dialog: [TABLE TEXT] [*.txt] -> " + table + "\n"
-                       "message: LOADED LEFT TABLE\n");
+    EXPECT_EQ(run.out, "open-dialog: [TABLE TEXT] [*.txt] -> " + table +
+                           "\n"
+                           "message: LOADED LEFT TABLE\n");
     EXPECT_EQ(run.err, "");
 
     const JsonValue snapshot = snapshotFile(dump);
@@ -173,8 +180,8 @@ TEST(ScriptProgram, OpenPreplotPlotPickAndFit)
         EXPECT_EQ(line.find(','), std::string::npos) << line;
         const std::size_t gap = line.find("    ");
         ASSERT_NE(gap, std::string::npos) << line;
-        EXPECT_NEAR(static_cast<double>(std::strtold(line.c_str() + gap + 4, nullptr)), static_cast<double>(expected),
-                    1e-12 * std::abs(static_cast<double>(expected)))
+        EXPECT_NEAR(static_cast<double>(std::strtold(line.c_str() + gap + 4, nullptr)),
+                    static_cast<double>(expected), 1e-12 * std::abs(static_cast<double>(expected)))
             << line;
         EXPECT_EQ(controls["Memo2"]["lines"].items[i].text + "\r", line);
     }
@@ -208,11 +215,13 @@ TEST(ScriptProgram, CalibratorModeWritesTheCalibrationRecordOnPlot)
     TempDrive drive;
     const auto dump = drive.root() / "calibrator.json";
     const ProgramRun run = runScript(drive,
-                                     "answer open " + examples + "halpha_two_column.txt\n"
-                                     "click FileOpenItem\n"
-                                     "click Button1\n"
-                                     "click Button11\n"
-                                     "dump " + dump.string() + "\n",
+                                     "answer open " + examples +
+                                         "halpha_two_column.txt\n"
+                                         "click FileOpenItem\n"
+                                         "click Button1\n"
+                                         "click Button11\n"
+                                         "dump " +
+                                         dump.string() + "\n",
                                      {"a68s68r"});
     ASSERT_EQ(run.status, 0) << run.err;
     const JsonValue snapshot = snapshotFile(dump);
@@ -238,17 +247,20 @@ TEST(ScriptProgram, SampleSpectraInEveryLayout)
     for (const Case& c : cases) {
         TempDrive drive;
         const auto dump = drive.root() / "sample.json";
-        const ProgramRun run = runScript(drive, std::string(c.setup) + "answer open " + examples + c.file + "\n"
-                                                "click ToolButton1\n"
-                                                "click Button1\n"
-                                                "dump " + dump.string() + "\n");
+        const ProgramRun run = runScript(drive, std::string(c.setup) + "answer open " + examples + c.file +
+                                                    "\n"
+                                                    "click ToolButton1\n"
+                                                    "click Button1\n"
+                                                    "dump " +
+                                                    dump.string() + "\n");
         ASSERT_EQ(run.status, 0) << c.file << ": " << run.err;
         EXPECT_THAT(run.out, ::testing::Not(HasSubstr("error:"))) << c.file;
         const JsonValue state = snapshotFile(dump)["state"];
         EXPECT_EQ(state["PointCount"].integer(), static_cast<long long>(c.points)) << c.file;
         ASSERT_EQ(state["SpectrumX"].items.size(), c.points) << c.file;
         EXPECT_EQ(state["SpectrumX"].items[0].text, c.firstX) << c.file;
-        EXPECT_NEAR(static_cast<double>(extended(state["SpectrumY"].items[0])), static_cast<double>(c.firstY), 1e-12)
+        EXPECT_NEAR(static_cast<double>(extended(state["SpectrumY"].items[0])), static_cast<double>(c.firstY),
+                    1e-12)
             << c.file;
     }
 }
@@ -308,8 +320,8 @@ TEST(ScriptProgram, CloseStopsTheScript)
 {
     TempDrive drive;
     const auto dump = drive.root() / "never.json";
-    const ProgramRun run = runScript(drive, "click HelpAboutItem\nclick FileExitItem\ndump " + dump.string() +
-                                                "\nnot a verb\n");
+    const ProgramRun run =
+        runScript(drive, "click HelpAboutItem\nclick FileExitItem\ndump " + dump.string() + "\nnot a verb\n");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "about\nclose\n");
     EXPECT_EQ(readFileBytes(dump), "<missing>");
@@ -323,41 +335,54 @@ TEST(ScriptProgram, ReadOutZoomPanAndExportThePlot)
     const std::string table = examples + "halpha_two_column.txt";
     const auto svg = drive.root() / "plot.svg";
     const auto png = drive.root() / "plot@2x.png";
-    const ProgramRun run = runScript(drive, "answer open " + table + "\n"
-                                            "click ToolButton1\n"
-                                            "click Button1\n"
-                                            "click Button11\n"
-                                            "mousemove Image1 400 300\n"
-                                            "mousemove Image1 10 300\n"
-                                            "wheel Image1 400 300 3\n"
-                                            "wheel Image1 400 200 2 shift\n"
-                                            "drag Image1 400 300 463 300 middle\n"
-                                            "key Z\n"
-                                            "drag Image1 300 100 500 400\n"
-                                            "mouseup Image1 300 300\n"
-                                            "key Home\n"
-                                            "wheel Image1 400 300 200\n"
-                                            "answer save " + svg.string() + "\n"
-                                            "click PlotExportSvg1\n"
-                                            "answer save " + png.string() + "\n"
-                                            "click PlotExportPng1\n");
+    const ProgramRun run = runScript(drive, "answer open " + table +
+                                                "\n"
+                                                "click ToolButton1\n"
+                                                "click Button1\n"
+                                                "click Button11\n"
+                                                "mousemove Image1 400 300\n"
+                                                "mousemove Image1 10 300\n"
+                                                "wheel Image1 400 300 3\n"
+                                                "wheel Image1 400 200 2 shift\n"
+                                                "drag Image1 400 300 463 300 middle\n"
+                                                "key Z\n"
+                                                "drag Image1 300 100 500 400\n"
+                                                "mouseup Image1 300 300\n"
+                                                "key Home\n"
+                                                "wheel Image1 400 300 200\n"
+                                                "answer save " +
+                                                svg.string() +
+                                                "\n"
+                                                "click PlotExportSvg1\n"
+                                                "answer save " +
+                                                png.string() +
+                                                "\n"
+                                                "click PlotExportPng1\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, "open-dialog: [TABLE TEXT] [*.txt] -> " + table + "\n"
-                       "status: X=6610  Y=1,44   nearest point 295: X=6610  Y=1,10962\n"
-                       "status: Outside the axes\n"
-                       "status: X 6520 to 6700 step 20, Y 0 to 3,6 step 0,36\n"
-                       "status: X 6520 to 6700 step 20, Y 0,5 to 3,5 step 0,5\n"
-                       "status: X 6504 to 6684 step 20, Y 0,5 to 3,5 step 0,5\n"
-                       "status: Zoom box on: drag a rectangle to zoom\n"
-                       "status: X 6560 to 6630 step 10, Y 1 to 3,2 step 0,2\n"
-                       "status: Zoom box too small: drag a rectangle over the plot\n"
-                       "status: X 6460 to 6760 step 30, Y 0 to 3,6 step 0,36\n"
-                       "status: Cannot zoom in further: the span would be below 1E-12 of the values\n"
-                       "save-dialog: [svg] [plot.svg] -> " + svg.string() + "\n"
-                       "status: Plot saved as SVG: " + svg.string() + "\n"
-                       "save-dialog: [png] [plot.png] -> " + png.string() + "\n"
-                       "status: Plot saved as PNG (2x): " + png.string() + "\n");
+    EXPECT_EQ(run.out, "open-dialog: [TABLE TEXT] [*.txt] -> " + table +
+                           "\n"
+                           "status: X=6610  Y=1,44   nearest point 295: X=6610  Y=1,10962\n"
+                           "status: Outside the axes\n"
+                           "status: X 6520 to 6700 step 20, Y 0 to 3,6 step 0,36\n"
+                           "status: X 6520 to 6700 step 20, Y 0,5 to 3,5 step 0,5\n"
+                           "status: X 6504 to 6684 step 20, Y 0,5 to 3,5 step 0,5\n"
+                           "status: Zoom box on: drag a rectangle to zoom\n"
+                           "status: X 6560 to 6630 step 10, Y 1 to 3,2 step 0,2\n"
+                           "status: Zoom box too small: drag a rectangle over the plot\n"
+                           "status: X 6460 to 6760 step 30, Y 0 to 3,6 step 0,36\n"
+                           "status: Cannot zoom in further: the span would be below 1E-12 of the values\n"
+                           "save-dialog: [svg] [plot.svg] -> " +
+                           svg.string() +
+                           "\n"
+                           "status: Plot saved as SVG: " +
+                           svg.string() +
+                           "\n"
+                           "save-dialog: [png] [plot.png] -> " +
+                           png.string() +
+                           "\n"
+                           "status: Plot saved as PNG (2x): " +
+                           png.string() + "\n");
     EXPECT_EQ(readFileBytes(svg).rfind("<?xml", 0), 0u);
     EXPECT_EQ(readFileBytes(png).substr(1, 3), "PNG");
 }

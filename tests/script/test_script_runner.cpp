@@ -43,7 +43,9 @@ TEST_F(RunnerFixture, SetsEditTextsCheckBoxesRadioButtonsAndTableLines)
                                "uncheck CheckBox11\n"
                                "select RadioButton4\n"
                                "select RadioButton1\n"
-                               "table Memo1 " + (t.drive.root() / "table.txt").string() + "\n"
+                               "table Memo1 " +
+                               (t.drive.root() / "table.txt").string() +
+                               "\n"
                                "line Memo1 1 30 40\n"
                                "line Memo1 2 50 60\n"
                                "line Memo2 0 replaced\n";
@@ -120,7 +122,8 @@ TEST_F(RunnerFixture, OpenDialogAnsweredLoadsTheRightTable)
     const auto file = t.drive.root() / "spectrum one.txt";
     writeFileBytes(file, "6500 1.5\n6501 1.75\n");
     ASSERT_EQ(run("answer open " + file.string() + "\nclick ToolButton1\n"), ScriptRan) << faults;
-    EXPECT_EQ(t.takeSeen(), (std::vector<std::string>{"open-dialog: [TABLE TEXT] [*.txt] -> " + file.string()}));
+    EXPECT_EQ(t.takeSeen(),
+              (std::vector<std::string>{"open-dialog: [TABLE TEXT] [*.txt] -> " + file.string()}));
     EXPECT_EQ(t.controls.Memo1.lines.lines(), (std::vector<std::string>{"6500 1.5", "6501 1.75"}));
     EXPECT_EQ(readFileBytes(t.drive.native("C://VELK//KOLDAR//F0.txt")), "6500 1.5\r\n6501 1.75\r\n");
 }
@@ -128,7 +131,8 @@ TEST_F(RunnerFixture, OpenDialogAnsweredLoadsTheRightTable)
 TEST_F(RunnerFixture, CloseStopsTheScript)
 {
     // The lines after the close are not even read: a faulty one does no harm.
-    EXPECT_EQ(run("text Edit2 before\nclick FileExitItem\ntext Edit2 after\nnonsense\n"), ScriptRan) << faults;
+    EXPECT_EQ(run("text Edit2 before\nclick FileExitItem\ntext Edit2 after\nnonsense\n"), ScriptRan)
+        << faults;
     EXPECT_EQ(t.takeSeen(), (std::vector<std::string>{"close"}));
     EXPECT_EQ(t.controls.Edit2.text, "before");
 }
@@ -154,7 +158,8 @@ TEST_F(RunnerFixture, ProgramErrorsAreOutputLinesNotFaults)
 
 TEST_F(RunnerFixture, MouseUpPicksAPointWithAnyButton)
 {
-    ASSERT_EQ(run("mouseup Image1 50 480\nmouseup Label9 3 4 right\nmouseup Image1 60 470 middle\n"), ScriptRan)
+    ASSERT_EQ(run("mouseup Image1 50 480\nmouseup Label9 3 4 right\nmouseup Image1 60 470 middle\n"),
+              ScriptRan)
         << faults;
     EXPECT_EQ(t.state.PickCount, 3);
     EXPECT_EQ(t.controls.Label13.text, "k fit=3");
@@ -163,7 +168,8 @@ TEST_F(RunnerFixture, MouseUpPicksAPointWithAnyButton)
 TEST_F(RunnerFixture, PictureSavesTheRasterOrReportsTheError)
 {
     const auto file = t.drive.root() / "plot.bmp";
-    ASSERT_EQ(run("picture " + file.string() + "\npicture /nonexistent/folder/plot.bmp\n"), ScriptRan) << faults;
+    ASSERT_EQ(run("picture " + file.string() + "\npicture /nonexistent/folder/plot.bmp\n"), ScriptRan)
+        << faults;
     EXPECT_NE(readFileBytes(file), "<missing>");
     EXPECT_EQ(readFileBytes(file).substr(0, 2), "BM");
     const auto seen = t.takeSeen();

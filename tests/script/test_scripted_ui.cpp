@@ -1,5 +1,5 @@
-#include "script/scripted_ui.h"
 #include "core/command_runner.h"
+#include "script/scripted_ui.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>

@@ -13,10 +13,11 @@
  * its program would never let the test release it, so the record would say "timeout".
  */
 class FakeProgram {
-public:
+  public:
     /** @brief Writes the program at `program`; its release and record files go into `folder`,
      * named after `name`. */
-    FakeProgram(const std::filesystem::path& program, const std::filesystem::path& folder, const std::string& name)
+    FakeProgram(const std::filesystem::path& program, const std::filesystem::path& folder,
+                const std::string& name)
         : release_(folder / ("release-" + name)), record_(folder / ("record-" + name))
     {
         namespace fs = std::filesystem;
@@ -24,10 +25,17 @@ public:
         std::ofstream(program, std::ios::binary)
             << "#!/bin/sh\n"
                "i=0\n"
-               "while [ ! -e '" << release_.string() << "' ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i+1)); done\n"
-               "if [ -e '" << release_.string() << "' ]; then state=released; else state=timeout; fi\n"
-               "printf '%s\\n' \"$state\" \"$@\" > '" << record_.string() << ".part'\n"
-               "mv '" << record_.string() << ".part' '" << record_.string() << "'\n";
+               "while [ ! -e '"
+            << release_.string()
+            << "' ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i+1)); done\n"
+               "if [ -e '"
+            << release_.string()
+            << "' ]; then state=released; else state=timeout; fi\n"
+               "printf '%s\\n' \"$state\" \"$@\" > '"
+            << record_.string()
+            << ".part'\n"
+               "mv '"
+            << record_.string() << ".part' '" << record_.string() << "'\n";
         fs::permissions(program, fs::perms::owner_all);
     }
 
@@ -45,7 +53,7 @@ public:
         return text.str();
     }
 
-private:
+  private:
     std::filesystem::path release_;
     std::filesystem::path record_;
 };

@@ -12,7 +12,7 @@
  * "initialBMP.bmp", as the installation leaves them.
  */
 class TempDrive {
-public:
+  public:
     enum class Layout { Installed, FoldersOnly, Empty };
 
     explicit TempDrive(Layout layout = Layout::Installed);
@@ -28,7 +28,7 @@ public:
     /** @brief Writes the white 800 x 600 16-colour background into VELK. */
     void writeBackground() const;
 
-private:
+  private:
     std::filesystem::path root_;
 };
 

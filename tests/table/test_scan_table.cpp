@@ -1,6 +1,6 @@
+#include "core/command_runner.h"
 #include "platform/app_error.h"
 #include "support/test_app.h"
-#include "core/command_runner.h"
 #include "table/scan_table.h"
 
 #include <gtest/gtest.h>
