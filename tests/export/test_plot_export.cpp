@@ -142,13 +142,14 @@ TEST(PlotExport, CommandsWriteWholeFilesOrReport)
     plotHalphaExample(t);
     t.ui.queue({QueuedAnswer::Kind::Save, "C://VELK//plot@3x.png"});
     t.run(PlotExportPng1Click);
-    const DecodedPng png = decodePng(readWholeFile(t.app->path("C://VELK//plot@3x.png")));
+    const DecodedPng png = decodePng(readWholeFile(t.app->path("C://VELK//plot@3x.png"), MaxTableFileBytes));
     EXPECT_EQ(png.width, 2400);
     EXPECT_EQ(t.controls.StatusBar1.text, "Plot saved as PNG (3x): C://VELK//plot@3x.png");
 
     t.ui.queue({QueuedAnswer::Kind::Save, "C://VELK//plot.svg"});
     t.run(PlotExportSvg1Click);
-    EXPECT_EQ(readWholeFile(t.app->path("C://VELK//plot.svg")), plotSvg(t.controls.Image1.picture.drawing()));
+    EXPECT_EQ(readWholeFile(t.app->path("C://VELK//plot.svg"), MaxTableFileBytes),
+              plotSvg(t.controls.Image1.picture.drawing()));
 
     t.takeSeen();
     t.ui.queue({QueuedAnswer::Kind::Cancel, ""});
