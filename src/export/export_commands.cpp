@@ -40,7 +40,7 @@ void PlotExportPng1Click(App& app)
     const int scale = exportScaleOf(*chosen);
     const std::string bytes =
         encodePng(scale == 1 ? picture.raster() : replayScaled(picture.drawing(), scale));
-    replaceFileWhole(app.path(*chosen), bytes);
+    replaceFileWhole(app.path(*chosen), bytes, SaveKind::User);
     app.controls.StatusBar1.text = "Plot saved as PNG (" + std::to_string(scale) + "x): " + *chosen;
 }
 
@@ -49,6 +49,6 @@ void PlotExportSvg1Click(App& app)
     const auto chosen = app.ui.saveDialog({"svg", "plot.svg"});
     if (!chosen)
         return;
-    replaceFileWhole(app.path(*chosen), plotSvg(app.controls.Image1.picture.drawing()));
+    replaceFileWhole(app.path(*chosen), plotSvg(app.controls.Image1.picture.drawing()), SaveKind::User);
     app.controls.StatusBar1.text = "Plot saved as SVG: " + *chosen;
 }

@@ -21,6 +21,8 @@
 #include "plot/plot_navigation.h"
 #include "script/session_recorder.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -35,15 +37,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolButton>
-
-namespace {
-
-// The zoom box button sits on the tool bar right of the measurement buttons, in the room the tool
-// bar gains beyond its designed width.
-const QRect ZoomButtonPlace(1022, 4, 64, 22);
-
-} // namespace
 
 MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder) : app_(app), recorder_(recorder)
 {
@@ -72,13 +67,13 @@ MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder) : 
                                      menuBar()->findChild<QMenu*>(QStringLiteral("Help1")),
                                      [this](std::string_view controlName) { click(controlName, {}); });
     new FollowParentWidth(widget("ToolBar1"));
-    setMinimumSize(MinimumWindowWidth, MinimumWindowHeight);
-    // The designed size (widened so the tool bar shows the zoom box button after the measurement
-    // buttons, with the docks beside it) and place are set before start-up, so a message box of the
-    // start-up is centred where the window will show.
-    resize(ZoomButtonPlace.right() + 4 + continuumDock->sizeHint().width(),
-           ClientHeight + menuBar()->sizeHint().height());
     buildPlotNavigation(client_);
+    setMinimumSize(MinimumWindowWidth, MinimumWindowHeight);
+    // The designed size (with the docks beside it and the status bar below) and place are set before
+    // start-up, so a message box of the start-up is centred where the window will show.
+    continuumDock->setFixedWidth(continuumDock->sizeHint().width());
+    resize(ClientWidth + continuumDock->width() + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent),
+           ClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     move(4, 12);
 
     ui.attachWindow(this);
@@ -177,12 +172,14 @@ void MainWindow::buildPlotNavigation(QWidget* client)
     zoomBox_->setCheckable(true);
     zoomBox_->setToolTip(QStringLiteral("Zoom box (Z): drag a rectangle over the plot to zoom"));
     connect(zoomBox_, &QAction::triggered, this, [this] { perform(KeyStep{"Z"}, ZoomBox1Click); });
-    auto* zoomButton = new QToolButton(widget("ToolBar1"));
+    // The designed tool bar has no room left, so the zoom box button sits at the right end of the
+    // status bar, below the plot it acts on.
+    auto* zoomButton = new QToolButton(statusBar());
     zoomButton->setDefaultAction(zoomBox_);
     zoomButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     zoomButton->setAutoRaise(true);
     zoomButton->setFocusPolicy(Qt::NoFocus);
-    zoomButton->setGeometry(ZoomButtonPlace);
+    statusBar()->addPermanentWidget(zoomButton);
     widgets_.emplace("ZoomBox1", zoomButton);
 
     auto* menu = new QMenu(fromControlBytes(c.Plot1.text), menuBar());

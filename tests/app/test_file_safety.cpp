@@ -8,6 +8,7 @@
 #include "support/test_app.h"
 #include "table/axis_ranging.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -94,8 +95,10 @@ TEST(FileSafety, ATableLineWithANulByteIsQuotedWhole)
     t.setTable(t.controls.Memo1, std::string("1 2\r\n3\0 4\r\n", 11));
     t.run(Button1Click);
     const Seen seen = t.takeSeen();
-    ASSERT_FALSE(seen.empty());
-    EXPECT_NE(seen.back().find("'3\\0"), std::string::npos) << seen.back();
+    const auto error = std::find_if(seen.begin(), seen.end(),
+                                    [](const std::string& line) { return line.rfind("error: ", 0) == 0; });
+    ASSERT_NE(error, seen.end());
+    EXPECT_NE(error->find("'3\\0"), std::string::npos) << *error;
 }
 
 TEST(FileSafety, SaveButtonRespectsAProtectedFileAndFollowsALink)

@@ -158,7 +158,9 @@ TEST(PlotExport, CommandsWriteWholeFilesOrReport)
     t.run(PlotExportSvg1Click);
     const auto seen = t.takeSeen();
     ASSERT_EQ(seen.size(), 3u);
-    EXPECT_EQ(seen[2].rfind("error: Cannot create file \"C://NOWHERE//plot.svg\".", 0), 0u) << seen[2];
+    // The message names the real folder the program's path stands for.
+    const std::string realPath = t.app->path("C://NOWHERE//plot.svg").native.string();
+    EXPECT_EQ(seen[2].rfind("error: Cannot create file \"" + realPath + "\".", 0), 0u) << seen[2];
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -53,7 +54,7 @@ TEST_F(PlotWindowTest, ThePlotGrowsWithTheWindowAndAClickPicksTheSamePicturePixe
     window.show();
     const QRect memo = window.widget("Memo1")->geometry();
     const QRect group = window.widget("GroupBox1")->geometry();
-    EXPECT_EQ(window.centralWidget()->minimumSize(), QSize(ClientWidth, ClientHeight));
+    EXPECT_EQ(window.clientArea()->minimumSize(), QSize(ClientWidth, ClientHeight));
     window.resize(window.size() + QSize(DesignedViewWidth, DesignedViewHeight));
     QApplication::processEvents();
     ASSERT_EQ(view->size(), QSize(2 * DesignedViewWidth, 2 * DesignedViewHeight));
@@ -97,6 +98,7 @@ TEST_F(PlotWindowTest, MouseMovesReadOutAndWheelAndKeysZoom)
     // A Z typed into an edit box stays a Z.
     auto* title = widget<QLineEdit>("Edit8");
     title->setFocus();
+    title->end(false);
     QTest::keyClick(title, Qt::Key_Z);
     EXPECT_TRUE(app->controls.ZoomBox1.checked);
     EXPECT_EQ(title->text(), "TITLEz");
@@ -134,7 +136,7 @@ TEST_F(PlotWindowTest, ThePlotMenuHoldsZoomAndExport)
         EXPECT_EQ(item->text(), text) << name;
     }
     auto* zoom = widget<QToolButton>("ZoomBox1");
-    EXPECT_EQ(zoom->parentWidget(), window.widget("ToolBar1"));
+    EXPECT_TRUE(window.statusBar()->isAncestorOf(zoom)) << "the zoom box button sits in the status bar";
     zoom->click();
     EXPECT_TRUE(app->controls.ZoomBox1.checked);
     zoom->click();

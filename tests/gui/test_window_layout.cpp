@@ -78,8 +78,9 @@ TEST_F(LayoutTest, EveryControlOfTheModelHasItsWidgetOrMenuItemAndTheWidgetsFitT
         }
         QWidget* w = window.widget(name);
         ASSERT_NE(w, nullptr) << name;
-        if (name == "StatusBar1") {
-            EXPECT_TRUE(window.statusBar()->isAncestorOf(w)) << "the status bar lies below the client area";
+        if (name == "StatusBar1" || name == "ZoomBox1") {
+            EXPECT_TRUE(window.statusBar()->isAncestorOf(w))
+                << name << ": the status bar lies below the client area";
             continue;
         }
         // Controls added beyond the design live in docks beside the client area.
@@ -96,7 +97,10 @@ TEST_F(LayoutTest, CaptionSizeAndHiddenControls)
 {
     EXPECT_EQ(window.windowTitle(), "SDI Application");
     EXPECT_EQ(window.clientArea()->size(), QSize(ClientWidth, ClientHeight));
-    EXPECT_EQ(window.size(), QSize(ClientWidth, ClientHeight + window.menuBar()->sizeHint().height()));
+    // The window holds the client area, with the docks beside it and the status bar below it.
+    EXPECT_GE(window.width(), ClientWidth);
+    EXPECT_EQ(window.height(),
+              ClientHeight + window.menuBar()->sizeHint().height() + window.statusBar()->sizeHint().height());
     EXPECT_EQ(window.widget("ToolBar1")->geometry(), QRect(0, 0, ClientWidth, 30));
     EXPECT_FALSE(shown("Button10"));
     EXPECT_FALSE(shown("OleContainer1"));

@@ -161,11 +161,14 @@ TEST_F(UsabilityTest, TheWindowOpensAtItsDesignedSizeAndTheToolBarSpansItsWidth)
 
     window.resize(1270, 1000);
     QCoreApplication::processEvents();
-    EXPECT_EQ(window.clientArea()->width(), 1270);
-    EXPECT_EQ(widget<QWidget>("ToolBar1")->geometry(), QRect(0, 0, 1270, 30))
-        << "the tool bar spans the window";
-    EXPECT_EQ(widget<QWidget>("Button24")->geometry().topLeft(), QPoint(936, 664))
-        << "the controls keep their places";
+    // The client area takes the window's width beside the docks.
+    const int clientWidth = scrollArea()->viewport()->width();
+    EXPECT_GT(clientWidth, ClientWidth);
+    EXPECT_EQ(window.clientArea()->width(), clientWidth);
+    EXPECT_EQ(widget<QWidget>("ToolBar1")->geometry(), QRect(0, 0, clientWidth, 30))
+        << "the tool bar spans the client area";
+    EXPECT_EQ(widget<QWidget>("Button24")->geometry().left(), 936)
+        << "the controls keep their columns (those below the plot move down as the plot grows)";
     EXPECT_FALSE(scrollArea()->horizontalScrollBar()->isVisible());
 }
 
@@ -346,7 +349,9 @@ TEST_F(UsabilityTest, AMessageBeforeTheWindowShowsIsCentredWhereTheWindowWillBe)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QPoint windowCentre = window.geometry().center();
-    EXPECT_LE((box.center() - windowCentre).manhattanLength(), 4)
+    // Qt places the box by its size before the hint's text widens it, so its centre may move by up to
+    // half that growth; far from the top-left corner either way.
+    EXPECT_LE((box.center() - windowCentre).manhattanLength(), 32)
         << "box at " << box.x() << "," << box.y() << " size " << box.width() << "x" << box.height();
     EXPECT_GT(box.x(), window.x() + 100) << "not at the top-left corner";
 }
