@@ -17,7 +17,6 @@
 #include "gui/scrolling_client.h"
 #include "gui/table_editor.h"
 #include "gui/window_design.h"
-#include "measure/plot_mouse_up.h"
 #include "plot/plot_navigation.h"
 #include "script/session_recorder.h"
 
@@ -66,7 +65,6 @@ MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder) : 
     measurePanel_ = new MeasurePanel(*this, app_, widget("ToolBar1"),
                                      menuBar()->findChild<QMenu*>(QStringLiteral("Help1")),
                                      [this](std::string_view controlName) { click(controlName, {}); });
-    new FollowParentWidth(widget("ToolBar1"));
     buildPlotNavigation(client_);
     setMinimumSize(MinimumWindowWidth, MinimumWindowHeight);
     // The designed size (with the docks beside it and the status bar below) and place are set before
@@ -133,11 +131,10 @@ void MainWindow::buildControls(QWidget* client)
         connect(button, &QToolButton::clicked, this, [this, use] { click(use.control, use.action); });
     }
 
-    // Releases over the plot go through its mouse router (buildPlotNavigation).
-    for (const std::string_view name : {std::string_view("Label9")}) {
-        widget(name)->installEventFilter(new MouseReleaseFilter(
-            this, [this, name](int x, int y, Qt::MouseButton button) { mouseReleased(name, x, y, button); }));
-    }
+    // A release over the "X=" read-out picks as one over the plot does; releases over the plot itself
+    // go through its mouse router (buildPlotNavigation).
+    widget("Label9")->installEventFilter(new MouseReleaseFilter(
+        this, [this](int x, int y, Qt::MouseButton button) { mouseReleased("Label9", x, y, button); }));
 }
 
 QWidget* MainWindow::addControl(std::string_view name, QWidget* parent)
@@ -379,14 +376,7 @@ void MainWindow::mouseReleased(std::string_view controlName, int x, int y, Qt::M
     const MouseButton pressed = button == Qt::RightButton    ? MouseButton::Right
                                 : button == Qt::MiddleButton ? MouseButton::Middle
                                                              : MouseButton::Left;
-    const bool overPlot = controlName == "Image1";
-    perform(MouseUpStep{std::string(controlName), x, y, pressed}, [x, y, overPlot](App& app) {
-        // A release over the plot goes to the one routing of plot releases (a line mark or a pick).
-        if (overPlot)
-            Image1MouseUp(app, x, y);
-        else
-            MouseD(app, x, y);
-    });
+    perform(MouseUpStep{std::string(controlName), x, y, pressed}, [x, y](App& app) { MouseD(app, x, y); });
 }
 
 void MainWindow::standardClipboard(const ScriptStep& step, std::string_view actionName)

@@ -1,6 +1,5 @@
 #include "gui/scrolling_client.h"
 
-#include <QEvent>
 #include <QScrollArea>
 
 QScrollArea* scrollingClientArea(QWidget* client)
@@ -14,18 +13,4 @@ QScrollArea* scrollingClientArea(QWidget* client)
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(client);
     return scroll;
-}
-
-FollowParentWidth::FollowParentWidth(QWidget* child) : QObject(child), child_(child)
-{
-    QWidget* parent = child->parentWidget();
-    parent->installEventFilter(this);
-    child->resize(parent->width(), child->height());
-}
-
-bool FollowParentWidth::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Resize && watched == child_->parentWidget())
-        child_->resize(child_->parentWidget()->width(), child_->height());
-    return false;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QObject>
-
 class QScrollArea;
 class QWidget;
 
@@ -15,15 +13,3 @@ inline constexpr int MinimumWindowHeight = 480;
  * size, grows with the window above it and scrolls below it.
  */
 QScrollArea* scrollingClientArea(QWidget* client);
-
-/** @brief Keeps a child as wide as its parent (the tool bar across the whole client width). */
-class FollowParentWidth : public QObject {
-  public:
-    explicit FollowParentWidth(QWidget* child);
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    QWidget* child_;
-};

@@ -5,7 +5,6 @@
 #include "app/snapshot.h"
 #include "continuum/point_picking.h"
 #include "core/command_runner.h"
-#include "measure/plot_mouse_up.h"
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"
 #include "platform/bitmap_file.h"
