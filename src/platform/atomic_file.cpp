@@ -135,6 +135,8 @@ Outcome replaceByRename(const std::filesystem::path& target, const FilePath& fil
                 refuseToCreate(file, error);
         }
     }
+    if (const int error = replacement.reserve(bytes.size()))
+        refuseToCreate(file, error);
     if (const int error = replacement.write(bytes))
         refuseToCreate(file, error);
     // Working files are not synced: the rename alone guarantees that a reader sees the old file or the
