@@ -4,6 +4,7 @@
 #include "table/error_hints.h"
 #include "table/table_format.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -76,6 +77,8 @@ bool ScanTable(App& app)
         app.ui.showMessage("Too long file");
         return false;
     }
+    s.SpectrumX.prepareToWrite(static_cast<std::size_t>(std::max(count - start, 0)));
+    s.SpectrumY.prepareToWrite(static_cast<std::size_t>(std::max(count - start, 0)));
 
     int i = 0;
     for (int l = start; l < count; ++l) {
