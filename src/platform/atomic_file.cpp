@@ -2,6 +2,7 @@
 
 #include "platform/app_error.h"
 #include "platform/file_kind.h"
+#include "platform/memory_pages.h"
 #include "platform/replacement_file.h"
 
 #include <cerrno>
@@ -251,6 +252,7 @@ std::string readWholeFile(const FilePath& file, std::uint64_t maxBytes)
         throwFileError("Cannot read file", file, tooLarge);
     std::string content;
     content.reserve(static_cast<std::size_t>(info.st_size));
+    populateForWriting(content.data(), content.capacity());
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(in.value, buffer, sizeof buffer);

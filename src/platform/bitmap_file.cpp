@@ -2,6 +2,7 @@
 
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"
+#include "platform/memory_pages.h"
 
 #include <cstdint>
 #include <string>
@@ -391,6 +392,7 @@ std::string encodeBitmap(const Raster& raster)
 
     std::string out;
     out.reserve(pixelOffset + imageSize);
+    populateForWriting(out.data(), out.capacity());
     out += "BM";
     putU32(out, pixelOffset + imageSize);
     putU32(out, 0); // reserved

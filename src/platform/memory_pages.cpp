@@ -11,11 +11,12 @@
 
 void populateForWriting(void* start, std::size_t bytes)
 {
-    if (bytes == 0)
+    // A range within a few pages is faulted in as cheaply as the call would cost.
+    static const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    if (bytes < 4 * pageSize)
         return;
     // The call takes whole pages from a page boundary; the pages the range shares with other data
     // keep their contents too.
-    static const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
     const auto address = reinterpret_cast<std::uintptr_t>(start);
     const auto begin = address & ~(pageSize - 1);
     ::madvise(reinterpret_cast<void*>(begin), address + bytes - begin, MADV_POPULATE_WRITE);

@@ -1,5 +1,7 @@
 #include "platform/raster.h"
 
+#include "platform/memory_pages.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -65,10 +67,14 @@ Raster::Raster(int width, int height, int bitsPerPixel, std::vector<Colour> pale
                                         std::to_string(palette_.size()) + " palette entries");
         for (Colour& entry : palette_)
             entry &= 0xFFFFFF;
+        indices_.reserve(count);
+        populateForWriting(indices_.data(), count);
         indices_.assign(count, 0);
     } else if (bitsPerPixel == 24 || bitsPerPixel == 32) {
         if (!palette_.empty())
             throw std::invalid_argument("A " + std::to_string(bitsPerPixel) + "-bit raster has no palette");
+        colours_.reserve(count);
+        populateForWriting(colours_.data(), count * sizeof(Colour));
         colours_.assign(count, colours::Black);
     } else {
         throw std::invalid_argument("Unsupported colour depth: " + std::to_string(bitsPerPixel) +
