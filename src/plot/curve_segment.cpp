@@ -90,20 +90,19 @@ bool withinPixelLimit(PlotPoint point)
 
 } // namespace
 
-void drawCurveSegment(Picture& picture, PlotPoint from, PlotPoint to)
+Pixel drawCurveSegment(Picture& picture, PlotPoint from, PlotPoint to)
 {
-    // Ends that fit in 32 bits need no clipping here: the canvas clips them exactly.
+    const Pixel end = pixelOf(to);
+    // Ends that fit in 32 bits need no clipping here: the canvas clips them exactly, and the line
+    // starts where the pen stands.
     if (withinPixelLimit(from) && withinPixelLimit(to)) {
-        const Pixel start = pixelOf(from);
-        const Pixel end = pixelOf(to);
-        picture.moveTo(start.x, start.y);
         picture.lineTo(end.x, end.y);
-        return;
+        return end;
     }
     if (const auto inside = clipSegment(from, to)) {
         picture.moveTo(inside->first.x, inside->first.y);
         picture.lineTo(inside->second.x, inside->second.y);
     }
-    const Pixel end = pixelOf(to);
     picture.moveTo(end.x, end.y);
+    return end;
 }

@@ -15,9 +15,9 @@
 std::optional<std::pair<Pixel, Pixel>> clipSegment(PlotPoint a, PlotPoint b);
 
 /**
- * @brief Draws one step of a curve's line, from mapped point `from` (where the pen stands) to `to`,
- * with the pen colour, and leaves the pen on the pixel of `to`. Points far outside the picture are
- * clipped first, so that the pixels inside the picture are those of the line between the two points
- * and the time does not depend on how far out they lie.
+ * @brief Draws one step of a curve's line, from mapped point `from` (the pen stands on its pixel) to
+ * `to`, with the pen colour, and leaves the pen on the pixel of `to`, which it returns. Points far
+ * outside the picture are clipped first, so that the pixels inside the picture are those of the line
+ * between the two points and the time does not depend on how far out they lie.
  */
-void drawCurveSegment(Picture& picture, PlotPoint from, PlotPoint to);
+Pixel drawCurveSegment(Picture& picture, PlotPoint from, PlotPoint to);

@@ -73,15 +73,11 @@ void drawYTicks(App& app, Picture& picture)
     }
 }
 
-/** Maps a data point with the axis ends just drawn and keeps its pixel as the last point drawn. */
-PlotPoint mapPoint(AppState& s, Extended x, Extended y)
+/** Maps a data point with the axis ends just drawn. */
+PlotPoint mapPoint(const AppState& s, Extended x, Extended y)
 {
-    const PlotPoint point{mapToColumn(x, s.XStart, s.XAxisEnd, s.XAxisEndPixel),
-                          mapToRow(y, s.YStart, s.YAxisEnd, s.YAxisEndPixel)};
-    const Pixel pixel = pixelOf(point);
-    s.PointPixelX = pixel.x;
-    s.PointPixelY = pixel.y;
-    return point;
+    return {mapToColumn(x, s.XStart, s.XAxisEnd, s.XAxisEndPixel),
+            mapToRow(y, s.YStart, s.YAxisEnd, s.YAxisEndPixel)};
 }
 
 /** A point of a dotted curve: one black pixel, or a five-pixel plus mark with "Points". */
@@ -103,28 +99,34 @@ void drawDot(Picture& picture, Pixel p, bool plusMark)
 
 /**
  * One curve: points joined in array order with the pen colour `lineColour`, or dots when `dots` is
- * set. The pen colour is set at every point, as the result curve needs it.
+ * set. The pen colour is set at every point, as the result curve needs it. The pixel of each point
+ * is kept as the last point drawn.
  */
 void drawCurve(App& app, Picture& picture, const SpectrumArray& xs, const SpectrumArray& ys,
                std::int32_t count, bool dots, Colour lineColour)
 {
+    AppState& s = app.state;
     const bool plusMarks = app.controls.CheckBox8.checked;
     const std::int32_t n = std::clamp<std::int32_t>(count, 0, MaxPoints);
     PlotPoint previous{};
     for (std::int32_t i = 0; i < n; ++i) {
-        const PlotPoint point = mapPoint(app.state, xs[i], ys[i]);
+        const PlotPoint point = mapPoint(s, xs[i], ys[i]);
+        Pixel pixel{};
         if (dots) {
-            drawDot(picture, pixelOf(point), plusMarks);
-            continue;
-        }
-        picture.setPenColour(lineColour);
-        if (i == 0) {
-            const Pixel start = pixelOf(point);
-            picture.moveTo(start.x, start.y);
+            pixel = pixelOf(point);
+            drawDot(picture, pixel, plusMarks);
         } else {
-            drawCurveSegment(picture, previous, point);
+            picture.setPenColour(lineColour);
+            if (i == 0) {
+                pixel = pixelOf(point);
+                picture.moveTo(pixel.x, pixel.y);
+            } else {
+                pixel = drawCurveSegment(picture, previous, point);
+            }
+            previous = point;
         }
-        previous = point;
+        s.PointPixelX = pixel.x;
+        s.PointPixelY = pixel.y;
     }
 }
 

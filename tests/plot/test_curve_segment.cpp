@@ -64,4 +64,31 @@ TEST(ClipSegment, HoldsInfiniteAndNaNCoordinatesAtTheLimit)
     EXPECT_EQ(toNaN->second, (Pixel{10, Limit}));
 }
 
+// A curve drawn a segment at a time, near and far points mixed, is the polyline through the points'
+// pixels where it lies inside the picture, and each step leaves the pen on its point's pixel.
+TEST(DrawCurveSegment, JoinsThePixelsOfThePointsAndLeavesThePenOnTheLast)
+{
+    const PlotPoint points[] = {{10.7L, 20.2L},   {300.9L, 40.5L}, {5e12L, 100},   {400.2L, 500.8L},
+                                {-7e15L, -3e14L}, {20, 580.4L},    {790.1L, 10.9L}};
+    Picture bySegments;
+    bySegments.assign(Raster::blank16Colour());
+    const Pixel start = pixelOf(points[0]);
+    bySegments.moveTo(start.x, start.y);
+    for (std::size_t i = 1; i < std::size(points); ++i) {
+        const Pixel end = drawCurveSegment(bySegments, points[i - 1], points[i]);
+        EXPECT_EQ(end, pixelOf(points[i])) << i;
+        EXPECT_EQ((Pixel{bySegments.penX(), bySegments.penY()}), end) << i;
+    }
+
+    Picture byLines;
+    byLines.assign(Raster::blank16Colour());
+    for (std::size_t i = 1; i < std::size(points); ++i) {
+        const auto inside = clipSegment(points[i - 1], points[i]);
+        ASSERT_TRUE(inside) << i;
+        byLines.moveTo(inside->first.x, inside->first.y);
+        byLines.lineTo(inside->second.x, inside->second.y);
+    }
+    EXPECT_EQ(bySegments.raster(), byLines.raster());
+}
+
 } // namespace
