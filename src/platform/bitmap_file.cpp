@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -301,6 +302,17 @@ template <int Bits> void packIndices(const std::uint8_t* indices, int width, std
     }
 }
 
+/** Runs `action` with the palette depth (1, 4 or 8 bits per pixel) as a compile-time constant. */
+template <class Action> void withPaletteDepth(int bits, Action action)
+{
+    if (bits == 1)
+        action(std::integral_constant<int, 1>{});
+    else if (bits == 4)
+        action(std::integral_constant<int, 4>{});
+    else
+        action(std::integral_constant<int, 8>{});
+}
+
 /**
  * The palette indices of one stored row of 1, 4 or 8 bits per pixel. An index beyond the palette is
  * refused, naming the first such pixel of the row.
@@ -308,12 +320,7 @@ template <int Bits> void packIndices(const std::uint8_t* indices, int width, std
 void unpackIndexRow(std::string_view row, int bits, std::uint8_t* indices, int width, std::size_t paletteSize)
 {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(row.data());
-    if (bits == 1)
-        unpackIndices<1>(bytes, indices, width);
-    else if (bits == 4)
-        unpackIndices<4>(bytes, indices, width);
-    else
-        unpackIndices<8>(bytes, indices, width);
+    withPaletteDepth(bits, [&](auto depth) { unpackIndices<depth()>(bytes, indices, width); });
     // No index exceeds the OR of them all; only when that reaches the palette's size is each one checked.
     unsigned highest = 0;
     for (int x = 0; x < width; ++x)
@@ -329,12 +336,7 @@ void unpackIndexRow(std::string_view row, int bits, std::uint8_t* indices, int w
 /** One row of palette indices packed at 1, 4 or 8 bits per pixel into zeroed bytes. */
 void packIndexRow(const std::uint8_t* indices, int width, int bits, std::uint8_t* row)
 {
-    if (bits == 1)
-        packIndices<1>(indices, width, row);
-    else if (bits == 4)
-        packIndices<4>(indices, width, row);
-    else
-        packIndices<8>(indices, width, row);
+    withPaletteDepth(bits, [&](auto depth) { packIndices<depth()>(indices, width, row); });
 }
 
 void putU16(std::string& out, std::uint32_t value)
