@@ -45,7 +45,7 @@ std::string_view TableText::lineView(int index) const
         return {};
     const std::size_t start = starts_[static_cast<std::size_t>(index)];
     std::size_t end = nextStart(index);
-    if (index + 1 < count() || endsWithBreak_) {
+    if (hasBreak(index)) {
         // Drop the break: CR LF, or a single CR or LF. A line's own bytes never end in CR before a
         // lone LF (a CR would have been a break, and a replaced line is written with CR LF).
         --end;
@@ -76,9 +76,8 @@ void TableText::setLine(int index, std::string_view text)
     } else if (index >= 0 && index < count()) {
         const std::size_t start = starts_[static_cast<std::size_t>(index)];
         const std::size_t next = nextStart(index);
-        const bool hasBreak = index + 1 < count() || endsWithBreak_;
         std::string replacement(text);
-        if (hasBreak)
+        if (hasBreak(index))
             replacement += SavedBreak;
         bytes_.replace(start, next - start, replacement);
         starts_.shiftFrom(static_cast<std::size_t>(index) + 1,
@@ -131,17 +130,42 @@ void TableText::indexLines()
         starts_.push_back(static_cast<std::size_t>(lineStart - begin));
 }
 
+FileBytes TableText::savedBytes() const
+{
+    if (savedForm_)
+        return {bytes_.size(), [this](const FileBytes::Sink& sink) { return sink(bytes_); }};
+    // Other breaks become CR LF a piece of about a megabyte at a time: the text is never held twice.
+    std::uint64_t size = 0;
+    for (int i = 0; i < count(); ++i)
+        size += lineView(i).size() + (hasBreak(i) ? SavedBreak.size() : 0);
+    return {size, [this](const FileBytes::Sink& sink) {
+                constexpr std::size_t PieceBytes = std::size_t{1} << 20;
+                std::string piece;
+                for (int next = 0; next < count();) {
+                    piece.clear();
+                    for (; next < count() && piece.size() < PieceBytes; ++next) {
+                        piece += lineView(next);
+                        if (hasBreak(next))
+                            piece += SavedBreak;
+                    }
+                    if (const int error = sink(piece))
+                        return error;
+                }
+                return 0;
+            }};
+}
+
 std::string TableText::text() const
 {
     if (savedForm_)
         return bytes_;
+    const FileBytes saved = savedBytes();
     std::string result;
-    result.reserve(bytes_.size() + starts_.size());
-    for (int i = 0; i < count(); ++i) {
-        result += lineView(i);
-        if (i + 1 < count() || endsWithBreak_)
-            result += SavedBreak;
-    }
+    result.reserve(saved.size);
+    saved.writeEach([&result](std::string_view piece) {
+        result += piece;
+        return 0;
+    });
     return result;
 }
 
@@ -152,8 +176,7 @@ void TableText::loadFromFile(const FilePath& file)
 
 void TableText::saveToFile(const FilePath& file, SaveKind kind) const
 {
-    // Text whose breaks are all CR LF is saved as it is held, without a second copy.
-    replaceFileWhole(file, savedForm_ ? std::string_view(bytes_) : std::string_view(text()), kind);
+    replaceFileWhole(file, savedBytes(), kind);
 }
 
 bool TableText::operator==(const TableText& other) const

@@ -60,6 +60,10 @@ class TableText {
   private:
     void indexLines();
     std::size_t nextStart(int index) const;
+    /** Whether line `index` is followed by a break (every line but a last one without it). */
+    bool hasBreak(int index) const { return index + 1 < count() || endsWithBreak_; }
+    /** The bytes `text()` gives, made a piece at a time unless the text is held in that form. */
+    FileBytes savedBytes() const;
 
     std::string bytes_;
     LineStarts starts_;

@@ -67,7 +67,7 @@ bool ScanTable(App& app)
     if (count > 0) {
         s.LineText = trimmedView(table.lineView(0));
         if (isCountLine(s.LineText)) {
-            count = withHint([&s] { return StrToInt(s.LineText); }, tableLineHint(app, table.line(0), 0));
+            count = withHint([&s] { return StrToInt(s.LineText); }, tableLineHint(app, table.lineView(0), 0));
             start = 1;
         }
     }
@@ -93,7 +93,7 @@ bool ScanTable(App& app)
             s.SpectrumX[i] = StrToFloat(s.XText, app.DecimalSeparator);
             s.SpectrumY[i] = StrToFloat(s.YText, app.DecimalSeparator);
         } catch (ConversionError& error) {
-            error.setHint(tableLineHint(app, table.line(l), l));
+            error.setHint(tableLineHint(app, table.lineView(l), l));
             throw;
         }
         ++i;
