@@ -142,24 +142,37 @@ FileBytes TableText::savedBytes() const
 {
     if (savedForm_)
         return {bytes_->size(), [this](const FileBytes::Sink& sink) { return sink(*bytes_); }};
-    // Other breaks become CR LF a piece of about a megabyte at a time: the text is never held twice.
+    // Other breaks become CR LF a piece of about half a megabyte at a time, and a longer line is
+    // written where it lies: the text is never held twice.
     std::uint64_t size = 0;
     for (int i = 0; i < count(); ++i)
         size += lineView(i).size() + (hasBreak(i) ? SavedBreak.size() : 0);
     return {size, [this](const FileBytes::Sink& sink) {
-                constexpr std::size_t PieceBytes = std::size_t{1} << 20;
+                constexpr std::size_t PieceBytes = std::size_t{1} << 19;
                 std::string piece;
-                for (int next = 0; next < count();) {
+                piece.reserve(2 * PieceBytes);
+                const auto flush = [&piece, &sink] {
+                    const int error = piece.empty() ? 0 : sink(piece);
                     piece.clear();
-                    for (; next < count() && piece.size() < PieceBytes; ++next) {
-                        piece += lineView(next);
-                        if (hasBreak(next))
-                            piece += SavedBreak;
+                    return error;
+                };
+                for (int i = 0; i < count(); ++i) {
+                    const std::string_view line = lineView(i);
+                    if (line.size() < PieceBytes) {
+                        piece += line;
+                    } else {
+                        if (const int error = flush())
+                            return error;
+                        if (const int error = sink(line))
+                            return error;
                     }
-                    if (const int error = sink(piece))
-                        return error;
+                    if (hasBreak(i))
+                        piece += SavedBreak;
+                    if (piece.size() >= PieceBytes)
+                        if (const int error = flush())
+                            return error;
                 }
-                return 0;
+                return flush();
             }};
 }
 

@@ -190,11 +190,13 @@ TEST(TableText, AdoptedTextIsSplitAsACopiedOne)
 
 TEST_F(TableTextFiles, ALargeTableWithOtherBreaksIsSavedWholeWithCrLf)
 {
-    // More than one piece of the save (a piece is about a megabyte), with LF and CR breaks.
+    // More than one piece of the save (a piece is about half a megabyte), with LF and CR breaks, and
+    // lines longer than a piece among them.
     std::string text;
     std::string want;
     for (int i = 0; text.size() < 3'000'000; ++i) {
-        const std::string line = std::to_string(4000 + i) + (i % 3 == 0 ? " 1.5" : " 1.25");
+        const std::string line = i % 20'000 == 7 ? std::string(700'000 + i, '8')
+                                                 : std::to_string(4000 + i) + (i % 3 == 0 ? " 1.5" : " 1.25");
         text += line + (i % 3 == 0 ? "\r" : "\n");
         want += line + "\r\n";
     }
