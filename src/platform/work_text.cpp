@@ -1,7 +1,5 @@
 #include "platform/work_text.h"
 
-#include <algorithm>
-
 namespace {
 
 bool isBlankOrControl(char c)
@@ -20,20 +18,22 @@ WorkText WorkText::sharing(std::shared_ptr<const std::string> bytes, std::string
     return text;
 }
 
-WorkText& WorkText::operator=(std::string_view text)
+void WorkText::stopSharing()
 {
-    own_.assign(text);
     shared_.reset();
     replacementCount_ = 0;
-    return *this;
 }
 
-void WorkText::assign(const WorkText& from, std::size_t position, std::size_t count)
+void WorkText::assignStretch(const WorkText& from, std::size_t position, std::size_t count)
 {
+    if (&from == this && !shared_) {
+        own_.erase(std::min(position + std::min(count, own_.size() - position), own_.size()));
+        own_.erase(0, position);
+        return;
+    }
     if (!from.shared_) {
         own_.assign(from.own_, position, count);
-        shared_.reset();
-        replacementCount_ = 0;
+        stopSharing();
         return;
     }
     if (&from != this)
@@ -51,10 +51,8 @@ char WorkText::replaced(char c) const
     return c;
 }
 
-std::size_t WorkText::find(char c) const
+std::size_t WorkText::findShared(char c) const
 {
-    if (!shared_)
-        return own_.find(c);
     const std::string_view bytes = stretch();
     for (std::size_t i = 0; i < bytes.size(); ++i)
         if (replaced(bytes[i]) == c)
@@ -62,22 +60,32 @@ std::size_t WorkText::find(char c) const
     return npos;
 }
 
-void WorkText::replace(char from, char to)
+void WorkText::replaceShared(std::string_view from, char to)
 {
-    if (!shared_) {
-        std::replace(own_.begin(), own_.end(), from, to);
-        return;
+    for (const char c : from) {
+        if (replacementCount_ == MostReplacements) {
+            *this = std::string_view(str()); // never reached by the reader, which makes four at most
+            replace(from, to);
+            return;
+        }
+        replacements_[replacementCount_++] = {c, to};
     }
-    if (replacementCount_ == MostReplacements) {
-        *this = std::string_view(str()); // never reached by the reader, which makes four at most
-        replace(from, to);
-        return;
-    }
-    replacements_[replacementCount_++] = {from, to};
 }
 
 void WorkText::trimBlanksAndControls()
 {
+    if (!shared_) {
+        std::size_t last = own_.size();
+        while (last > 0 && isBlankOrControl(own_[last - 1]))
+            --last;
+        own_.resize(last);
+        std::size_t first = 0;
+        while (first < last && isBlankOrControl(own_[first]))
+            ++first;
+        if (first != 0)
+            own_.erase(0, first);
+        return;
+    }
     std::size_t first = 0;
     std::size_t last = size();
     while (first < last && isBlankOrControl((*this)[first]))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <memory>
@@ -22,19 +23,41 @@ class WorkText {
     /** @brief The stretch `part` of `bytes`, which must lie inside them, without a copy. */
     static WorkText sharing(std::shared_ptr<const std::string> bytes, std::string_view part);
 
+    // The reader calls these for every line of a table: a text of its own takes the short way inline.
+
     /** @brief Its own copy of `text` (storage reused from earlier texts). */
-    WorkText& operator=(std::string_view text);
+    WorkText& operator=(std::string_view text)
+    {
+        own_.assign(text);
+        if (shared_)
+            stopSharing();
+        return *this;
+    }
     /** @brief The stretch of `from` at `position`, at most `count` bytes, shared when `from` is. */
-    void assign(const WorkText& from, std::size_t position, std::size_t count = npos);
+    void assign(const WorkText& from, std::size_t position, std::size_t count = npos)
+    {
+        if (&from != this && !from.shared_ && !shared_)
+            own_.assign(from.own_, position, count);
+        else
+            assignStretch(from, position, count);
+    }
     void clear() { *this = std::string_view(); }
 
     std::size_t size() const { return shared_ ? size_ : own_.size(); }
     bool empty() const { return size() == 0; }
     char operator[](std::size_t index) const { return shared_ ? replaced(stretch()[index]) : own_[index]; }
-    std::size_t find(char c) const;
+    std::size_t find(char c) const { return shared_ ? findShared(c) : own_.find(c); }
 
-    /** @brief Every `from` becomes `to`. */
-    void replace(char from, char to);
+    /** @brief Every character of `from` becomes `to`. */
+    void replace(std::string_view from, char to)
+    {
+        if (shared_) {
+            replaceShared(from, to);
+            return;
+        }
+        for (const char c : from)
+            std::replace(own_.begin(), own_.end(), c, to);
+    }
     /** @brief Drops the characters of codes 0 to 32 at both ends. */
     void trimBlanksAndControls();
 
@@ -51,6 +74,10 @@ class WorkText {
 
     std::string_view stretch() const { return std::string_view(*shared_).substr(offset_, size_); }
     char replaced(char c) const;
+    void stopSharing();
+    void assignStretch(const WorkText& from, std::size_t position, std::size_t count);
+    std::size_t findShared(char c) const;
+    void replaceShared(std::string_view from, char to);
 
     std::string own_;
     std::shared_ptr<const std::string> shared_; // none: `own_` is the text

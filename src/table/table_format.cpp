@@ -44,7 +44,7 @@ void dotToCommaInPlace(std::string& text)
 void readyCommaNumber(App& app, WorkText& text)
 {
     app.DecimalSeparator = ',';
-    text.replace('.', ',');
+    text.replace(".", ',');
 }
 
 std::string trimBlanksAndControls(std::string_view text)
@@ -55,10 +55,8 @@ std::string trimBlanksAndControls(std::string_view text)
 void CleanHiddenCharacters(App& app)
 {
     WorkText& line = app.state.LineText;
-    if (app.controls.CheckBox5.checked) {
-        line.replace(',', ' ');
-        line.replace(';', ' ');
-    }
+    if (app.controls.CheckBox5.checked)
+        line.replace(",;", ' ');
     if (app.controls.CheckBox4.checked)
-        line.replace('\t', ' ');
+        line.replace("\t", ' ');
 }

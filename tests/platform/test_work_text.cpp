@@ -36,9 +36,9 @@ TEST(WorkText, ReadsTheSameWhetherItsOwnOrReadInPlace)
         {"untouched", "10 1.5", [](WorkText&) {}, "10 1.5"},
         {"replacements apply in order", "1.5,2;3\t4",
          [](WorkText& t) {
-             t.replace(',', ' ');
-             t.replace(';', ' ');
-             t.replace('.', ',');
+             t.replace(",", ' ');
+             t.replace(";", ' ');
+             t.replace(".", ',');
          },
          "1,5 2 3\t4"},
         {"tail from a position", "10 1.5", [](WorkText& t) { t.assign(t, 3); }, "1.5"},
@@ -51,8 +51,8 @@ TEST(WorkText, ReadsTheSameWhetherItsOwnOrReadInPlace)
          "7.5"},
         {"blanks made by a replacement are trimmed", ",,7,5;",
          [](WorkText& t) {
-             t.replace(',', ' ');
-             t.replace(';', ' ');
+             t.replace(",", ' ');
+             t.replace(";", ' ');
              t.trimBlanksAndControls();
          },
          "7 5"},
@@ -61,7 +61,8 @@ TEST(WorkText, ReadsTheSameWhetherItsOwnOrReadInPlace)
         {"more replacements than are kept apart", "abcdefghij",
          [](WorkText& t) {
              for (char c = 'a'; c <= 'i'; ++c)
-                 t.replace(c, static_cast<char>(c + 1)); // each letter ends as the next ones: all 'j'
+                 t.replace(std::string(1, c),
+                           static_cast<char>(c + 1)); // each letter ends as the next ones: all 'j'
          },
          "jjjjjjjjjj"},
     };
@@ -87,11 +88,11 @@ TEST(WorkText, AViewIsCopiedOnlyWhenACharacterIsReplaced)
     const std::string_view untouched = texts.inPlace.view(scratch);
     EXPECT_EQ(untouched.data(), texts.buffer->data() + 2) << "read where it lies";
     EXPECT_TRUE(scratch.empty());
-    texts.inPlace.replace('.', ',');
+    texts.inPlace.replace(".", ',');
     EXPECT_EQ(texts.inPlace.view(scratch), "6463,5 1,25");
     EXPECT_EQ(scratch, "6463,5 1,25");
     scratch = "untouched";
-    texts.own.replace('.', ',');
+    texts.own.replace(".", ',');
     EXPECT_EQ(texts.own.view(scratch), "6463,5 1,25");
     EXPECT_EQ(scratch, "untouched") << "its own text needs no copy";
 }
@@ -114,7 +115,7 @@ TEST(WorkText, ALineReadInPlaceOutlivesChangesOfItsTable)
     for (const Case& c : cases) {
         TableText table("10 1.5\n11 1.6\n");
         WorkText line = WorkText::sharing(table.sharedBytes(), table.lineView(0));
-        line.replace('.', ',');
+        line.replace(".", ',');
         const TableText copy = table;
         c.change(table);
         EXPECT_EQ(line, "10 1,5") << c.name;
