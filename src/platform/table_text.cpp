@@ -204,7 +204,7 @@ bool TableText::operator==(const TableText& other) const
 {
     if (count() != other.count() || endsWithBreak_ != other.endsWithBreak_)
         return false;
-    if (starts_ == other.starts_ && *bytes_ == *other.bytes_)
+    if (starts_ == other.starts_ && (bytes_ == other.bytes_ || *bytes_ == *other.bytes_))
         return true; // the same bytes split at the same places (the window compares on every command)
     for (int i = 0; i < count(); ++i)
         if (lineView(i) != other.lineView(i))
