@@ -60,16 +60,21 @@ void BM_FloatToStrExactPath(benchmark::State& state)
 }
 BENCHMARK(BM_FloatToStrExactPath);
 
-// A whole result table: two numbers per line, 30000 lines.
+// A whole result table: two numbers per line, 30000 lines, formatted into one text as tables are.
 void BM_FloatToStrResultTable(benchmark::State& state)
 {
     const std::vector<Extended> x = uniformValues(4000, 7000, 5);
     const std::vector<Extended> y = uniformValues(0.5L, 2, 6);
+    std::string table;
     for (auto _ : state) {
+        table.clear();
         for (std::size_t i = 0; i < tableSize; ++i) {
-            benchmark::DoNotOptimize(FloatToStr(x[i], ','));
-            benchmark::DoNotOptimize(FloatToStr(y[i], ','));
+            appendFloatText(table, x[i], ',');
+            table += "    ";
+            appendFloatText(table, y[i], ',');
+            table += "\r\n";
         }
+        benchmark::DoNotOptimize(table.data());
     }
     state.SetItemsProcessed(state.iterations() * 2 * static_cast<std::int64_t>(tableSize));
 }

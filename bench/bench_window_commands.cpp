@@ -6,6 +6,7 @@
 // give the same turns in CPU time of this thread.
 #include "gui/main_window.h"
 #include "gui/qt_ui_services.h"
+#include "script/session_recorder.h"
 #include "support/full_table.h"
 #include "support/temp_drive.h"
 
@@ -50,8 +51,9 @@ struct Window {
 
     TempDrive drive;
     QtUiServices ui{drive.mapping()};
+    SessionRecorder recorder;
     std::unique_ptr<App> app = makeApp(ui, drive.mapping(), '.');
-    MainWindow window{*app, ui};
+    MainWindow window{*app, ui, recorder};
     std::filesystem::path table = drive.root() / "full.txt";
 };
 

@@ -23,12 +23,20 @@ std::string formatTwoColumnTable(std::span<const Extended> x, std::span<const Ex
     // A number's only possible comma is its separator: writing '.' in its place is CommaToDot done
     // as the text is made.
     const char written = separator == ',' ? '.' : separator;
+    // Lines are made in a small buffer and appended to the text a few dozen at a time.
+    char lines[4096];
+    char* next = lines;
     for (std::size_t i = 0; i < count; ++i) {
-        appendFloatText(text, x[i], written);
-        text += "    ";
-        appendFloatText(text, y[i], written);
-        text += "\r\n";
+        if (static_cast<std::size_t>(std::end(lines) - next) < 2 * MaxFloatTextSpace + 6) {
+            text.append(lines, next);
+            next = lines;
+        }
+        next = writeFloatText(next, x[i], written);
+        next = std::copy_n("    ", 4, next);
+        next = writeFloatText(next, y[i], written);
+        next = std::copy_n("\r\n", 2, next);
     }
+    text.append(lines, next);
     return text;
 }
 

@@ -140,6 +140,8 @@ Outcome replaceByRename(const std::filesystem::path& target, const FilePath& fil
                 refuseToCreate(file, error);
         }
     }
+    if (const int error = replacement.reserve(bytes.size))
+        refuseToCreate(file, error);
     if (const int error =
             bytes.writeEach([&replacement](std::string_view piece) { return replacement.write(piece); }))
         refuseToCreate(file, error);

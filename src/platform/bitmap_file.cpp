@@ -264,12 +264,76 @@ void readRunLength(const Fields& file, const Layout& layout, Raster& raster)
     }
 }
 
-std::uint8_t paletteIndexAt(const Fields& file, std::uint64_t rowStart, int bits, std::int64_t x)
+/** The palette index of pixel `x` in a stored row of `Bits` bits per pixel, most significant bits first. */
+template <int Bits> std::uint8_t storedIndex(const std::uint8_t* row, int x)
 {
-    const std::uint64_t bit = static_cast<std::uint64_t>(x) * bits;
-    const std::uint8_t byte = file.u8(rowStart + bit / 8);
-    const unsigned shift = 8 - bits - static_cast<unsigned>(bit % 8);
-    return static_cast<std::uint8_t>((byte >> shift) & ((1u << bits) - 1));
+    constexpr int perByte = 8 / Bits;
+    const unsigned shift = static_cast<unsigned>(8 - Bits - (x % perByte) * Bits);
+    return static_cast<std::uint8_t>(row[x / perByte] >> shift & ((1u << Bits) - 1));
+}
+
+// A byte at a time: the whole pixels of a byte, then those of a last byte that is not full.
+template <int Bits> void unpackIndices(const std::uint8_t* row, std::uint8_t* indices, int width)
+{
+    constexpr int perByte = 8 / Bits;
+    const int wholeBytes = width / perByte;
+    for (int byte = 0; byte < wholeBytes; ++byte)
+        for (int i = 0; i < perByte; ++i)
+            indices[byte * perByte + i] = storedIndex<Bits>(row + byte, i);
+    for (int x = wholeBytes * perByte; x < width; ++x)
+        indices[x] = storedIndex<Bits>(row, x);
+}
+
+template <int Bits> void packIndices(const std::uint8_t* indices, int width, std::uint8_t* row)
+{
+    constexpr int perByte = 8 / Bits;
+    const int wholeBytes = width / perByte;
+    for (int byte = 0; byte < wholeBytes; ++byte) {
+        unsigned packed = 0;
+        for (int i = 0; i < perByte; ++i)
+            packed = packed << Bits | indices[byte * perByte + i];
+        row[byte] = static_cast<std::uint8_t>(packed);
+    }
+    for (int x = wholeBytes * perByte; x < width; ++x) {
+        const unsigned shift = static_cast<unsigned>(8 - Bits - (x % perByte) * Bits);
+        row[x / perByte] = static_cast<std::uint8_t>(row[x / perByte] | indices[x] << shift);
+    }
+}
+
+/**
+ * The palette indices of one stored row of 1, 4 or 8 bits per pixel. An index beyond the palette is
+ * refused, naming the first such pixel of the row.
+ */
+void unpackIndexRow(std::string_view row, int bits, std::uint8_t* indices, int width, std::size_t paletteSize)
+{
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(row.data());
+    if (bits == 1)
+        unpackIndices<1>(bytes, indices, width);
+    else if (bits == 4)
+        unpackIndices<4>(bytes, indices, width);
+    else
+        unpackIndices<8>(bytes, indices, width);
+    // No index exceeds the OR of them all; only when that reaches the palette's size is each one checked.
+    unsigned highest = 0;
+    for (int x = 0; x < width; ++x)
+        highest |= indices[x];
+    if (highest < paletteSize)
+        return;
+    for (int x = 0; x < width; ++x)
+        if (indices[x] >= paletteSize)
+            refuse("a pixel uses colour " + number(indices[x]) + " of a colour table of " +
+                   number(paletteSize) + " entries");
+}
+
+/** One row of palette indices packed at 1, 4 or 8 bits per pixel into zeroed bytes. */
+void packIndexRow(const std::uint8_t* indices, int width, int bits, std::uint8_t* row)
+{
+    if (bits == 1)
+        packIndices<1>(indices, width, row);
+    else if (bits == 4)
+        packIndices<4>(indices, width, row);
+    else
+        packIndices<8>(indices, width, row);
 }
 
 void putU16(std::string& out, std::uint32_t value)
@@ -302,17 +366,14 @@ Raster decodeBitmap(std::string_view bytes)
         const int y = layout.topDown ? fileRow : height - 1 - fileRow;
         const std::uint64_t rowStart =
             layout.pixelOffset + static_cast<std::uint64_t>(fileRow) * layout.rowSize;
+        if (bits <= 8) {
+            unpackIndexRow(bytes.substr(rowStart, layout.rowSize), bits, raster.indexRow(y), width,
+                           layout.palette.size());
+            continue;
+        }
         for (int x = 0; x < width; ++x) {
-            if (bits <= 8) {
-                const std::uint8_t index = paletteIndexAt(file, rowStart, bits, x);
-                if (index >= layout.palette.size())
-                    refuse("a pixel uses colour " + number(index) + " of a colour table of " +
-                           number(layout.palette.size()) + " entries");
-                raster.setIndex(x, y, index);
-            } else {
-                const std::uint64_t at = rowStart + static_cast<std::uint64_t>(x) * (bits / 8);
-                raster.setPixel(x, y, colourOf(file.u8(at), file.u8(at + 1), file.u8(at + 2)));
-            }
+            const std::uint64_t at = rowStart + static_cast<std::uint64_t>(x) * (bits / 8);
+            raster.setPixel(x, y, colourOf(file.u8(at), file.u8(at + 1), file.u8(at + 2)));
         }
     }
     return raster;
@@ -348,33 +409,23 @@ std::string encodeBitmap(const Raster& raster)
     for (Colour entry : raster.palette())
         putU32(out, (entry >> 16 & 0xFF) | (entry & 0xFF00) | (entry & 0xFF) << 16);
 
-    for (int y = raster.height() - 1; y >= 0; --y) {
-        const std::size_t rowStart = out.size();
+    // Every row is packed in place; its padding stays zero.
+    out.resize(pixelOffset + imageSize, '\0');
+    auto* row = reinterpret_cast<std::uint8_t*>(out.data()) + pixelOffset;
+    for (int y = raster.height() - 1; y >= 0; --y, row += rowSize) {
         if (bits <= 8) {
-            unsigned accumulator = 0;
-            int filled = 0;
-            for (int x = 0; x < raster.width(); ++x) {
-                accumulator = accumulator << bits | raster.index(x, y);
-                filled += bits;
-                if (filled == 8) {
-                    out.push_back(static_cast<char>(accumulator));
-                    accumulator = 0;
-                    filled = 0;
-                }
-            }
-            if (filled > 0)
-                out.push_back(static_cast<char>(accumulator << (8 - filled)));
-        } else {
-            for (int x = 0; x < raster.width(); ++x) {
-                const Colour colour = raster.pixel(x, y);
-                out.push_back(static_cast<char>(colour >> 16 & 0xFF));
-                out.push_back(static_cast<char>(colour >> 8 & 0xFF));
-                out.push_back(static_cast<char>(colour & 0xFF));
-                if (bits == 32)
-                    out.push_back('\0');
-            }
+            packIndexRow(raster.indexRow(y), raster.width(), bits, row);
+            continue;
         }
-        out.append(rowStart + rowSize - out.size(), '\0');
+        std::uint8_t* at = row;
+        for (int x = 0; x < raster.width(); ++x) {
+            const Colour colour = raster.pixel(x, y);
+            *at++ = static_cast<std::uint8_t>(colour >> 16 & 0xFF);
+            *at++ = static_cast<std::uint8_t>(colour >> 8 & 0xFF);
+            *at++ = static_cast<std::uint8_t>(colour & 0xFF);
+            if (bits == 32)
+                *at++ = 0;
+        }
     }
     return out;
 }

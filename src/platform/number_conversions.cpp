@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -119,51 +121,56 @@ constexpr auto powersOfTen = [] {
 std::optional<Extended> quickValue(std::string_view text, char separator)
 {
     constexpr int mostDigits = 19;
-    std::size_t i = 0;
-    const std::size_t end = text.size();
-    while (i < end && text[i] == ' ')
-        ++i;
-    const bool negative = i < end && text[i] == '-';
-    if (i < end && isSign(text[i]))
-        ++i;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at < end && *at == ' ')
+        ++at;
+    const bool negative = at < end && *at == '-';
+    if (at < end && isSign(*at))
+        ++at;
+
+    // Leading zeros add no significant digit; the mantissa may wrap past 19 digits, which are refused.
+    const char* const mantissaStart = at;
+    while (at < end && *at == '0')
+        ++at;
+    const char* significantStart = at;
     std::uint64_t mantissa = 0;
-    int significantDigits = 0;
-    int mantissaDigits = 0;
-    int scale = 0; // the power of ten the mantissa is multiplied by
-    bool separatorSeen = false;
-    for (; i < end; ++i) {
-        if (isDigit(text[i])) {
-            ++mantissaDigits;
-            if (mantissa != 0 || text[i] != '0')
-                ++significantDigits;
-            if (significantDigits > mostDigits)
-                return std::nullopt;
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
-            scale -= separatorSeen ? 1 : 0;
-        } else if (text[i] == separator && !separatorSeen) {
-            separatorSeen = true;
-        } else {
-            break;
-        }
+    for (; at < end && isDigit(*at); ++at)
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
+    std::ptrdiff_t significantDigits = at - significantStart;
+    std::ptrdiff_t mantissaDigits = at - mantissaStart;
+    std::ptrdiff_t scale = 0; // the power of ten the mantissa is multiplied by
+    if (at < end && *at == separator) {
+        ++at;
+        const char* const fractionStart = at;
+        if (mantissa == 0)
+            while (at < end && *at == '0')
+                ++at;
+        significantStart = at;
+        for (; at < end && isDigit(*at); ++at)
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
+        significantDigits += at - significantStart;
+        mantissaDigits += at - fractionStart;
+        scale = -(at - fractionStart);
     }
-    if (mantissaDigits == 0)
+    if (mantissaDigits == 0 || significantDigits > mostDigits)
         return std::nullopt;
-    if (i < end && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        const bool negativeExponent = i < end && text[i] == '-';
-        if (i < end && isSign(text[i]))
-            ++i;
+    if (at < end && (*at == 'E' || *at == 'e')) {
+        ++at;
+        const bool negativeExponent = at < end && *at == '-';
+        if (at < end && isSign(*at))
+            ++at;
         int exponent = 0;
-        int exponentDigits = 0;
-        for (; i < end && isDigit(text[i]); ++i, ++exponentDigits)
-            exponent = std::min(exponent * 10 + (text[i] - '0'), 100000);
-        if (exponentDigits == 0)
+        const char* const exponentStart = at;
+        for (; at < end && isDigit(*at); ++at)
+            exponent = std::min(exponent * 10 + (*at - '0'), 100000);
+        if (at == exponentStart)
             return std::nullopt;
         scale += negativeExponent ? -exponent : exponent;
     }
-    while (i < end && text[i] == ' ')
-        ++i;
-    if (i != end)
+    while (at < end && *at == ' ')
+        ++at;
+    if (at != end)
         return std::nullopt;
     Extended value = static_cast<Extended>(mantissa);
     if (mantissa != 0) {
@@ -227,76 +234,110 @@ std::string FloatToStr(Extended value, char separator)
     return text;
 }
 
-void appendFloatText(std::string& out, Extended value, char separator)
+namespace {
+
+__extension__ typedef unsigned __int128 UInt128;
+
+/**
+ * The 8 decimal digits of `n` (below 10^8) as byte values 0 to 9, the first digit in the lowest byte:
+ * the number is split into halves of 4 digits, then 2, then 1, all lanes of one 64-bit word at a time.
+ */
+std::uint64_t eightDigitBytes(std::uint32_t n)
+{
+    std::uint64_t lanes = n / 10000 | std::uint64_t{n % 10000} << 32;
+    const std::uint64_t hundreds = (lanes * 10486) >> 20 & 0x0000007F0000007FULL; // lane / 100
+    lanes = hundreds | (lanes - hundreds * 100) << 16;
+    const std::uint64_t tens = (lanes * 103) >> 10 & 0x000F000F000F000FULL; // lane / 10
+    return tens | (lanes - tens * 10) << 8;
+}
+
+/**
+ * The 15 digits of `digits` (10^14 to 10^15 - 1) as byte values, the first digit in the lowest byte and a
+ * zero byte after the last; kept in registers, so the text is only ever stored, never read back.
+ */
+UInt128 fifteenDigitBytes(std::uint64_t digits)
+{
+    static_assert(generalFormatDigits == 15);
+    const std::uint64_t first7 = eightDigitBytes(static_cast<std::uint32_t>(digits / 100000000)) >> 8;
+    const std::uint64_t last8 = eightDigitBytes(static_cast<std::uint32_t>(digits % 100000000));
+    return first7 | UInt128{last8} << 56;
+}
+
+/** The count of bytes up to the highest nonzero byte of `bytes`, which is not 0. */
+int significantBytes(UInt128 bytes)
+{
+    const auto high = static_cast<std::uint64_t>(bytes >> 64);
+    const int leadingZeros =
+        high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(bytes));
+    return (127 - leadingZeros) / 8 + 1;
+}
+
+/** Stores the 16 bytes of `bytes` at `out`, lowest byte first. */
+void storeBytes(char* out, UInt128 bytes)
+{
+    std::memcpy(out, &bytes, sizeof bytes);
+}
+
+} // namespace
+
+char* writeFloatText(char* out, Extended value, char separator)
 {
     if (std::isnan(value)) {
-        out += "NAN";
-        return;
+        std::memcpy(out, "NAN", 3);
+        return out + 3;
     }
     if (std::isinf(value)) {
-        out += value < 0 ? "-INF" : "INF";
-        return;
+        const std::string_view text = value < 0 ? "-INF" : "INF";
+        std::memcpy(out, text.data(), text.size());
+        return out + text.size();
     }
     if (value == 0) {
-        out += '0';
-        return;
+        *out = '0';
+        return out + 1;
     }
-    const DecimalDigits rounded = decimalDigits(std::fabs(value), generalFormatDigits);
-
-    // Two digits per division, from the text of 00 to 99; the odd first digit is what remains.
-    static_assert(generalFormatDigits % 2 == 1);
-    static constexpr auto digitPairs = [] {
-        std::array<char, 200> pairs{};
-        for (int i = 0; i < 100; ++i) {
-            pairs[2 * i] = static_cast<char>('0' + i / 10);
-            pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-        }
-        return pairs;
-    }();
-    char digits[generalFormatDigits];
-    std::uint64_t rest = rounded.digits;
-    for (int i = generalFormatDigits - 2; i > 0; i -= 2) {
-        std::copy_n(&digitPairs[2 * (rest % 100)], 2, digits + i);
-        rest /= 100;
-    }
-    digits[0] = static_cast<char>('0' + rest);
-    int length = generalFormatDigits;
-    while (digits[length - 1] == '0') {
-        --length; // the first digit is never 0
-    }
-
-    // Longest text: sign, "0", separator, 4 zeros and 15 digits; or sign, 15 digits, separator, "E-4951".
-    char text[32];
-    char* next = text;
     if (value < 0) {
-        *next++ = '-';
+        *out++ = '-';
+        value = -value;
     }
+    const DecimalDigits rounded = decimalDigits(value, generalFormatDigits);
+    const UInt128 digitBytes = fifteenDigitBytes(rounded.digits);
+    // The digits without the trailing zeros (the first digit is never 0). As text every byte gains '0',
+    // so the bytes past the last digit read as zeros.
+    const int length = significantBytes(digitBytes);
+    const UInt128 text = digitBytes + UInt128{0x3030303030303030ULL} * ((UInt128{1} << 64) + 1);
+
     const int exponent = rounded.exponent;
-    if (exponent > -5 && exponent < generalFormatDigits) {
-        if (exponent >= 0) {
-            for (int i = 0; i <= exponent; ++i) {
-                *next++ = i < length ? digits[i] : '0';
-            }
-            if (length > exponent + 1) {
-                *next++ = separator;
-                next = std::copy(digits + exponent + 1, digits + length, next);
-            }
-        } else {
-            *next++ = '0';
-            *next++ = separator;
-            next = std::fill_n(next, -exponent - 1, '0');
-            next = std::copy(digits, digits + length, next);
-        }
-    } else {
-        *next++ = digits[0];
-        if (length > 1) {
-            *next++ = separator;
-            next = std::copy(digits + 1, digits + length, next);
-        }
-        *next++ = 'E';
-        next = std::to_chars(next, text + sizeof text, exponent).ptr;
+    if (exponent >= 0 && exponent < generalFormatDigits) {
+        // The integer part (zeros past the last digit included), then the fraction that remains.
+        storeBytes(out, text);
+        if (length <= exponent + 1)
+            return out + exponent + 1;
+        out[exponent + 1] = separator;
+        storeBytes(out + exponent + 2, text >> (8 * (exponent + 1)));
+        return out + length + 1;
     }
-    out.append(text, next);
+    if (exponent < 0 && exponent > -5) {
+        // "0", the separator, up to 3 zeros, the digits.
+        std::memcpy(out, "0.000", 5);
+        out[1] = separator;
+        storeBytes(out + 1 - exponent, text);
+        return out + 1 - exponent + length;
+    }
+    out[0] = static_cast<char>(text);
+    out += 1;
+    if (length > 1) {
+        out[0] = separator;
+        storeBytes(out + 1, text >> 8);
+        out += length;
+    }
+    *out++ = 'E';
+    return std::to_chars(out, out + 8, exponent).ptr;
+}
+
+void appendFloatText(std::string& out, Extended value, char separator)
+{
+    char text[MaxFloatTextSpace];
+    out.append(text, writeFloatText(text, value, separator));
 }
 
 std::string IntToStr(std::int64_t value)

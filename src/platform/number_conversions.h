@@ -2,6 +2,7 @@
 
 #include "platform/extended.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,6 +29,14 @@ std::int32_t StrToInt(std::string_view text);
  * zeros; `separator` only when a fraction remains; zero is `0`; `NAN`, `INF`, `-INF`.
  */
 std::string FloatToStr(Extended value, char separator);
+
+/** @brief The room `writeFloatText` needs: the longest text (sign, 15 digits, separator, "E-4951") and
+ * the fixed-size copies it makes past it. */
+inline constexpr std::size_t MaxFloatTextSpace = 48;
+
+/** @brief Writes `FloatToStr(value, separator)` at `out`, which has `MaxFloatTextSpace` bytes of room,
+ * and returns the end of the text. */
+char* writeFloatText(char* out, Extended value, char separator);
 
 /** @brief Appends `FloatToStr(value, separator)` to `out`, for tables formatted in one buffer. */
 void appendFloatText(std::string& out, Extended value, char separator);

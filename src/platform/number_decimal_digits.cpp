@@ -114,6 +114,29 @@ std::optional<Scaled> scale(std::uint64_t mantissa, int exponent, int decimalShi
     return Scaled{truncated, rest > other || (rest == other && (truncated & 1) != 0)};
 }
 
+// 10^0 to 10^27: the powers of ten an extended value holds exactly.
+constexpr auto extendedPowersOfTen = [] {
+    std::array<Extended, 28> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+/**
+ * A guess whether `value` >= 10^exponent: exact for exponents 0 to 27, from a rounded product below
+ * (never false when the answer is true). The digits scaled with the guessed exponent confirm it, so a
+ * wrong guess costs one more scaling, never a wrong digit.
+ */
+bool atLeastPowerOfTen(Extended value, int exponent)
+{
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude >= static_cast<int>(extendedPowersOfTen.size()))
+        return true;
+    return exponent >= 0 ? value >= extendedPowersOfTen[magnitude]
+                         : value * extendedPowersOfTen[magnitude] >= 1;
+}
+
 } // namespace
 
 std::optional<DecimalDigits> decimalDigitsFast(Extended value, int count)
@@ -127,10 +150,32 @@ std::optional<DecimalDigits> decimalDigitsFast(Extended value, int count)
         return std::nullopt;
     }
     // floor((binaryExponent + 1) × log10 2), exact in this range; the decimal exponent is this or one
-    // less. Trying the larger first keeps values just above a power of ten within the 128-bit range.
+    // less, as a comparison with the power of ten between them tells.
     int exponent = ((binaryExponent + 1) * 78913) >> 18;
+    if (!atLeastPowerOfTen(value, exponent))
+        --exponent;
     const UInt128 lowest = powersOfTen[count - 1];
     const UInt128 beyond = powersOfTen[count];
+
+    // The everyday magnitudes in a few instructions: the power of ten fits 64 bits and the binary
+    // point lies inside the 128-bit product. Anything else, or a wrong guess, takes the general way.
+    const int decimalShift = count - 1 - exponent;
+    const int shift = -parts.exponent;
+    if (decimalShift >= 0 && decimalShift < 20 && shift > 0 && shift < 128) {
+        const UInt128 product =
+            UInt128{parts.mantissa} * static_cast<std::uint64_t>(powersOfTen[decimalShift]);
+        const UInt128 truncated = product >> shift;
+        if (truncated >= lowest && truncated < beyond) {
+            // The bits below the point, moved to the top: above half rounds up, exactly half to even.
+            const UInt128 rest = product << (128 - shift);
+            constexpr UInt128 half = UInt128{1} << 127;
+            const UInt128 rounded =
+                truncated + (rest > half || (rest == half && (truncated & 1) != 0) ? 1 : 0);
+            if (rounded == beyond)
+                return DecimalDigits{static_cast<std::uint64_t>(lowest), exponent + 1};
+            return DecimalDigits{static_cast<std::uint64_t>(rounded), exponent};
+        }
+    }
     for (int attempt = 0; attempt < 2; ++attempt) {
         const std::optional<Scaled> scaled = scale(parts.mantissa, parts.exponent, count - 1 - exponent);
         if (!scaled) {

@@ -102,20 +102,34 @@ void visibleCells(std::int64_t x, std::size_t length, std::int64_t cell, int wid
                                                             static_cast<std::int64_t>(length)));
 }
 
+/** Sets pixels to one colour; on a palette raster its entry is looked up once, not once a pixel. */
+class PixelPainter {
+  public:
+    PixelPainter(Raster& raster, Colour colour)
+        : raster_(raster), colour_(colour),
+          index_(raster.palette().empty() ? 0 : nearestPaletteIndex(raster.palette(), colour))
+    {
+    }
+    void operator()(int x, int y) const
+    {
+        if (raster_.palette().empty())
+            raster_.setPixel(x, y, colour_);
+        else
+            raster_.setIndex(x, y, index_);
+    }
+
+  private:
+    Raster& raster_;
+    Colour colour_;
+    std::uint8_t index_;
+};
+
 } // namespace
 
 void drawLineOnto(Raster& raster, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
                   Colour colour)
 {
-    if (raster.palette().empty()) {
-        forEachLinePixelInside(x0, y0, x1, y1, raster.width(), raster.height(),
-                               [&](int px, int py) { raster.setPixel(px, py, colour); });
-    } else {
-        // The palette entry is found once for the whole line, not once a pixel.
-        const std::uint8_t index = nearestPaletteIndex(raster.palette(), colour);
-        forEachLinePixelInside(x0, y0, x1, y1, raster.width(), raster.height(),
-                               [&](int px, int py) { raster.setIndex(px, py, index); });
-    }
+    forEachLinePixelInside(x0, y0, x1, y1, raster.width(), raster.height(), PixelPainter(raster, colour));
 }
 
 void drawTextOnto(Raster& raster, std::int64_t x, std::int64_t y, const DrawText& text, int scale)
@@ -130,6 +144,8 @@ void drawTextOnto(Raster& raster, std::int64_t x, std::int64_t y, const DrawText
     std::size_t first = 0;
     std::size_t end = 0;
     visibleCells(x, text.text.size(), cell, raster.width(), first, end);
+    const PixelPainter ink(raster, colours::Black);
+    const PixelPainter box(raster, text.boxColour);
     for (std::size_t i = first; i < end; ++i) {
         const default_font::Glyph& glyph = default_font::glyphOf(static_cast<unsigned char>(text.text[i]));
         const std::int64_t left = x + static_cast<std::int64_t>(i) * cell;
@@ -141,9 +157,9 @@ void drawTextOnto(Raster& raster, std::int64_t x, std::int64_t y, const DrawText
                     continue;
                 const int glyphColumn = static_cast<int>(offset / scale);
                 if (default_font::inkAt(glyph, glyphColumn, glyphRow))
-                    raster.setPixel(static_cast<int>(px), static_cast<int>(row), colours::Black);
+                    ink(static_cast<int>(px), static_cast<int>(row));
                 else if (text.opaque)
-                    raster.setPixel(static_cast<int>(px), static_cast<int>(row), text.boxColour);
+                    box(static_cast<int>(px), static_cast<int>(row));
             }
         }
     }

@@ -41,6 +41,13 @@ class Raster {
         indices_[static_cast<std::size_t>(y) * width_ + x] = index;
     }
 
+    /** @brief The palette indices of row `y` of a palette raster, `width()` of them; `y` must be inside. */
+    const std::uint8_t* indexRow(int y) const
+    {
+        return indices_.data() + static_cast<std::size_t>(y) * width_;
+    }
+    std::uint8_t* indexRow(int y) { return indices_.data() + static_cast<std::size_t>(y) * width_; }
+
     bool operator==(const Raster&) const = default;
 
   private:

@@ -99,6 +99,13 @@ int ReplacementFile::create(const std::filesystem::path& folder)
     return 0;
 }
 
+int ReplacementFile::reserve(std::uint64_t size)
+{
+    if (size == 0 || ::fallocate(descriptor_, 0, 0, static_cast<off_t>(size)) == 0)
+        return 0;
+    return errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL ? 0 : errno;
+}
+
 int ReplacementFile::write(std::string_view bytes)
 {
     return writeAll(descriptor_, bytes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -19,6 +20,13 @@ class ReplacementFile {
 
     int create(const std::filesystem::path& folder);
     int descriptor() const { return descriptor_; }
+    /**
+     * @brief Allocates the file's storage for `size` bytes before they are written: a full disk refuses
+     * at once, and the file system need not flush the new file when it is renamed over an old one
+     * (ext4 does that for files whose blocks are still to be allocated, a millisecond per working file).
+     * Where the file system cannot allocate ahead this does nothing.
+     */
+    int reserve(std::uint64_t size);
     int write(std::string_view bytes);
     /** @brief Puts the complete file in the place of `target` (same folder), closing it first. */
     int replace(const std::filesystem::path& target);

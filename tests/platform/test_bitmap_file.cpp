@@ -193,6 +193,7 @@ TEST(BitmapFile, BrokenFilesAreRefused)
 {
     const std::string valid4 = encodeBitmap(patterned(5, 3, 4, standard16Palette()));
     const std::string valid8 = encodeBitmap(patterned(4, 2, 8, greyRamp(3)));
+    const std::string shortPalette4 = encodeBitmap(patterned(5, 3, 4, greyRamp(3)));
     const std::string valid24 = encodeBitmap(patterned(3, 3, 24, {}));
     struct Case {
         const char* what;
@@ -248,6 +249,12 @@ TEST(BitmapFile, BrokenFilesAreRefused)
         {"pixel data inside the headers of a 24-bit file", "starts inside the headers", valid24,
          [](std::string& f) { putU32At(f, 10, 40); }},
         {"pixel beyond the colour table", "uses colour 7", valid8, [](std::string& f) { f[54 + 12] = 7; }},
+        {"first of two pixels beyond the colour table", "uses colour 9", valid8,
+         [](std::string& f) { f[54 + 12 + 1] = 9, f[54 + 12 + 3] = 8; }},
+        {"4-bit pixel beyond the colour table", "uses colour 5", shortPalette4,
+         [](std::string& f) { f[54 + 12] = 0x5A; }},
+        {"4-bit pixel of a later row beyond the colour table", "uses colour 3", shortPalette4,
+         [](std::string& f) { f[54 + 12 + 4 + 2] = 0x30; }},
     };
     for (const auto& c : cases) {
         std::string file = c.base;

@@ -123,6 +123,14 @@ TEST(StrToFloat, ShortNumbersAreTheCLibrarysValueBitForBit)
         "0e99999",
         "-0,0e-99999",
         "1.23456789012345678e-8",
+        // leading zeros, which add no significant digit, before and after the separator
+        "000000000000000000001234567890123456789",
+        "0,0000000001234567890123456789",
+        "0,00000000000000000001234567890123456789",
+        "00012345678901234567890,5",
+        "5,",
+        ",5",
+        "  -0,000100  ",
     };
     std::mt19937_64 random(18);
     for (int i = 0; i < 2000; ++i) {
@@ -369,6 +377,44 @@ TEST(FloatToStr, ReadsBackAsTheValueRoundedToFifteenDigits)
             ASSERT_EQ(StrToFloat(text, separator), roundToSignificantDigits(value, 15))
                 << text << " from " << static_cast<double>(value);
         }
+    }
+}
+
+// The general format spelled out from the exact digits, to hold the fast text against.
+std::string generalFormatFromExactDigits(Extended value)
+{
+    if (value == 0)
+        return "0";
+    const DecimalDigits exact = decimalDigitsExact(std::fabs(value), 15);
+    std::string digits = std::to_string(exact.digits);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    const int e = exact.exponent;
+    std::string text = value < 0 ? "-" : "";
+    if (e >= 15 || e <= -5) {
+        text += digits.substr(0, 1) + (digits.size() > 1 ? "," + digits.substr(1) : "");
+        return text + "E" + std::to_string(e);
+    }
+    if (e < 0)
+        return text + "0," + std::string(static_cast<std::size_t>(-e - 1), '0') + digits;
+    const auto integerDigits = static_cast<std::size_t>(e + 1);
+    if (digits.size() <= integerDigits)
+        return text + digits + std::string(integerDigits - digits.size(), '0');
+    return text + digits.substr(0, integerDigits) + "," + digits.substr(integerDigits);
+}
+
+TEST(FloatToStr, SpellsTheExactDigitsOnRandomValuesOfEveryLength)
+{
+    std::mt19937_64 random(20261212);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> decade(-8, 20);
+    for (int i = 0; i < 100000; ++i) {
+        Extended value = static_cast<Extended>(mantissa(random)) * std::pow(10.0L, decade(random));
+        // Every third value has few digits, so that every length of fraction and integer part occurs.
+        if (i % 3 == 0)
+            value = std::nearbyint(value * 1000) / 1000;
+        if (i % 2 != 0)
+            value = -value;
+        ASSERT_EQ(FloatToStr(value, ','), generalFormatFromExactDigits(value)) << static_cast<double>(value);
     }
 }
 
