@@ -24,6 +24,16 @@ void WorkText::stopSharing()
     replacementCount_ = 0;
 }
 
+void WorkText::copyStretch(const WorkText& other)
+{
+    own_ = other.own_;
+    shared_ = other.shared_;
+    offset_ = other.offset_;
+    size_ = other.size_;
+    replacements_ = other.replacements_;
+    replacementCount_ = other.replacementCount_;
+}
+
 void WorkText::assignStretch(const WorkText& from, std::size_t position, std::size_t count)
 {
     if (&from == this && !shared_) {
@@ -95,10 +105,8 @@ void WorkText::trimBlanksAndControls()
     assign(*this, first, last - first);
 }
 
-std::string_view WorkText::view(std::string& scratch) const
+std::string_view WorkText::sharedView(std::string& scratch) const
 {
-    if (!shared_)
-        return own_;
     if (replacementCount_ == 0)
         return stretch();
     scratch = str();

@@ -25,6 +25,18 @@ class WorkText {
 
     // The reader calls these for every line of a table: a text of its own takes the short way inline.
 
+    WorkText(const WorkText&) = default;
+    WorkText(WorkText&&) = default;
+    WorkText& operator=(WorkText&&) = default;
+    WorkText& operator=(const WorkText& other)
+    {
+        if (!other.shared_ && !shared_)
+            own_ = other.own_;
+        else if (&other != this)
+            copyStretch(other);
+        return *this;
+    }
+
     /** @brief Its own copy of `text` (storage reused from earlier texts). */
     WorkText& operator=(std::string_view text)
     {
@@ -63,7 +75,7 @@ class WorkText {
 
     /** @brief The bytes as one view: its own, the shared stretch when nothing in it is replaced, or else
      * a copy made in `scratch` (valid while both live). */
-    std::string_view view(std::string& scratch) const;
+    std::string_view view(std::string& scratch) const { return shared_ ? sharedView(scratch) : own_; }
     std::string str() const;
 
     friend bool operator==(const WorkText& text, std::string_view other);
@@ -75,6 +87,8 @@ class WorkText {
     std::string_view stretch() const { return std::string_view(*shared_).substr(offset_, size_); }
     char replaced(char c) const;
     void stopSharing();
+    void copyStretch(const WorkText& other);
+    std::string_view sharedView(std::string& scratch) const;
     void assignStretch(const WorkText& from, std::size_t position, std::size_t count);
     std::size_t findShared(char c) const;
     void replaceShared(std::string_view from, char to);
