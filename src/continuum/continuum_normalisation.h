@@ -5,6 +5,8 @@
 #include "continuum/result_table.h"
 #include "core/app_context.h"
 
+#include <algorithm>
+
 /**
  * @brief Normalises the current spectrum by a continuum: for each point in order, the continuum
  * (`continuumAt(x)`) becomes the second plot and the spectrum minus it ("abstraction " selected) or
@@ -15,6 +17,9 @@
 template <class Continuum> void normaliseByContinuum(App& app, Continuum continuumAt)
 {
     AppState& s = app.state;
+    const auto count = static_cast<std::size_t>(std::max(s.PointCount, 0));
+    for (SpectrumArray* written : {&s.SecondX, &s.SecondY, &s.ResultX, &s.ResultY})
+        written->prepareToWrite(count);
     for (int i = 0; i < s.PointCount; ++i) {
         const Extended x = s.SpectrumX[i];
         s.SecondX[i] = x;

@@ -7,6 +7,8 @@
 #include "table/error_hints.h"
 #include "table/table_format.h"
 
+#include <algorithm>
+
 void Button23Click(App& app)
 {
     AppState& s = app.state;
@@ -22,6 +24,8 @@ void Button23Click(App& app)
     // widened). Keep the widening before the sum: `1.0F + z` on a float z, or a double sum, would
     // round the divisor to fewer bits and change every shifted wavelength.
     const Extended divisor = static_cast<Extended>(1.0F) + z;
+    s.ResultX.prepareToWrite(static_cast<std::size_t>(std::max(s.PointCount, 0)));
+    s.ResultY.prepareToWrite(static_cast<std::size_t>(std::max(s.PointCount, 0)));
     for (int i = 0; i < s.PointCount; ++i) {
         s.ResultX[i] = checkedQuotient(s.SpectrumX[i], divisor);
         s.ResultY[i] = s.SpectrumY[i];

@@ -5,21 +5,34 @@
 #include <algorithm>
 #include <climits>
 
-Picture::Picture() : raster_(Raster::blank16Colour())
+namespace {
+
+/** The blank start picture, one for the whole process: no picture draws on it. */
+const std::shared_ptr<Raster>& blankPicture()
 {
-    drawing_.push_back(DrawBackground{std::make_shared<const Raster>(raster_)});
+    static const auto blank = std::make_shared<Raster>(Raster::blank16Colour());
+    return blank;
+}
+
+} // namespace
+
+Picture::Picture() : raster_(blankPicture())
+{
+    drawing_.push_back(DrawBackground{raster_});
 }
 
 void Picture::assign(Raster raster)
 {
-    raster_ = std::move(raster);
+    raster_ = std::make_shared<Raster>(std::move(raster));
     drawing_.clear();
-    drawing_.push_back(DrawBackground{std::make_shared<const Raster>(raster_)});
+    drawing_.push_back(DrawBackground{raster_});
 }
 
 void Picture::record(DrawOperation operation)
 {
-    replayOnto(raster_, operation);
+    if (raster_.use_count() != 1)
+        raster_ = std::make_shared<Raster>(*raster_);
+    replayOnto(*raster_, operation);
     drawing_.push_back(std::move(operation));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/plot_drawing.h"
 #include "platform/raster.h"
 
+#include <memory>
 #include <string_view>
 
 /**
@@ -16,7 +17,7 @@ class Picture {
   public:
     Picture();
 
-    const Raster& raster() const { return raster_; }
+    const Raster& raster() const { return *raster_; }
     /** @brief The operations since the background was loaded, the background first. */
     const Drawing& drawing() const { return drawing_; }
     /** @brief Replaces the raster (loading a picture file) and starts a new drawing on it; the canvas
@@ -54,7 +55,10 @@ class Picture {
   private:
     void record(DrawOperation operation);
 
-    Raster raster_;
+    // Shared with the drawing's background (and with copies of this picture) until something is drawn:
+    // loading a picture, or starting blank, copies no pixels; the first operation draws on a copy of
+    // its own.
+    std::shared_ptr<Raster> raster_;
     Drawing drawing_;
     Colour penColour_ = colours::Black;
     Colour brushColour_ = colours::White;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/memory_pages.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
@@ -42,6 +44,9 @@ template <typename T, std::size_t N> class ZeroedArray {
     const_iterator end() const { return data() + N; }
 
     void fill(const T& value) { std::fill_n(data(), N, value); }
+
+    /** @brief Readies the pages of the first `count` values for a loop about to write them all. */
+    void prepareToWrite(std::size_t count) { populateForWriting(data(), std::min(count, N) * sizeof(T)); }
 
     friend bool operator==(const ZeroedArray& a, const ZeroedArray& b)
     {

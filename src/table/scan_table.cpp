@@ -4,6 +4,7 @@
 #include "table/error_hints.h"
 #include "table/table_format.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -97,6 +98,8 @@ bool ScanTable(App& app)
         app.ui.showMessage("Too long file");
         return false;
     }
+    s.SpectrumX.prepareToWrite(static_cast<std::size_t>(std::max(count - start, 0)));
+    s.SpectrumY.prepareToWrite(static_cast<std::size_t>(std::max(count - start, 0)));
 
     std::string scratch; // a field with replaced characters, when it is read in place
     int i = 0;

@@ -75,6 +75,36 @@ void bruteForceLine(Raster& raster, std::int64_t x0, std::int64_t y0, std::int64
     }
 }
 
+// Pictures start from one blank picture and share a loaded one with their drawing's background until
+// they draw: what one picture draws must never show in another, nor in a background.
+TEST(PictureSharing, DrawingChangesOnlyThePictureDrawnOn)
+{
+    const Raster blank = Raster::blank16Colour();
+    Picture first;
+    Picture second;
+    first.moveTo(0, 0);
+    first.lineTo(10, 0);
+    EXPECT_EQ(first.raster().pixel(5, 0), colours::Black);
+    EXPECT_EQ(second.raster(), blank) << "a picture started later is still blank";
+    EXPECT_EQ(Picture().raster(), blank) << "a new picture is blank";
+    EXPECT_EQ(*std::get<DrawBackground>(first.drawing().front()).raster, blank) << "the background is kept";
+
+    Picture copy = first;
+    copy.moveTo(0, 1);
+    copy.lineTo(10, 1);
+    EXPECT_EQ(first.raster().pixel(5, 1), colours::White) << "a copy draws on its own raster";
+    EXPECT_EQ(copy.raster().pixel(5, 0), colours::Black) << "a copy starts from what was drawn";
+
+    Raster loaded = Raster::blank16Colour(20, 20);
+    loaded.setPixel(1, 1, colours::Red);
+    first.assign(loaded);
+    EXPECT_EQ(first.raster(), loaded);
+    first.setPixel(2, 2, colours::Blue);
+    EXPECT_EQ(*std::get<DrawBackground>(first.drawing().front()).raster, loaded);
+    EXPECT_EQ(first.raster().pixel(2, 2), colours::Blue);
+    EXPECT_EQ(first.raster().pixel(1, 1), colours::Red);
+}
+
 struct LineCase {
     const char* what;
     Point from, to;

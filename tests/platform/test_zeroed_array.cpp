@@ -21,4 +21,18 @@ TEST(ZeroedArray, StartsZeroAndCopiesDeeply)
     EXPECT_EQ(copy.size(), 30000u);
 }
 
+TEST(ZeroedArray, PreparingToWriteKeepsEveryValue)
+{
+    ZeroedArray<long double, 30000> values;
+    for (std::size_t i = 0; i < 1000; ++i)
+        values[i] = static_cast<long double>(i) + 0.5L;
+    // Counts ending mid-page, at zero, and beyond the array's end.
+    for (const std::size_t count : {std::size_t{0}, std::size_t{999}, std::size_t{30000}, std::size_t{40000}})
+        values.prepareToWrite(count);
+    for (std::size_t i = 0; i < 1000; ++i)
+        ASSERT_EQ(values[i], static_cast<long double>(i) + 0.5L) << i;
+    for (std::size_t i = 1000; i < values.size(); ++i)
+        ASSERT_EQ(values[i], 0.0L) << i;
+}
+
 } // namespace
