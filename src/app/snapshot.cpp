@@ -61,6 +61,11 @@ void field(ObjectWriter& object, std::string_view name, const std::string& text)
     appendJsonString(object.key(name), text);
 }
 
+void field(ObjectWriter& object, std::string_view name, const WorkText& text)
+{
+    appendJsonString(object.key(name), text.str());
+}
+
 void field(ObjectWriter& object, std::string_view name, Extended value)
 {
     appendExtended(object.key(name), value);

@@ -15,7 +15,7 @@ void Button23Click(App& app)
     s.XText = app.controls.Edit10.text;
     readyCommaNumber(app, s.XText);
     // The box's first text names it; the hint quotes what the user typed over it.
-    const Extended typed = withHint([&] { return StrToFloat(s.XText, app.DecimalSeparator); },
+    const Extended typed = withHint([&] { return StrToFloat(s.XText.str(), app.DecimalSeparator); },
                                     typedTextHint(app.controls.Edit10.text, "the box \"Z for red shift\""));
     const Extended z = checkedResult(roundToSingle(typed));
     app.controls.Edit10.text = FloatToStr(z, app.DecimalSeparator);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/extended.h"
+#include "platform/work_text.h"
 #include "platform/zeroed_array.h"
 
 #include <array>
@@ -20,10 +21,10 @@ using PickArray = std::array<Extended, PickCapacity>;
  * script runner are both made from this one list, so a new field shows in the dump at once.
  */
 #define SPECDESK_APP_STATE_FIELDS(X)                                                                         \
-    X(std::string, LineText)                                                                                 \
-    X(std::string, XText)                                                                                    \
-    X(std::string, YText)                                                                                    \
-    X(std::string, RestText)                                                                                 \
+    X(WorkText, LineText)                                                                                    \
+    X(WorkText, XText)                                                                                       \
+    X(WorkText, YText)                                                                                       \
+    X(WorkText, RestText)                                                                                    \
     X(std::string, CommandLinePath)                                                                          \
     X(SpectrumArray, SpectrumX)                                                                              \
     X(SpectrumArray, SpectrumY)                                                                              \

@@ -56,6 +56,11 @@ std::filesystem::path linkTarget(std::filesystem::path path, const FilePath& fil
     }
 }
 
+int writeAllPieces(int descriptor, const FileBytes& bytes)
+{
+    return bytes.writeEach([descriptor](std::string_view piece) { return writeAll(descriptor, piece); });
+}
+
 void syncFolder(const std::filesystem::path& folder, const FilePath& file)
 {
     const Descriptor directory{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
@@ -67,24 +72,24 @@ void syncFolder(const std::filesystem::path& folder, const FilePath& file)
  * Writes into an existing file's own storage: the way to update a file with several names, or one in a
  * folder this process may not write. Space is reserved first, so a full disk refuses before a byte changes.
  */
-void writeInPlace(const std::filesystem::path& target, const FilePath& file, std::string_view bytes)
+void writeInPlace(const std::filesystem::path& target, const FilePath& file, const FileBytes& bytes)
 {
     const Descriptor out{::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC)};
     if (out.value < 0)
         refuseToCreate(file, errno);
-    if (!bytes.empty()) {
-        const int reserved = ::posix_fallocate(out.value, 0, static_cast<off_t>(bytes.size()));
+    if (bytes.size != 0) {
+        const int reserved = ::posix_fallocate(out.value, 0, static_cast<off_t>(bytes.size));
         if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL)
             refuseToCreate(file, reserved);
     }
-    if (const int error = writeAll(out.value, bytes))
+    if (const int error = writeAllPieces(out.value, bytes))
         refuseToCreate(file, error);
-    if (::ftruncate(out.value, static_cast<off_t>(bytes.size())) != 0 || ::fsync(out.value) != 0)
+    if (::ftruncate(out.value, static_cast<off_t>(bytes.size)) != 0 || ::fsync(out.value) != 0)
         refuseToCreate(file, errno);
 }
 
 /** Writes into a character device, or a pipe that a program reads; a pipe nobody reads is refused. */
-void writeIntoSpecialFile(const std::filesystem::path& target, const FilePath& file, std::string_view bytes)
+void writeIntoSpecialFile(const std::filesystem::path& target, const FilePath& file, const FileBytes& bytes)
 {
     const Descriptor out{::open(target.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)};
     if (out.value < 0) {
@@ -93,7 +98,7 @@ void writeIntoSpecialFile(const std::filesystem::path& target, const FilePath& f
         refuseToCreate(file, errno);
     }
     ::fcntl(out.value, F_SETFL, ::fcntl(out.value, F_GETFL) & ~O_NONBLOCK);
-    if (const int error = writeAll(out.value, bytes))
+    if (const int error = writeAllPieces(out.value, bytes))
         refuseToCreate(file, error);
 }
 
@@ -117,7 +122,7 @@ int copyAttributes(int descriptor, const struct stat& old)
 enum class Outcome { Replaced, NeedsWriteInPlace };
 
 /** The new file renamed over `target`; for a user save flushed first, file and then folder. */
-Outcome replaceByRename(const std::filesystem::path& target, const FilePath& file, std::string_view bytes,
+Outcome replaceByRename(const std::filesystem::path& target, const FilePath& file, const FileBytes& bytes,
                         const struct stat* old, SaveKind kind)
 {
     const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
@@ -136,9 +141,10 @@ Outcome replaceByRename(const std::filesystem::path& target, const FilePath& fil
                 refuseToCreate(file, error);
         }
     }
-    if (const int error = replacement.reserve(bytes.size()))
+    if (const int error = replacement.reserve(bytes.size))
         refuseToCreate(file, error);
-    if (const int error = replacement.write(bytes))
+    if (const int error =
+            bytes.writeEach([&replacement](std::string_view piece) { return replacement.write(piece); }))
         refuseToCreate(file, error);
     // Working files are not synced: the rename alone guarantees that a reader sees the old file or the
     // new one whole, and syncing each of them would make every command wait for the disk.
@@ -151,7 +157,7 @@ Outcome replaceByRename(const std::filesystem::path& target, const FilePath& fil
     return Outcome::Replaced;
 }
 
-void replaceUserFile(const FilePath& file, std::string_view bytes)
+void replaceUserFile(const FilePath& file, const FileBytes& bytes)
 {
     const std::filesystem::path target = linkTarget(file.native, file);
     struct stat old {};
@@ -177,7 +183,7 @@ void replaceUserFile(const FilePath& file, std::string_view bytes)
         writeInPlace(target, file, bytes);
 }
 
-void replaceWorkingFile(const FilePath& file, std::string_view bytes)
+void replaceWorkingFile(const FilePath& file, const FileBytes& bytes)
 {
     const std::filesystem::path& target = file.native;
     struct stat old {};
@@ -193,6 +199,12 @@ void replaceWorkingFile(const FilePath& file, std::string_view bytes)
 } // namespace
 
 void replaceFileWhole(const FilePath& file, std::string_view bytes, SaveKind kind)
+{
+    replaceFileWhole(
+        file, FileBytes{bytes.size(), [bytes](const FileBytes::Sink& sink) { return sink(bytes); }}, kind);
+}
+
+void replaceFileWhole(const FilePath& file, const FileBytes& bytes, SaveKind kind)
 {
     if (file.native.filename().empty())
         refuseToCreate(file, EISDIR);

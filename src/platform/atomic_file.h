@@ -3,6 +3,7 @@
 #include "platform/file_path.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,21 @@ enum class SaveKind {
  * "<path>". <reason>` is thrown. A folder or a special file (a device, a pipe) is never unlinked.
  */
 void replaceFileWhole(const FilePath& file, std::string_view bytes, SaveKind kind = SaveKind::Working);
+
+/**
+ * @brief The bytes of a file made a piece at a time, so a text that is not held in the form it is
+ * saved in is written without a whole copy of it: `size` bytes in all, which `writeEach` hands in
+ * order to its sink. The sink returns 0 or an error number; `writeEach` stops at and returns the first
+ * error. It may be called more than once and gives the same bytes each time.
+ */
+struct FileBytes {
+    using Sink = std::function<int(std::string_view piece)>;
+    std::uint64_t size = 0;
+    std::function<int(const Sink& sink)> writeEach;
+};
+
+/** @brief `replaceFileWhole` with the bytes made piece by piece. */
+void replaceFileWhole(const FilePath& file, const FileBytes& bytes, SaveKind kind = SaveKind::Working);
 
 /**
  * @brief The whole content of the regular file `file`. Throws FileError `Cannot open file "<path>".

@@ -5,6 +5,7 @@
 #include "platform/line_starts.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,12 +23,16 @@ inline constexpr std::uint64_t MaxTableFileBytes = std::uint64_t{32} << 20;
  *
  * The text is kept as one buffer in the form it came in, with the offset of each line: a table costs
  * little more than its bytes, and text already in the saved form (CR LF breaks) is loaded, handed on
- * and saved without being copied.
+ * and saved without being copied. Copies of a table, and work texts reading a line of it in place,
+ * share the buffer; a change to a shared buffer is made on a copy of it.
  */
 class TableText {
   public:
     TableText() = default;
     explicit TableText(std::string_view text) { setText(text); }
+    // Copies share the buffer. A move copies too (sharing is cheap), so no table is left without one.
+    TableText(const TableText&) = default;
+    TableText& operator=(const TableText&) = default;
 
     int count() const { return static_cast<int>(starts_.size()); }
     /** @brief Line `index`; empty text at or past the count (and for negative indexes). */
@@ -35,6 +40,8 @@ class TableText {
     /** @brief `line` without a copy; valid until the table changes. */
     std::string_view lineView(int index) const;
     std::vector<std::string> lines() const;
+    /** @brief The buffer `lineView` looks into, for reading a line in place after the table changes. */
+    std::shared_ptr<const std::string> sharedBytes() const { return bytes_; }
 
     /** @brief Replaces line `index`; `index` equal to the count appends a line. */
     void setLine(int index, std::string_view text);
@@ -59,9 +66,14 @@ class TableText {
 
   private:
     void indexLines();
+    std::string& writableBytes();
     std::size_t nextStart(int index) const;
+    /** Whether line `index` is followed by a break (every line but a last one without it). */
+    bool hasBreak(int index) const { return index + 1 < count() || endsWithBreak_; }
+    /** The bytes `text()` gives, made a piece at a time unless the text is held in that form. */
+    FileBytes savedBytes() const;
 
-    std::string bytes_;
+    std::shared_ptr<std::string> bytes_ = std::make_shared<std::string>();
     LineStarts starts_;
     bool endsWithBreak_ = false;
     bool savedForm_ = true; // every break in bytes_ is CR LF: bytes_ is text() itself

@@ -12,11 +12,11 @@
 namespace {
 
 /** The edit text prepared for conversion: ',' becomes the separator and '.' is read as ','. */
-const std::string& numberText(App& app, const Control& edit)
+std::string numberText(App& app, const Control& edit)
 {
     app.state.XText = edit.text;
     readyCommaNumber(app, app.state.XText);
-    return app.state.XText;
+    return app.state.XText.str();
 }
 
 /** Where an axis edit sits, as a hint names it: its caption and its group ("\"X step\" of AXIS X"). */
@@ -46,7 +46,7 @@ void showAxisEnd(App& app, const PlotAxis& axis)
 void setAxisValue(App& app, Control& edit, Extended& field, const PlotAxis& axis)
 {
     const std::string hint = typedTextHint(edit.text, placeOf(app, edit));
-    const std::string& text = numberText(app, edit);
+    const std::string text = numberText(app, edit);
     const Extended value = withHint([&] { return StrToFloat(text, app.DecimalSeparator); }, hint);
     field = value;
     edit.text = FloatToStr(value, app.DecimalSeparator);

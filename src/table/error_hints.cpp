@@ -11,12 +11,12 @@ std::string quotedExcerpt(std::string_view text)
     return "\"" + std::string(text.substr(0, longest)) + "...\"";
 }
 
-int fieldCount(std::string_view cleanedLine)
+int fieldCount(const WorkText& cleanedLine)
 {
     int fields = 0;
     bool inField = false;
-    for (const char c : cleanedLine) {
-        const bool blank = static_cast<unsigned char>(c) <= ' ';
+    for (std::size_t i = 0; i < cleanedLine.size(); ++i) {
+        const bool blank = static_cast<unsigned char>(cleanedLine[i]) <= ' ';
         if (!blank && !inField)
             ++fields;
         inField = !blank;

@@ -5,20 +5,40 @@
 #include "table/table_format.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
 constexpr std::size_t none = std::string::npos;
 
+// Lines at least this long that are also most of their table are read in place.
+constexpr std::size_t InPlaceLineBytes = 64 * 1024;
+
 // A first line without blank, ',' or '.' is a count line: the number of lines including itself.
-bool isCountLine(const std::string& line)
+bool isCountLine(std::string_view line)
 {
     return line.find_first_of(" ,.") == none;
 }
 
-// Splits `LineText` into the X text and the Y text the column mode picks. The strings are assigned,
-// not rebuilt, so their storage is reused from line to line.
+// `line` (a view into `table`) into `LineText`. A line that is most of its table (a whole file read as
+// one line) is read in place, as a copy would double what the table costs; other lines are copied, so
+// that no table that has since changed is kept alive for its last line.
+void readLine(App& app, const TableText& table, std::string_view line)
+{
+    if (line.size() >= InPlaceLineBytes) {
+        std::shared_ptr<const std::string> bytes = table.sharedBytes();
+        if (line.size() * 2 >= bytes->size()) {
+            app.state.LineText = WorkText::sharing(std::move(bytes), line);
+            return;
+        }
+    }
+    app.state.LineText = line;
+}
+
+// Splits `LineText` into the X text and the Y text the column mode picks. The texts are assigned, not
+// rebuilt, so their storage is reused from line to line.
 void splitFields(App& app)
 {
     AppState& s = app.state;
@@ -36,7 +56,7 @@ void splitFields(App& app)
         return; // two columns: Y is the rest of the line as it stands
 
     s.RestText = s.YText;
-    trimBlanksAndControlsInPlace(s.RestText);
+    s.RestText.trimBlanksAndControls();
     const std::size_t q = s.RestText.find(' ');
     if (c.RadioButton5.checked) {
         if (q == none)
@@ -66,9 +86,10 @@ bool ScanTable(App& app)
     int count = table.count();
     int start = 0;
     if (count > 0) {
-        s.LineText = trimmedView(table.lineView(0));
-        if (isCountLine(s.LineText)) {
-            count = withHint([&s] { return StrToInt(s.LineText); }, tableLineHint(app, table.line(0), 0));
+        const std::string_view first = trimmedView(table.lineView(0));
+        readLine(app, table, first);
+        if (isCountLine(first)) {
+            count = withHint([first] { return StrToInt(first); }, tableLineHint(app, table.lineView(0), 0));
             start = 1;
         }
     }
@@ -80,23 +101,24 @@ bool ScanTable(App& app)
     s.SpectrumX.prepareToWrite(static_cast<std::size_t>(std::max(count - start, 0)));
     s.SpectrumY.prepareToWrite(static_cast<std::size_t>(std::max(count - start, 0)));
 
+    std::string scratch; // a field with replaced characters, when it is read in place
     int i = 0;
     for (int l = start; l < count; ++l) {
         // Trimmed before the copy (the later trim finds nothing more to cut at the ends the view
         // kept): a line of megabytes of blanks or NULs is never copied.
-        s.LineText = trimmedView(table.lineView(l));
+        readLine(app, table, trimmedView(table.lineView(l)));
         CleanHiddenCharacters(app);
-        trimBlanksAndControlsInPlace(s.LineText);
+        s.LineText.trimBlanksAndControls();
         splitFields(app);
 
         readyCommaNumber(app, s.XText);
         readyCommaNumber(app, s.YText);
 
         try {
-            s.SpectrumX[i] = StrToFloat(s.XText, app.DecimalSeparator);
-            s.SpectrumY[i] = StrToFloat(s.YText, app.DecimalSeparator);
+            s.SpectrumX[i] = StrToFloat(s.XText.view(scratch), app.DecimalSeparator);
+            s.SpectrumY[i] = StrToFloat(s.YText.view(scratch), app.DecimalSeparator);
         } catch (ConversionError& error) {
-            error.setHint(tableLineHint(app, table.line(l), l));
+            error.setHint(tableLineHint(app, table.lineView(l), l));
             throw;
         }
         ++i;

@@ -41,10 +41,10 @@ void dotToCommaInPlace(std::string& text)
     std::replace(text.begin(), text.end(), '.', ',');
 }
 
-void readyCommaNumber(App& app, std::string& text)
+void readyCommaNumber(App& app, WorkText& text)
 {
     app.DecimalSeparator = ',';
-    dotToCommaInPlace(text);
+    text.replace(".", ',');
 }
 
 std::string trimBlanksAndControls(std::string_view text)
@@ -52,22 +52,11 @@ std::string trimBlanksAndControls(std::string_view text)
     return std::string(trimmedView(text));
 }
 
-void trimBlanksAndControlsInPlace(std::string& text)
-{
-    const std::string_view kept = trimmedView(text);
-    const std::size_t first = static_cast<std::size_t>(kept.data() - text.data());
-    text.erase(first + kept.size());
-    text.erase(0, first);
-}
-
 void CleanHiddenCharacters(App& app)
 {
-    const bool separatorsToBlanks = app.controls.CheckBox5.checked;
-    const bool tabsToBlanks = app.controls.CheckBox4.checked;
-    for (char& c : app.state.LineText) {
-        if (separatorsToBlanks && (c == ',' || c == ';'))
-            c = ' ';
-        if (tabsToBlanks && c == '\t')
-            c = ' ';
-    }
+    WorkText& line = app.state.LineText;
+    if (app.controls.CheckBox5.checked)
+        line.replace(",;", ' ');
+    if (app.controls.CheckBox4.checked)
+        line.replace("\t", ' ');
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app_context.h"
+#include "platform/work_text.h"
 
 #include <string>
 #include <string_view>
@@ -16,16 +17,13 @@ void dotToCommaInPlace(std::string& text);
 
 /** @brief Readies a number text for conversion as every command does: the decimal separator becomes
  * ',' (for good) and every '.' of `text` becomes ',', in place. */
-void readyCommaNumber(App& app, std::string& text);
+void readyCommaNumber(App& app, WorkText& text);
 
 /** @brief `text` without the characters of codes 0 to 32 at both ends. */
 std::string trimBlanksAndControls(std::string_view text);
 
 /** @brief `trimBlanksAndControls` as a view into `text`, for trimming before a copy is made. */
 std::string_view trimmedView(std::string_view text);
-
-/** @brief `trimBlanksAndControls` in place, for the reader's work strings (keeps their storage). */
-void trimBlanksAndControlsInPlace(std::string& text);
 
 /** @brief In `LineText`: with ": , to blanck" ticked every , and ; becomes a blank; with "Tabs"
  * ticked every tab becomes a blank. */

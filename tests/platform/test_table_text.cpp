@@ -1,6 +1,8 @@
 #include "platform/app_error.h"
 #include "platform/table_text.h"
 
+#include "file_fixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -30,6 +32,28 @@ TEST_P(TableTextSplit, SplitsAtEveryBreakAndSavesWithCrLf)
     TableText table(c.text);
     EXPECT_EQ(table.lines(), c.lines);
     EXPECT_EQ(table.text(), c.savedAs);
+}
+
+// A text whose breaks are not all CR LF is saved a piece at a time; the file must hold exactly the saved
+// text whichever way it is replaced: a new working file, a new user file, or a user file written in place
+// through a second name (there the size given for the pieces decides where the old content is cut).
+TEST_P(TableTextSplit, EverySaveWritesTheTextWithCrLf)
+{
+    const SplitCase& c = GetParam();
+    const TableText table(c.text);
+    TempFolder folder;
+    writePlain(folder / "linked.txt", std::string(40, 'x'));
+    fs::create_hard_link(folder / "linked.txt", folder / "second name.txt");
+    const struct {
+        const char* name;
+        SaveKind kind;
+    } saves[] = {
+        {"working.txt", SaveKind::Working}, {"user.txt", SaveKind::User}, {"linked.txt", SaveKind::User}};
+    for (const auto& save : saves) {
+        table.saveToFile(pathIn(folder, save.name), save.kind);
+        EXPECT_EQ(readPlain(folder / save.name), c.savedAs) << save.name;
+    }
+    EXPECT_EQ(fs::hard_link_count(folder / "linked.txt"), 2u) << "written in place";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -166,15 +190,25 @@ TEST(TableText, AdoptedTextIsSplitAsACopiedOne)
 
 TEST_F(TableTextFiles, ALargeTableWithOtherBreaksIsSavedWholeWithCrLf)
 {
-    // More than one piece of the save (a piece is about a megabyte), with LF and CR breaks.
+    // More than one piece of the save (a piece is about half a megabyte), with LF and CR breaks, and
+    // lines longer than a piece among them.
     std::string text;
-    for (int i = 0; text.size() < 3'000'000; ++i)
-        text += std::to_string(4000 + i) + (i % 3 == 0 ? " 1.5\r" : " 1.25\n");
+    std::string want;
+    for (int i = 0; text.size() < 3'000'000; ++i) {
+        const std::string line = i % 20'000 == 7 ? std::string(700'000 + i, '8')
+                                                 : std::to_string(4000 + i) + (i % 3 == 0 ? " 1.5" : " 1.25");
+        text += line + (i % 3 == 0 ? "\r" : "\n");
+        want += line + "\r\n";
+    }
     const TableText table(text);
     const FilePath saved = file("large.txt");
     table.saveToFile(saved);
-    EXPECT_EQ(bytesOf(saved), table.text());
-    EXPECT_EQ(TableText(bytesOf(saved)), table);
+    EXPECT_TRUE(bytesOf(saved) == want) << "saved " << bytesOf(saved).size() << " bytes of " << want.size();
+    // The same pieces written in place over a longer file through a second name.
+    std::ofstream(folder_ / "longer.txt", std::ios::binary) << want << want;
+    std::filesystem::create_hard_link(folder_ / "longer.txt", folder_ / "other.txt");
+    table.saveToFile(file("other.txt"), SaveKind::User);
+    EXPECT_TRUE(bytesOf(file("longer.txt")) == want) << "saved " << bytesOf(file("longer.txt")).size();
 }
 
 TEST(LineStarts, OffsetsBeyondFourGibibytesComeBackWhole)

@@ -1,5 +1,6 @@
 #include "core/command_runner.h"
 #include "platform/app_error.h"
+#include "platform/number_conversions.h"
 #include "support/test_app.h"
 #include "table/scan_table.h"
 
@@ -360,6 +361,78 @@ TEST(ScanTable, TableWrittenByTheProgramReadsBackWhole)
     EXPECT_EQ(t.state.PointCount, 2);
     EXPECT_EQ(t.state.SpectrumX[0], 4861.3L);
     EXPECT_EQ(t.state.SpectrumY[1], 1.02L);
+}
+
+} // namespace
+
+namespace {
+
+struct ScanResult {
+    std::string outcome; // the last point, or the error with its hint
+    std::string lineText, xText, yText, restText;
+};
+
+ScanResult scanMemo1(TestApp& t)
+{
+    ScanResult result;
+    try {
+        EXPECT_TRUE(ScanTable(*t.app));
+        const int last = t.state.PointCount - 1;
+        result.outcome =
+            FloatToStr(t.state.SpectrumX[last], '.') + " " + FloatToStr(t.state.SpectrumY[last], '.');
+    } catch (const ConversionError& error) {
+        result.outcome = std::string(error.what()) + " / " + error.hint();
+    }
+    result.lineText = t.state.LineText.str();
+    result.xText = t.state.XText.str();
+    result.yText = t.state.YText.str();
+    result.restText = t.state.RestText.str();
+    return result;
+}
+
+// A line that is most of its table (a whole file read as one line) is read in place instead of being
+// copied; the points, messages and work texts must be those of the same line read as a copy (as it is
+// when other long lines come before it). The line is the third in both tables, so hints name the same.
+TEST(ScanTable, ALineReadInPlaceReadsAsACopiedOne)
+{
+    const std::string digits(70'000, '7');
+    const std::string blanks(70'000, ' ');
+    const std::string lines[] = {
+        "6463.5 1." + digits,
+        "6463,5;1," + digits + ";",
+        ",," + digits,
+        "6463.5\t" + blanks + "1.25 0.02",
+        "10 " + digits + " 0.02 9",
+        "10 1,5 " + blanks + "\t2.5",
+        digits,
+        "abc " + digits,
+        "10 1." + digits + "x",
+    };
+    const std::string filler = "1" + blanks + "1\r\n";
+    const Mode modes[] = {Mode::None, Mode::TwoColumns, Mode::SecondOfThree, Mode::ThirdOfThree};
+    for (const std::string& line : lines) {
+        for (const Boxes boxes : {noBox, bothBoxes}) {
+            for (const Mode mode : modes) {
+                SCOPED_TRACE("line \"" + line.substr(0, 20) + "...\", tabs " + std::to_string(boxes.tabs) +
+                             ", separators " + std::to_string(boxes.separators) + ", " + modeName(mode));
+                TestApp t;
+                selectMode(t.controls, mode);
+                t.controls.CheckBox4.checked = boxes.tabs;
+                t.controls.CheckBox5.checked = boxes.separators;
+                t.setTable(t.controls.Memo1, filler + filler + line + "\r\n");
+                const ScanResult copied = scanMemo1(t);
+                t.setTable(t.controls.Memo1, "1 1\r\n1 1\r\n" + line + "\r\n");
+                const ScanResult inPlace = scanMemo1(t);
+                // The table, this look at it, and the work texts reading it.
+                EXPECT_GT(t.controls.Memo1.lines.sharedBytes().use_count(), 2) << "read in place";
+                EXPECT_EQ(inPlace.outcome, copied.outcome);
+                EXPECT_TRUE(inPlace.lineText == copied.lineText) << "LineText";
+                EXPECT_TRUE(inPlace.xText == copied.xText) << "XText";
+                EXPECT_TRUE(inPlace.yText == copied.yText) << "YText";
+                EXPECT_TRUE(inPlace.restText == copied.restText) << "RestText";
+            }
+        }
+    }
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 namespace {
 
 TEST(TableFormat, CommaToDotAndDotToCommaReplaceEveryOccurrence)
@@ -39,9 +42,14 @@ TEST(TableFormat, TrimRemovesBlanksAndControlCharactersAtBothEndsOnly)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(trimBlanksAndControls(c.text), c.trimmed) << '"' << c.text << '"';
-        std::string inPlace = c.text;
-        trimBlanksAndControlsInPlace(inPlace);
-        EXPECT_EQ(inPlace, c.trimmed) << '"' << c.text << '"';
+        // The reader's work text, holding its own copy or reading the bytes of a table in place.
+        WorkText own(c.text);
+        own.trimBlanksAndControls();
+        EXPECT_EQ(own, c.trimmed) << '"' << c.text << '"';
+        const auto table = std::make_shared<const std::string>("<" + c.text + ">");
+        WorkText inTable = WorkText::sharing(table, std::string_view(*table).substr(1, c.text.size()));
+        inTable.trimBlanksAndControls();
+        EXPECT_EQ(inTable, c.trimmed) << '"' << c.text << '"' << " read in place";
     }
 }
 
