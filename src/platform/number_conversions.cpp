@@ -50,12 +50,17 @@ std::string quoted(std::string_view text)
     throw ConversionError(quoted(text) + " is not a valid integer value");
 }
 
-// Checks the form of a floating point text and gives the number in C form ('.' as separator, no blanks),
-// or nothing when the form is wrong.
+// Every decimal that lies exactly halfway between two neighbouring extended values has fewer
+// significant digits than this (about 11520 for those among the smallest denormals). A number cut to
+// this many digits, with one more nonzero digit standing for any nonzero rest, so rounds as the whole.
+constexpr std::size_t decidingDigits = 12000;
+
+// Checks the form of a floating point text and gives the number in C form (significant digits and a
+// decimal exponent, no separator or blanks), or nothing when the form is wrong. The digits beyond
+// those that decide the rounding are left out, so a number of any length makes a short text.
 std::optional<std::string> numberInCForm(std::string_view text, char separator)
 {
     std::string number;
-    number.reserve(text.size());
     std::size_t i = 0;
     const std::size_t end = text.size();
     while (i < end && text[i] == ' ') {
@@ -66,12 +71,24 @@ std::optional<std::string> numberInCForm(std::string_view text, char separator)
     }
     bool separatorSeen = false;
     std::size_t mantissaDigits = 0;
+    std::size_t keptDigits = 0;
+    bool nonzeroLeftOut = false;
+    // The decimal exponent of the kept digits read as an integer.
+    std::int64_t scale = 0;
     for (; i < end; ++i) {
         if (isDigit(text[i])) {
-            number += text[i];
             ++mantissaDigits;
+            if (keptDigits == 0 && text[i] == '0') {
+                scale -= separatorSeen ? 1 : 0; // a leading zero
+            } else if (keptDigits < decidingDigits) {
+                number += text[i];
+                ++keptDigits;
+                scale -= separatorSeen ? 1 : 0;
+            } else {
+                nonzeroLeftOut = nonzeroLeftOut || text[i] != '0';
+                scale += separatorSeen ? 0 : 1;
+            }
         } else if (text[i] == separator && !separatorSeen) {
-            number += '.';
             separatorSeen = true;
         } else {
             break;
@@ -80,20 +97,30 @@ std::optional<std::string> numberInCForm(std::string_view text, char separator)
     if (mantissaDigits == 0) {
         return std::nullopt;
     }
+    if (nonzeroLeftOut) {
+        number += '1';
+        --scale;
+    }
+    if (keptDigits == 0) {
+        number += '0';
+    }
     if (i < end && (text[i] == 'E' || text[i] == 'e')) {
-        number += 'e';
         ++i;
+        const bool negative = i < end && text[i] == '-';
         if (i < end && isSign(text[i])) {
-            number += text[i++];
+            ++i;
         }
+        // Beyond a million the value is infinite or zero whatever the digits: the sum stays small.
+        std::int64_t exponent = 0;
         std::size_t exponentDigits = 0;
         for (; i < end && isDigit(text[i]); ++i) {
-            number += text[i];
+            exponent = std::min<std::int64_t>(exponent * 10 + (text[i] - '0'), 1000000000);
             ++exponentDigits;
         }
         if (exponentDigits == 0) {
             return std::nullopt;
         }
+        scale += negative ? -exponent : exponent;
     }
     while (i < end && text[i] == ' ') {
         ++i;
@@ -101,7 +128,7 @@ std::optional<std::string> numberInCForm(std::string_view text, char separator)
     if (i != end) {
         return std::nullopt;
     }
-    return number;
+    return number + 'e' + std::to_string(scale);
 }
 
 // 10^0 to 10^27: every power of ten an extended value holds exactly (5^27 < 2^64).

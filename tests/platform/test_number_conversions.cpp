@@ -152,6 +152,58 @@ TEST(StrToFloat, ShortNumbersAreTheCLibrarysValueBitForBit)
     }
 }
 
+// The decimal text of `text` (digits with one '.') divided by 2, exactly: one more digit when odd.
+std::string halved(const std::string& text)
+{
+    std::string result;
+    int carry = 0;
+    for (const char c : text + "0") {
+        if (c == '.') {
+            result += c;
+            continue;
+        }
+        const int value = carry * 10 + (c - '0');
+        result += static_cast<char>('0' + value / 2);
+        carry = value % 2;
+    }
+    return result;
+}
+
+// A number is rounded by all of its digits however long it is, while its text is kept short: the
+// digits deep inside a long number still decide between the two neighbouring values.
+TEST(StrToFloat, LongNumbersRoundByEveryDigit)
+{
+    const Extended smallest = std::numeric_limits<Extended>::denorm_min();
+    // 2.5 times the smallest denormal lies exactly halfway between 2 and 3 times it; its decimal text
+    // has about 11500 significant digits.
+    std::string fiveTimes(20000, '\0');
+    fiveTimes.resize(static_cast<std::size_t>(
+        std::snprintf(fiveTimes.data(), fiveTimes.size(), "%.16500Lf", 5 * smallest)));
+    const std::string tie = halved(fiveTimes);
+    const std::string zeros(3000, '0');
+    struct Case {
+        std::string text;
+        Extended expected;
+    };
+    const Case cases[] = {
+        {tie, 2 * smallest},                                     // a tie goes to the even neighbour
+        {tie + zeros, 2 * smallest},                             // zeros after it change nothing
+        {tie + zeros + "1", 3 * smallest},                       // a digit far beyond it decides
+        {"1." + std::string(20000, '0') + "1", 1.0L},            // far below the first step above 1
+        {std::string(20000, '9') + "e-20000", 1.0L},             // rounds up to a new digit
+        {"-1" + std::string(4000, '0') + "," + zeros, -1e4000L}, // zeros on both sides of the separator
+    };
+    for (const Case& c : cases) {
+        const char separator = c.text.find(',') != std::string::npos ? ',' : '.';
+        std::string cForm = c.text;
+        std::replace(cForm.begin(), cForm.end(), ',', '.');
+        const Extended fromTheCLibrary = std::strtold(cForm.c_str(), nullptr);
+        const Extended value = StrToFloat(c.text, separator);
+        EXPECT_EQ(std::memcmp(&value, &fromTheCLibrary, 10), 0) << c.text.substr(0, 40);
+        EXPECT_EQ(value, c.expected) << c.text.substr(0, 40);
+    }
+}
+
 struct RefusedText {
     const char* text;
     char separator;
