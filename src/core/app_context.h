@@ -2,6 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/measure_session.h"
+#include "core/table_scan_memory.h"
 #include "platform/controls.h"
 #include "platform/drive_mapping.h"
 #include "platform/script_recording.h"
@@ -33,6 +34,8 @@ struct App {
     char DecimalSeparator;
     /** @brief The script the user's actions are written into while a session is recorded. */
     ScriptRecording recording;
+    /** @brief The last complete reading of a table, for reading it again. */
+    TableScanMemory lastScan;
 
     /** @brief A fixed path of the program ("C://VELK//...") on this machine. */
     FilePath path(std::string_view programPath) const { return drive.map(programPath); }

@@ -2,6 +2,7 @@
 
 #include "platform/number_conversions.h"
 #include "table/error_hints.h"
+#include "table/remembered_scan.h"
 #include "table/table_format.h"
 
 #include <algorithm>
@@ -82,6 +83,8 @@ bool ScanTable(App& app)
     AppState& s = app.state;
     const TableText& table =
         app.controls.CheckBox11.checked ? app.controls.Memo2.lines : app.controls.Memo1.lines;
+    if (restoreRememberedScan(app, table))
+        return true;
 
     int count = table.count();
     int start = 0;
@@ -127,5 +130,7 @@ bool ScanTable(App& app)
     s.TableCount = i;
     s.PointCount = i;
     app.controls.StaticText5.text = IntToStr(s.TableCount + 1);
+    if (i > 0)
+        rememberScan(app, table, i);
     return true;
 }

@@ -2,6 +2,7 @@
 #include "platform/app_error.h"
 #include "platform/number_conversions.h"
 #include "support/test_app.h"
+#include "table/remembered_scan.h"
 #include "table/scan_table.h"
 
 #include <gtest/gtest.h>
@@ -423,7 +424,8 @@ TEST(ScanTable, ALineReadInPlaceReadsAsACopiedOne)
                 const ScanResult copied = scanMemo1(t);
                 t.setTable(t.controls.Memo1, "1 1\r\n1 1\r\n" + line + "\r\n");
                 const ScanResult inPlace = scanMemo1(t);
-                // The table, this look at it, and the work texts reading it.
+                // The table, this look at it, and the work texts reading it (not the remembered reading).
+                t.app->lastScan = TableScanMemory{};
                 EXPECT_GT(t.controls.Memo1.lines.sharedBytes().use_count(), 2) << "read in place";
                 EXPECT_EQ(inPlace.outcome, copied.outcome);
                 EXPECT_TRUE(inPlace.lineText == copied.lineText) << "LineText";
@@ -433,6 +435,127 @@ TEST(ScanTable, ALineReadInPlaceReadsAsACopiedOne)
             }
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// What a reading leaves behind, for comparing two readings.
+struct ReadingOutcome {
+    std::vector<Extended> x, y;
+    int tableCount = 0, pointCount = 0;
+    std::string lineText, xText, yText, restText, shownCount;
+    char separator = 0;
+    bool operator==(const ReadingOutcome&) const = default;
+};
+
+ReadingOutcome outcomeOf(const TestApp& t)
+{
+    const AppState& s = t.state;
+    return {{s.SpectrumX.begin(), s.SpectrumX.end()},
+            {s.SpectrumY.begin(), s.SpectrumY.end()},
+            s.TableCount,
+            s.PointCount,
+            s.LineText.str(),
+            s.XText.str(),
+            s.YText.str(),
+            s.RestText.str(),
+            t.controls.StaticText5.text,
+            t.app->DecimalSeparator};
+}
+
+// Everything a reading may or may not set, changed as other commands might have changed it.
+void disturb(TestApp& t)
+{
+    AppState& s = t.state;
+    s.SpectrumX.fill(-1);
+    s.SpectrumY.fill(-2);
+    s.TableCount = 7;
+    s.PointCount = 7;
+    s.LineText = std::string_view("line");
+    s.XText = std::string_view("x");
+    s.YText = std::string_view("y");
+    s.RestText = std::string_view("rest");
+    t.controls.StaticText5.text = "shown";
+    t.app->DecimalSeparator = '.';
+}
+
+// Reading an equal table again with the same settings restores the remembered reading; whatever
+// happened in between, the outcome is that of reading every line once more.
+TEST(ScanTable, ReadingAgainGivesWhatReadingEveryLineGives)
+{
+    const std::string longField(70'000, '7');
+    const std::string tables[] = {
+        "4000.5 1.25\r\n4001.5 0.75\r\n4002.5 1e-3\r\n",
+        "3\r\n10,5 2,5\r\n11,5 3,5\r\n",
+        "1\t2;3\r\n4\t5;6\r\n7,5 8,5 9,5\r\n",
+        "1 1\r\n6463.5 1." + longField + "\r\n",
+    };
+    const Mode modes[] = {Mode::None, Mode::TwoColumns, Mode::SecondOfThree, Mode::ThirdOfThree};
+    for (const std::string& table : tables) {
+        for (const Boxes boxes : {noBox, bothBoxes}) {
+            for (const Mode mode : modes) {
+                SCOPED_TRACE("table \"" + table.substr(0, 16) + "...\", boxes " + std::to_string(boxes.tabs) +
+                             ", " + modeName(mode));
+                TestApp t;
+                selectMode(t.controls, mode);
+                t.controls.CheckBox4.checked = boxes.tabs;
+                t.controls.CheckBox5.checked = boxes.separators;
+                t.setTable(t.controls.Memo1, table);
+                bool read = false;
+                try {
+                    read = ScanTable(*t.app);
+                } catch (const ConversionError&) {
+                    // A table this column mode cannot read is not remembered: it is refused again.
+                    EXPECT_FALSE(restoreRememberedScan(*t.app, t.controls.Memo1.lines));
+                    EXPECT_THROW(ScanTable(*t.app), ConversionError);
+                    continue;
+                }
+                ASSERT_TRUE(read);
+                ASSERT_TRUE(restoreRememberedScan(*t.app, t.controls.Memo1.lines)) << "remembered";
+
+                disturb(t);
+                ASSERT_TRUE(ScanTable(*t.app));
+                const ReadingOutcome restored = outcomeOf(t);
+
+                disturb(t);
+                t.app->lastScan = TableScanMemory{};
+                ASSERT_TRUE(ScanTable(*t.app));
+                EXPECT_TRUE(restored == outcomeOf(t));
+            }
+        }
+    }
+}
+
+TEST(ScanTable, AChangedTableOrSettingIsReadAnew)
+{
+    TestApp t;
+    t.setTable(t.controls.Memo1, "1 10 100\r\n2 20 200\r\n");
+    selectMode(t.controls, Mode::ThirdOfThree);
+    ASSERT_TRUE(ScanTable(*t.app));
+    EXPECT_EQ(t.state.SpectrumY[1], 20);
+
+    selectMode(t.controls, Mode::SecondOfThree);
+    EXPECT_FALSE(restoreRememberedScan(*t.app, t.controls.Memo1.lines)) << "another column";
+    ASSERT_TRUE(ScanTable(*t.app));
+    EXPECT_EQ(t.state.SpectrumY[1], 200);
+
+    t.controls.Memo1.lines.setLine(1, "2 30 300");
+    EXPECT_FALSE(restoreRememberedScan(*t.app, t.controls.Memo1.lines)) << "an edited line";
+    ASSERT_TRUE(ScanTable(*t.app));
+    EXPECT_EQ(t.state.SpectrumY[1], 300);
+
+    // An equal table made anew is the same table.
+    t.setTable(t.controls.Memo2, "1 10 100\r\n2 30 300\r\n");
+    t.controls.CheckBox11.checked = true;
+    EXPECT_TRUE(restoreRememberedScan(*t.app, t.controls.Memo2.lines));
+
+    // A table that cannot be read is refused each time.
+    t.setTable(t.controls.Memo1, "1 1\r\nx 2\r\n");
+    t.controls.CheckBox11.checked = false;
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_THROW(ScanTable(*t.app), ConversionError) << attempt;
 }
 
 } // namespace
