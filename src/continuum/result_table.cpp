@@ -25,13 +25,13 @@ std::string formatTwoColumnTable(std::span<const Extended> x, std::span<const Ex
     // as the text is made.
     const char written = separator == ',' ? '.' : separator;
     // Lines are made in a small buffer and appended to the text a few dozen at a time; the text's
-    // pages are readied a quarter megabyte ahead of what is appended.
+    // pages are readied an eighth of a megabyte ahead of what is appended.
     char lines[4096];
     char* next = lines;
     std::size_t ready = 0;
     const auto append = [&] {
         if (text.size() + sizeof lines > ready && ready < text.capacity()) {
-            const std::size_t more = std::min<std::size_t>(256 * 1024, text.capacity() - ready);
+            const std::size_t more = std::min<std::size_t>(128 * 1024, text.capacity() - ready);
             populateForWriting(text.data() + ready, more);
             ready += more;
         }

@@ -7,18 +7,30 @@
 
 namespace {
 
-/** The blank start picture, one for the whole process: no picture draws on it. */
+/** The blank start picture, one for the whole process, made when first needed: no picture draws on it. */
 const std::shared_ptr<Raster>& blankPicture()
 {
     static const auto blank = std::make_shared<Raster>(Raster::blank16Colour());
     return blank;
 }
 
+/** The drawing of a picture that has only ever been blank. */
+const Drawing& blankDrawing()
+{
+    static const Drawing drawing{DrawBackground{blankPicture()}};
+    return drawing;
+}
+
 } // namespace
 
-Picture::Picture() : raster_(blankPicture())
+const Raster& Picture::raster() const
 {
-    drawing_.push_back(DrawBackground{raster_});
+    return raster_ ? *raster_ : *blankPicture();
+}
+
+const Drawing& Picture::drawing() const
+{
+    return raster_ ? drawing_ : blankDrawing();
 }
 
 void Picture::assign(Raster raster)
@@ -30,6 +42,10 @@ void Picture::assign(Raster raster)
 
 void Picture::record(DrawOperation operation)
 {
+    if (!raster_) {
+        raster_ = blankPicture();
+        drawing_ = blankDrawing();
+    }
     if (raster_.use_count() != 1)
         raster_ = std::make_shared<Raster>(*raster_);
     replayOnto(*raster_, operation);

@@ -15,11 +15,12 @@
  */
 class Picture {
   public:
-    Picture();
+    /** @brief A blank picture (800 x 600, white, 16 colours). */
+    Picture() = default;
 
-    const Raster& raster() const { return *raster_; }
+    const Raster& raster() const;
     /** @brief The operations since the background was loaded, the background first. */
-    const Drawing& drawing() const { return drawing_; }
+    const Drawing& drawing() const;
     /** @brief Replaces the raster (loading a picture file) and starts a new drawing on it; the canvas
      * settings stay. */
     void assign(Raster raster);
@@ -57,7 +58,7 @@ class Picture {
 
     // Shared with the drawing's background (and with copies of this picture) until something is drawn:
     // loading a picture, or starting blank, copies no pixels; the first operation draws on a copy of
-    // its own.
+    // its own. None while the picture is the blank start picture, which is made only when needed.
     std::shared_ptr<Raster> raster_;
     Drawing drawing_;
     Colour penColour_ = colours::Black;
