@@ -30,14 +30,20 @@ bool isSign(char c)
 }
 
 // The refused text as the message quotes it: a very long text (a whole file read as one line) is
-// cut, so the message box stays readable.
+// cut, so the message box stays readable. `text` may hold only the start of a text of `size` bytes.
+constexpr std::size_t QuotedLength = 80;
+
+std::string quoted(std::string_view text, std::size_t size)
+{
+    if (size <= QuotedLength)
+        return "'" + withVisibleNul(text) + "'";
+    return "'" + withVisibleNul(text.substr(0, QuotedLength)) + "...' (" + std::to_string(size) +
+           " characters)";
+}
+
 std::string quoted(std::string_view text)
 {
-    constexpr std::size_t longest = 80;
-    if (text.size() <= longest)
-        return "'" + withVisibleNul(text) + "'";
-    return "'" + withVisibleNul(text.substr(0, longest)) + "...' (" + std::to_string(text.size()) +
-           " characters)";
+    return quoted(text, text.size());
 }
 
 [[noreturn]] void refuseFloat(std::string_view text)
@@ -58,15 +64,15 @@ constexpr std::size_t decidingDigits = 12000;
 // Checks the form of a floating point text and gives the number in C form (significant digits and a
 // decimal exponent, no separator or blanks), or nothing when the form is wrong. The digits beyond
 // those that decide the rounding are left out, so a number of any length makes a short text.
-std::optional<std::string> numberInCForm(std::string_view text, char separator)
+template <class Map> std::optional<std::string> numberInCForm(std::string_view text, char separator, Map map)
 {
     std::string number;
     std::size_t i = 0;
     const std::size_t end = text.size();
-    while (i < end && text[i] == ' ') {
+    while (i < end && map(text[i]) == ' ') {
         ++i;
     }
-    if (i < end && isSign(text[i])) {
+    if (i < end && isSign(map(text[i]))) {
         number += text[i++];
     }
     bool separatorSeen = false;
@@ -76,19 +82,19 @@ std::optional<std::string> numberInCForm(std::string_view text, char separator)
     // The decimal exponent of the kept digits read as an integer.
     std::int64_t scale = 0;
     for (; i < end; ++i) {
-        if (isDigit(text[i])) {
+        if (isDigit(map(text[i]))) {
             ++mantissaDigits;
-            if (keptDigits == 0 && text[i] == '0') {
+            if (keptDigits == 0 && map(text[i]) == '0') {
                 scale -= separatorSeen ? 1 : 0; // a leading zero
             } else if (keptDigits < decidingDigits) {
-                number += text[i];
+                number += map(text[i]);
                 ++keptDigits;
                 scale -= separatorSeen ? 1 : 0;
             } else {
-                nonzeroLeftOut = nonzeroLeftOut || text[i] != '0';
+                nonzeroLeftOut = nonzeroLeftOut || map(text[i]) != '0';
                 scale += separatorSeen ? 0 : 1;
             }
-        } else if (text[i] == separator && !separatorSeen) {
+        } else if (map(text[i]) == separator && !separatorSeen) {
             separatorSeen = true;
         } else {
             break;
@@ -104,17 +110,17 @@ std::optional<std::string> numberInCForm(std::string_view text, char separator)
     if (keptDigits == 0) {
         number += '0';
     }
-    if (i < end && (text[i] == 'E' || text[i] == 'e')) {
+    if (i < end && (map(text[i]) == 'E' || map(text[i]) == 'e')) {
         ++i;
-        const bool negative = i < end && text[i] == '-';
-        if (i < end && isSign(text[i])) {
+        const bool negative = i < end && map(text[i]) == '-';
+        if (i < end && isSign(map(text[i]))) {
             ++i;
         }
         // Beyond a million the value is infinite or zero whatever the digits: the sum stays small.
         std::int64_t exponent = 0;
         std::size_t exponentDigits = 0;
-        for (; i < end && isDigit(text[i]); ++i) {
-            exponent = std::min<std::int64_t>(exponent * 10 + (text[i] - '0'), 1000000000);
+        for (; i < end && isDigit(map(text[i])); ++i) {
+            exponent = std::min<std::int64_t>(exponent * 10 + (map(text[i]) - '0'), 1000000000);
             ++exponentDigits;
         }
         if (exponentDigits == 0) {
@@ -122,7 +128,7 @@ std::optional<std::string> numberInCForm(std::string_view text, char separator)
         }
         scale += negative ? -exponent : exponent;
     }
-    while (i < end && text[i] == ' ') {
+    while (i < end && map(text[i]) == ' ') {
         ++i;
     }
     if (i != end) {
@@ -145,57 +151,57 @@ constexpr auto powersOfTen = [] {
 // exact operands gives it: at most 19 significant digits (exact in the 64-bit mantissa) scaled by a
 // power of ten up to 27. That single operation rounds correctly, so the value is the one strtold gives.
 // Nothing when the text needs the full conversion (or is not a number: the full path refuses it).
-std::optional<Extended> quickValue(std::string_view text, char separator)
+template <class Map> std::optional<Extended> quickValue(std::string_view text, char separator, Map map)
 {
     constexpr int mostDigits = 19;
     const char* at = text.data();
     const char* const end = at + text.size();
-    while (at < end && *at == ' ')
+    while (at < end && map(*at) == ' ')
         ++at;
-    const bool negative = at < end && *at == '-';
-    if (at < end && isSign(*at))
+    const bool negative = at < end && map(*at) == '-';
+    if (at < end && isSign(map(*at)))
         ++at;
 
     // Leading zeros add no significant digit; the mantissa may wrap past 19 digits, which are refused.
     const char* const mantissaStart = at;
-    while (at < end && *at == '0')
+    while (at < end && map(*at) == '0')
         ++at;
     const char* significantStart = at;
     std::uint64_t mantissa = 0;
-    for (; at < end && isDigit(*at); ++at)
-        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
+    for (; at < end && isDigit(map(*at)); ++at)
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(map(*at) - '0');
     std::ptrdiff_t significantDigits = at - significantStart;
     std::ptrdiff_t mantissaDigits = at - mantissaStart;
     std::ptrdiff_t scale = 0; // the power of ten the mantissa is multiplied by
-    if (at < end && *at == separator) {
+    if (at < end && map(*at) == separator) {
         ++at;
         const char* const fractionStart = at;
         if (mantissa == 0)
-            while (at < end && *at == '0')
+            while (at < end && map(*at) == '0')
                 ++at;
         significantStart = at;
-        for (; at < end && isDigit(*at); ++at)
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
+        for (; at < end && isDigit(map(*at)); ++at)
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(map(*at) - '0');
         significantDigits += at - significantStart;
         mantissaDigits += at - fractionStart;
         scale = -(at - fractionStart);
     }
     if (mantissaDigits == 0 || significantDigits > mostDigits)
         return std::nullopt;
-    if (at < end && (*at == 'E' || *at == 'e')) {
+    if (at < end && (map(*at) == 'E' || map(*at) == 'e')) {
         ++at;
-        const bool negativeExponent = at < end && *at == '-';
-        if (at < end && isSign(*at))
+        const bool negativeExponent = at < end && map(*at) == '-';
+        if (at < end && isSign(map(*at)))
             ++at;
         int exponent = 0;
         const char* const exponentStart = at;
-        for (; at < end && isDigit(*at); ++at)
-            exponent = std::min(exponent * 10 + (*at - '0'), 100000);
+        for (; at < end && isDigit(map(*at)); ++at)
+            exponent = std::min(exponent * 10 + (map(*at) - '0'), 100000);
         if (at == exponentStart)
             return std::nullopt;
         scale += negativeExponent ? -exponent : exponent;
     }
-    while (at < end && *at == ' ')
+    while (at < end && map(*at) == ' ')
         ++at;
     if (at != end)
         return std::nullopt;
@@ -210,20 +216,42 @@ std::optional<Extended> quickValue(std::string_view text, char separator)
 
 } // namespace
 
-Extended StrToFloat(std::string_view text, char separator)
+namespace {
+
+/** The conversion of `text` read through `map`; `refuse` throws the error that quotes it. */
+template <class Map, class Refuse>
+Extended convertFloat(std::string_view text, char separator, Map map, Refuse refuse)
 {
-    if (const std::optional<Extended> value = quickValue(text, separator))
+    if (const std::optional<Extended> value = quickValue(text, separator, map))
         return *value;
-    const std::optional<std::string> number = numberInCForm(text, separator);
-    if (!number) {
-        refuseFloat(text);
-    }
+    const std::optional<std::string> number = numberInCForm(text, separator, map);
+    if (!number)
+        refuse();
     // glibc's strtold rounds correctly; values below the extended range become denormals or zero.
     const Extended value = strtold_l(number->c_str(), nullptr, cLocale());
-    if (std::isinf(value)) {
-        refuseFloat(text);
-    }
+    if (std::isinf(value))
+        refuse();
     return value;
+}
+
+} // namespace
+
+Extended StrToFloat(std::string_view text, char separator)
+{
+    return convertFloat(
+        text, separator, [](char c) { return c; }, [text] { refuseFloat(text); });
+}
+
+Extended StrToFloat(std::string_view bytes, const CharacterMap& map, char separator)
+{
+    const auto mapped = [&map](char c) { return map[static_cast<unsigned char>(c)]; };
+    return convertFloat(bytes, separator, mapped, [&] {
+        // Only the part the message quotes is spelled out.
+        std::string start(bytes.substr(0, QuotedLength + 1));
+        for (char& c : start)
+            c = mapped(c);
+        throw ConversionError(quoted(start, bytes.size()) + " is not a valid floating point value");
+    });
 }
 
 std::int32_t StrToInt(std::string_view text)

@@ -2,6 +2,7 @@
 
 #include "platform/extended.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,6 +17,15 @@
  * value") for anything else, for values too large for extended, and for nan/inf.
  */
 Extended StrToFloat(std::string_view text, char separator);
+
+/** @brief What each byte value stands for: a text read through it has byte b where it holds `map[b]`. */
+using CharacterMap = std::array<char, 256>;
+
+/**
+ * @brief `StrToFloat` of the text that `bytes` read through `map` make, without a copy of it: for long
+ * texts stored with characters replaced since.
+ */
+Extended StrToFloat(std::string_view bytes, const CharacterMap& map, char separator);
 
 /**
  * @brief Text to 32-bit integer: optional sign and decimal digits (leading zeros allowed). Throws

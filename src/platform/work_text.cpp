@@ -105,12 +105,14 @@ void WorkText::trimBlanksAndControls()
     assign(*this, first, last - first);
 }
 
-std::string_view WorkText::sharedView(std::string& scratch) const
+Extended WorkText::sharedToFloat(char separator) const
 {
     if (replacementCount_ == 0)
-        return stretch();
-    scratch = str();
-    return scratch;
+        return StrToFloat(stretch(), separator);
+    CharacterMap map{};
+    for (std::size_t byte = 0; byte < map.size(); ++byte)
+        map[byte] = replaced(static_cast<char>(byte));
+    return StrToFloat(stretch(), map, separator);
 }
 
 std::string WorkText::str() const

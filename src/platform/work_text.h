@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/extended.h"
+#include "platform/number_conversions.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -73,9 +76,12 @@ class WorkText {
     /** @brief Drops the characters of codes 0 to 32 at both ends. */
     void trimBlanksAndControls();
 
-    /** @brief The bytes as one view: its own, the shared stretch when nothing in it is replaced, or else
-     * a copy made in `scratch` (valid while both live). */
-    std::string_view view(std::string& scratch) const { return shared_ ? sharedView(scratch) : own_; }
+    /** @brief The number the text spells, as `StrToFloat` converts (and refuses) it, read where it lies:
+     * a long line read in place is not copied for it. */
+    Extended toFloat(char separator) const
+    {
+        return shared_ ? sharedToFloat(separator) : StrToFloat(own_, separator);
+    }
     std::string str() const;
 
     friend bool operator==(const WorkText& text, std::string_view other);
@@ -88,7 +94,7 @@ class WorkText {
     char replaced(char c) const;
     void stopSharing();
     void copyStretch(const WorkText& other);
-    std::string_view sharedView(std::string& scratch) const;
+    Extended sharedToFloat(char separator) const;
     void assignStretch(const WorkText& from, std::size_t position, std::size_t count);
     std::size_t findShared(char c) const;
     void replaceShared(std::string_view from, char to);

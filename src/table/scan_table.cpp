@@ -104,7 +104,6 @@ bool ScanTable(App& app)
     s.SpectrumX.prepareToWrite(static_cast<std::size_t>(std::max(count - start, 0)));
     s.SpectrumY.prepareToWrite(static_cast<std::size_t>(std::max(count - start, 0)));
 
-    std::string scratch; // a field with replaced characters, when it is read in place
     int i = 0;
     for (int l = start; l < count; ++l) {
         // Trimmed before the copy (the later trim finds nothing more to cut at the ends the view
@@ -118,8 +117,8 @@ bool ScanTable(App& app)
         readyCommaNumber(app, s.YText);
 
         try {
-            s.SpectrumX[i] = StrToFloat(s.XText.view(scratch), app.DecimalSeparator);
-            s.SpectrumY[i] = StrToFloat(s.YText.view(scratch), app.DecimalSeparator);
+            s.SpectrumX[i] = s.XText.toFloat(app.DecimalSeparator);
+            s.SpectrumY[i] = s.YText.toFloat(app.DecimalSeparator);
         } catch (ConversionError& error) {
             error.setHint(tableLineHint(app, table.lineView(l), l));
             throw;

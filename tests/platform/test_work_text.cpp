@@ -1,6 +1,9 @@
 #include "platform/table_text.h"
 #include "platform/work_text.h"
 
+#include "platform/app_error.h"
+#include "platform/number_conversions.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -74,27 +77,42 @@ TEST(WorkText, ReadsTheSameWhetherItsOwnOrReadInPlace)
             EXPECT_EQ(*text, c.want) << c.name << ", " << form;
             EXPECT_EQ(text->str(), c.want) << c.name << ", " << form;
             EXPECT_EQ(text->size(), c.want.size()) << c.name << ", " << form;
-            std::string scratch;
-            EXPECT_EQ(text->view(scratch), c.want) << c.name << ", " << form;
             EXPECT_EQ(text->find(' '), c.want.find(' ')) << c.name << ", " << form;
         }
     }
 }
 
-TEST(WorkText, AViewIsCopiedOnlyWhenACharacterIsReplaced)
+// A number is read where it lies, through the replacements made on it, as its text would read.
+TEST(WorkText, ANumberReadsAsItsText)
 {
-    BothForms texts("6463.5 1.25");
-    std::string scratch;
-    const std::string_view untouched = texts.inPlace.view(scratch);
-    EXPECT_EQ(untouched.data(), texts.buffer->data() + 2) << "read where it lies";
-    EXPECT_TRUE(scratch.empty());
-    texts.inPlace.replace(".", ',');
-    EXPECT_EQ(texts.inPlace.view(scratch), "6463,5 1,25");
-    EXPECT_EQ(scratch, "6463,5 1,25");
-    scratch = "untouched";
-    texts.own.replace(".", ',');
-    EXPECT_EQ(texts.own.view(scratch), "6463,5 1,25");
-    EXPECT_EQ(scratch, "untouched") << "its own text needs no copy";
+    const std::string longDigits(200, '7');
+    const std::string texts[] = {"6463.5",          "1.25E3", "-0.5",           "12,5",
+                                 "1." + longDigits, "1.2.3",  "x" + longDigits, ""};
+    for (const std::string& text : texts) {
+        BothForms forms(text);
+        for (WorkText* form : {&forms.own, &forms.inPlace}) {
+            for (int replaced = 0; replaced < 2; ++replaced) {
+                if (replaced == 1)
+                    form->replace(".", ',');
+                const std::string spelled = form->str();
+                std::string expected;
+                std::string got;
+                try {
+                    expected = FloatToStr(StrToFloat(spelled, ','), '.');
+                } catch (const ConversionError& error) {
+                    expected = error.what();
+                }
+                try {
+                    got = FloatToStr(form->toFloat(','), '.');
+                } catch (const ConversionError& error) {
+                    got = error.what();
+                }
+                EXPECT_EQ(got, expected)
+                    << text.substr(0, 20) << (form == &forms.own ? ", own" : ", in place")
+                    << (replaced == 1 ? ", '.' replaced" : "");
+            }
+        }
+    }
 }
 
 // A work text reading a table's line in place keeps reading that line whatever the table does next,
