@@ -67,15 +67,16 @@ MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder) : 
                                      [this](std::string_view controlName) { click(controlName, {}); });
     buildPlotNavigation(client_);
     setMinimumSize(MinimumWindowWidth, MinimumWindowHeight);
+    sync_.push();
     // The designed size (with the docks beside it and the status bar below) and place are set before
-    // start-up, so a message box of the start-up is centred where the window will show.
+    // start-up, so a message box of the start-up is centred where the window will show; the dock is
+    // measured once its captions are in place.
     continuumDock->setFixedWidth(continuumDock->sizeHint().width());
     resize(ClientWidth + continuumDock->width() + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent),
            ClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     move(4, 12);
 
     ui.attachWindow(this);
-    sync_.push();
 }
 
 MainWindow::~MainWindow()

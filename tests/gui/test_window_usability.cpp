@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -25,6 +26,7 @@
 #include <QTreeView>
 #include <QUrl>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -348,7 +350,13 @@ TEST_F(UsabilityTest, AMessageBeforeTheWindowShowsIsCentredWhereTheWindowWillBe)
     // Where the window then shows.
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const QPoint windowCentre = window.geometry().center();
+    // Qt keeps the box on the screen (the test screen is smaller than the window), so its centre is the
+    // window's held where the whole box fits.
+    const QRect screen = window.screen()->availableGeometry();
+    const QPoint windowCentre(std::clamp(window.geometry().center().x(), screen.left() + box.width() / 2,
+                                         screen.right() - box.width() / 2),
+                              std::clamp(window.geometry().center().y(), screen.top() + box.height() / 2,
+                                         screen.bottom() - box.height() / 2));
     // Qt places the box by its size before the hint's text widens it, so its centre may move by up to
     // half that growth; far from the top-left corner either way.
     EXPECT_LE((box.center() - windowCentre).manhattanLength(), 32)
