@@ -137,6 +137,36 @@ bool atLeastPowerOfTen(Extended value, int exponent)
                          : value * extendedPowersOfTen[magnitude] >= 1;
 }
 
+/**
+ * The digits by the general scaling, starting from the decimal exponent `exponent` (the true one or
+ * one off): kept apart from the everyday way, which then stays small.
+ */
+[[gnu::noinline]] std::optional<DecimalDigits> scaledDigits(BinaryParts parts, int exponent, int count)
+{
+    const UInt128 lowest = powersOfTen[count - 1];
+    const UInt128 beyond = powersOfTen[count];
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const std::optional<Scaled> scaled = scale(parts.mantissa, parts.exponent, count - 1 - exponent);
+        if (!scaled) {
+            return std::nullopt;
+        }
+        if (scaled->truncated >= beyond) {
+            ++exponent;
+            continue;
+        }
+        if (scaled->truncated < lowest) {
+            --exponent;
+            continue;
+        }
+        const UInt128 rounded = scaled->truncated + (scaled->roundUp ? 1 : 0);
+        if (rounded == beyond) {
+            return DecimalDigits{static_cast<std::uint64_t>(lowest), exponent + 1}; // 9.99…95 carries
+        }
+        return DecimalDigits{static_cast<std::uint64_t>(rounded), exponent};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<DecimalDigits> decimalDigitsFast(Extended value, int count)
@@ -176,26 +206,7 @@ std::optional<DecimalDigits> decimalDigitsFast(Extended value, int count)
             return DecimalDigits{static_cast<std::uint64_t>(rounded), exponent};
         }
     }
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const std::optional<Scaled> scaled = scale(parts.mantissa, parts.exponent, count - 1 - exponent);
-        if (!scaled) {
-            return std::nullopt;
-        }
-        if (scaled->truncated >= beyond) {
-            ++exponent;
-            continue;
-        }
-        if (scaled->truncated < lowest) {
-            --exponent;
-            continue;
-        }
-        const UInt128 rounded = scaled->truncated + (scaled->roundUp ? 1 : 0);
-        if (rounded == beyond) {
-            return DecimalDigits{static_cast<std::uint64_t>(lowest), exponent + 1}; // 9.99…95 carries
-        }
-        return DecimalDigits{static_cast<std::uint64_t>(rounded), exponent};
-    }
-    return std::nullopt;
+    return scaledDigits(parts, exponent, count);
 }
 
 DecimalDigits decimalDigitsExact(Extended value, int count)
@@ -222,12 +233,4 @@ DecimalDigits decimalDigitsExact(Extended value, int count)
         result.exponent = -result.exponent;
     }
     return result;
-}
-
-DecimalDigits decimalDigits(Extended value, int count)
-{
-    if (const std::optional<DecimalDigits> fast = decimalDigitsFast(value, count)) {
-        return *fast;
-    }
-    return decimalDigitsExact(value, count);
 }

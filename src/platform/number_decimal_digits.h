@@ -34,4 +34,9 @@ std::optional<DecimalDigits> decimalDigitsFast(Extended value, int count);
 DecimalDigits decimalDigitsExact(Extended value, int count);
 
 /** @brief decimalDigitsFast where it answers, else decimalDigitsExact. */
-DecimalDigits decimalDigits(Extended value, int count);
+inline DecimalDigits decimalDigits(Extended value, int count)
+{
+    if (const std::optional<DecimalDigits> fast = decimalDigitsFast(value, count))
+        return *fast;
+    return decimalDigitsExact(value, count);
+}
