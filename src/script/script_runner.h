@@ -25,13 +25,13 @@ struct ScriptSession {
     App& app;
     ScriptedUi& ui;
     /** @brief The script line of every answer queued so far, in queue order. */
-    std::vector<int> answerLines;
+    std::vector<int> answerLines{};
     /** @brief Records the session's clicks, keys and mouse releases while the user records one. */
     SessionRecorder* recorder = nullptr;
     /** @brief What the placeholder "{TABLE}" stands for ("": the script may not use it). */
-    std::string table;
+    std::string table{};
     /** @brief Where relative paths of the script's files and answers lie ("": where the runner runs). */
-    std::filesystem::path folder;
+    std::filesystem::path folder{};
 };
 
 /**

@@ -149,8 +149,9 @@ TEST(AxisSettingsRefused, KeepEverythingButSeparatorAndWorkString)
         ASSERT_EQ(seen.size(), hinted ? 2u : 1u);
         EXPECT_EQ(seen[0].rfind("error: ", 0), 0u) << seen[0];
         EXPECT_NE(seen[0].find(c.error), std::string::npos) << seen[0];
-        if (hinted)
+        if (hinted) {
             EXPECT_EQ(seen[1], std::string("hint: ") + c.hint);
+        }
         EXPECT_EQ((t.controls.*c.edit).text, c.text);
         for (const Control* display :
              {&t.controls.StaticText6, &t.controls.StaticText7, &t.controls.Label11, &t.controls.Label12})

@@ -68,7 +68,7 @@ TEST(PlotVerbs, ActOnlyOnThePlot)
     };
     for (const auto& c : cases) {
         ScriptTestApp t;
-        ScriptSession session{*t.app, t.ui, {}};
+        ScriptSession session{.app = *t.app, .ui = t.ui};
         std::istringstream in(c.script);
         std::ostringstream faults;
         EXPECT_EQ(runScriptLines(session, in, faults), ScriptFaulty) << c.script;
@@ -79,7 +79,7 @@ TEST(PlotVerbs, ActOnlyOnThePlot)
 TEST(PlotVerbs, WithoutAPlotTheStatusSaysSoAndNothingElseHappens)
 {
     ScriptTestApp t;
-    ScriptSession session{*t.app, t.ui, {}};
+    ScriptSession session{.app = *t.app, .ui = t.ui};
     std::istringstream in("mousemove Image1 400 300\nwheel Image1 400 300 1\ndrag Image1 1 1 400 400 middle\n"
                           "drag Image1 1 1 400 400\n");
     std::ostringstream faults;

@@ -19,7 +19,7 @@ using ScriptTestApp = BasicTestApp<ScriptedUi>;
 
 int runScript(ScriptTestApp& t, const std::string& script, std::string& faults)
 {
-    ScriptSession session{*t.app, t.ui, {}};
+    ScriptSession session{.app = *t.app, .ui = t.ui};
     std::istringstream in(script);
     std::ostringstream faultText;
     const int status = runScriptLines(session, in, faultText);

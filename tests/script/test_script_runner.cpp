@@ -18,7 +18,7 @@ using ScriptTestApp = BasicTestApp<ScriptedUi>;
 // Runs script text against a fresh application on a drive of its own.
 struct RunnerFixture : ::testing::Test {
     ScriptTestApp t;
-    ScriptSession session{*t.app, t.ui, {}};
+    ScriptSession session{.app = *t.app, .ui = t.ui};
     std::string faults;
 
     int run(const std::string& script)
@@ -96,7 +96,7 @@ TEST_F(RunnerFixture, FaultsOfTheScriptGiveTheirLineNumber)
     };
     for (const Case& c : cases) {
         ScriptTestApp fresh;
-        ScriptSession own{*fresh.app, fresh.ui, {}};
+        ScriptSession own{.app = *fresh.app, .ui = fresh.ui};
         std::istringstream in(c.script);
         std::ostringstream faultText;
         EXPECT_EQ(runScriptLines(own, in, faultText), ScriptFaulty) << c.script;

@@ -509,7 +509,7 @@ TEST(ScanTable, ReadingAgainGivesWhatReadingEveryLineGives)
                 } catch (const ConversionError&) {
                     // A table this column mode cannot read is not remembered: it is refused again.
                     EXPECT_FALSE(restoreRememberedScan(*t.app, t.controls.Memo1.lines));
-                    EXPECT_THROW(ScanTable(*t.app), ConversionError);
+                    EXPECT_THROW((void)ScanTable(*t.app), ConversionError);
                     continue;
                 }
                 ASSERT_TRUE(read);
@@ -555,7 +555,7 @@ TEST(ScanTable, AChangedTableOrSettingIsReadAnew)
     t.setTable(t.controls.Memo1, "1 1\r\nx 2\r\n");
     t.controls.CheckBox11.checked = false;
     for (int attempt = 0; attempt < 2; ++attempt)
-        EXPECT_THROW(ScanTable(*t.app), ConversionError) << attempt;
+        EXPECT_THROW((void)ScanTable(*t.app), ConversionError) << attempt;
 }
 
 } // namespace
