@@ -22,7 +22,7 @@ namespace {
 
 // A table editor takes 2-3 ms per thousand lines, so the first slice shows at once and the rest is
 // appended in slices of a few milliseconds each, up to a budget per event-loop turn.
-constexpr int FirstSliceLines = 2000;
+constexpr int FirstSliceLines = 500;
 constexpr int SliceLines = 500;
 constexpr qint64 TurnBudgetMs = 8;
 
