@@ -67,6 +67,17 @@ void BM_FitContinuum(benchmark::State& state)
 }
 BENCHMARK(BM_FitContinuum)->Unit(benchmark::kMillisecond);
 
+// The same with the panel's first settings (a cubic spline of one piece), as a user first meets it.
+void BM_FitContinuumFirstSettings(benchmark::State& state)
+{
+    BenchApp b;
+    b.app->controls.ContOrder.text = "1";
+    for (auto _ : state)
+        ContinuumFit1Click(*b.app);
+    benchmark::DoNotOptimize(b.app->controls.Memo2.lines.count());
+}
+BENCHMARK(BM_FitContinuumFirstSettings)->Unit(benchmark::kMillisecond);
+
 void BM_CurveWithRejectionOnly(benchmark::State& state)
 {
     BenchApp b;

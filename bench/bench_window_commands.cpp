@@ -3,13 +3,15 @@
 // table editors afterwards (fill_ms in all, longest_turn_ms for the longest single turn). Each
 // iteration starts a fresh window and brings it, untimed, to where the command is used. On a shared,
 // loaded machine the wall times include waiting for a core, so command_cpu_ms and longest_turn_cpu_ms
-// give the same turns in CPU time of this thread.
+// give the same turns in CPU time of this thread (a fit that runs beside the window counts only the
+// window's own part of it).
 #include "gui/main_window.h"
 #include "gui/qt_ui_services.h"
 #include "script/session_recorder.h"
 #include "support/full_table.h"
 #include "support/temp_drive.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -73,6 +75,8 @@ const Step steps[] = {
     {"second pick", [](Window& w) { w.pick(700, 300); }},
     {"FIT (fit, write an.txt, load the left table)", [](Window& w) { w.click("Button15"); }},
     {"right table to left table", [](Window& w) { w.click("BitBtn2"); }},
+    {"Fit continuum (spline3, 10 rejection passes)",
+     [](Window& w) { static_cast<QAbstractButton*>(w.window.widget("ContinuumFit1"))->click(); }},
 };
 constexpr int StepCount = static_cast<int>(std::size(steps));
 

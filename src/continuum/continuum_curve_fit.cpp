@@ -50,8 +50,11 @@ void ContinuumFit1Click(App& app)
         settings = continuumSettingsOf(app.controls);
         const auto count = static_cast<std::size_t>(s.PointCount);
         const std::vector<SampleRegion> regions = continuumSampleRegions(app);
-        continuum = fitContinuum(std::span(s.SpectrumX).first(count), std::span(s.SpectrumY).first(count),
-                                 regions, settings);
+        // The fit reads the spectrum and writes only `continuum`: the window stays painted meanwhile.
+        app.ui.runBesideWindow([&] {
+            continuum = fitContinuum(std::span(s.SpectrumX).first(count), std::span(s.SpectrumY).first(count),
+                                     regions, settings);
+        });
         checkNormalisable(app, continuum.fit.curve);
     } catch (const ContinuumError& error) {
         app.ui.showMessage(error.what());

@@ -5,6 +5,7 @@
 #include "gui/latin1_text.h"
 #include "platform/program_launcher.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -19,8 +20,11 @@
 #include <QTreeView>
 #include <QUrl>
 
+#include <atomic>
 #include <cctype>
 #include <cmath>
+#include <exception>
+#include <thread>
 
 namespace {
 
@@ -240,4 +244,30 @@ std::optional<XWindow> QtUiServices::askXWindow(const XWindowRequest& request)
         showMessage("Both ends of the window must be numbers, such as 6500.5");
     }
     return std::nullopt;
+}
+
+void QtUiServices::runBesideWindow(const std::function<void()>& work)
+{
+    std::exception_ptr failure;
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done.store(true, std::memory_order_release);
+        // Wakes the event loop below, which waits for events.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+    });
+    // The window keeps painting and its timers keep running; the user's input waits until the work is
+    // done, so nothing can change what it reads.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    while (!done.load(std::memory_order_acquire))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    worker.join();
+    QApplication::restoreOverrideCursor();
+    if (failure)
+        std::rethrow_exception(failure);
 }

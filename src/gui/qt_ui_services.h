@@ -57,6 +57,7 @@ class QtUiServices : public UiServices {
     bool openBrowser(const std::string& url) override;
     void showAbout() override;
     std::optional<XWindow> askXWindow(const XWindowRequest& request) override;
+    void runBesideWindow(const std::function<void()>& work) override;
 
   private:
     std::optional<std::string> fileDialog(bool save, const FileDialogRequest& request);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -73,4 +74,10 @@ class UiServices {
     /** @brief A command's result as one line ("continuum: function=... rms=..."): scripts print it; the
      * window has already shown it in the command's message box, so by default it goes nowhere else. */
     virtual void reportResult(const std::string& line) { static_cast<void>(line); }
+    /**
+     * @brief Runs `work`, a computation that touches nothing of the window (a long fit), and returns when
+     * it is done, rethrowing what it threw. The window runs it beside its event loop, which meanwhile
+     * keeps painting but takes no input; elsewhere it simply runs.
+     */
+    virtual void runBesideWindow(const std::function<void()>& work) { work(); }
 };

@@ -31,6 +31,7 @@ class AnswerRecordingUi : public UiServices {
     void showAbout() override { inner_.showAbout(); }
     std::optional<XWindow> askXWindow(const XWindowRequest& request) override;
     void reportResult(const std::string& line) override { inner_.reportResult(line); }
+    void runBesideWindow(const std::function<void()>& work) override { inner_.runBesideWindow(work); }
 
   private:
     std::optional<std::string> noteFile(ScriptedAnswer::Kind kind, std::optional<std::string> chosen);

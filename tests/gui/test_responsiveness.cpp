@@ -6,9 +6,17 @@
 #include "gui/control_sync.h"
 #include "support/full_table.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -44,6 +52,8 @@ TEST_F(ResponsivenessTest, LongestCommandsOnAFullTableFinishAndFillTheEditors)
         {"FIT (fit, write an.txt, load the left table)",
          [&] { QTest::mouseClick(window.widget("Button15"), Qt::LeftButton); }},
         {"right table to left table", [&] { QTest::mouseClick(window.widget("BitBtn2"), Qt::LeftButton); }},
+        // The dock is laid out only once the window shows: the button is pressed as a click would.
+        {"Fit continuum", [&] { widget<QAbstractButton>("ContinuumFit1")->click(); }},
     };
     // An editor is read-only while it is being filled.
     auto* right = widget<QPlainTextEdit>("Memo1");
@@ -60,7 +70,28 @@ TEST_F(ResponsivenessTest, LongestCommandsOnAFullTableFinishAndFillTheEditors)
     EXPECT_EQ(app->state.PointCount, 30000);
     EXPECT_EQ(app->controls.Memo2.lines.count(), 30000) << "the left table holds the full spectrum";
     EXPECT_EQ(tableFromEditor(*left), app->controls.Memo2.lines) << "and its editor shows all of it";
-    EXPECT_EQ(seen, (std::vector<std::string>{"message: LOADED LEFT TABLE"}));
+    EXPECT_EQ(seen.front(), "message: LOADED LEFT TABLE");
+    EXPECT_EQ(seen.back().rfind("message: Continuum fit: ", 0), 0u) << testing::PrintToString(seen);
+}
+
+// A long computation runs beside the event loop: timers keep firing (the window keeps painting and
+// filling its editors), and what the computation throws reaches the command.
+TEST_F(ResponsivenessTest, WorkBesideTheWindowLetsTheEventLoopTurn)
+{
+    std::atomic<bool> timerFired{false};
+    QTimer::singleShot(0, [&timerFired] { timerFired = true; });
+    bool sawTheTimer = false;
+    ui.runBesideWindow([&] {
+        // Waits (at most ten seconds) for the timer, which only the event loop can fire.
+        for (int i = 0; i < 10000 && !timerFired; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        sawTheTimer = timerFired;
+    });
+    EXPECT_TRUE(sawTheTimer) << "the event loop turned while the work ran";
+
+    EXPECT_FALSE(QApplication::overrideCursor()) << "the wait cursor is gone";
+
+    EXPECT_THROW(ui.runBesideWindow([] { throw std::runtime_error("fit failed"); }), std::runtime_error);
 }
 
 } // namespace
