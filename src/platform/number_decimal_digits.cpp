@@ -54,6 +54,17 @@ struct Scaled {
     bool roundUp;
 };
 
+// mantissa × power / 2^shift for a power below 2^64 and a shift of 1 to 127: the product fits 128 bits.
+Scaled scaleByWordPower(std::uint64_t mantissa, std::uint64_t power, int shift)
+{
+    const UInt128 numerator = UInt128{mantissa} * power;
+    const UInt128 truncated = numerator >> shift;
+    // The bits below the point, moved to the top: above half rounds up, exactly half to even.
+    const UInt128 rest = numerator << (128 - shift);
+    constexpr UInt128 half = UInt128{1} << 127;
+    return Scaled{truncated, rest > half || (rest == half && (truncated & 1) != 0)};
+}
+
 std::optional<Scaled> scale(std::uint64_t mantissa, int exponent, int decimalShift)
 {
     if (decimalShift >= 0) {
@@ -64,17 +75,13 @@ std::optional<Scaled> scale(std::uint64_t mantissa, int exponent, int decimalShi
         const int shift = -exponent;
         const UInt128 power = powersOfTen[decimalShift];
         if ((power >> 64) == 0) {
-            const UInt128 numerator = UInt128{mantissa} * static_cast<std::uint64_t>(power);
             if (shift == 0) {
-                return Scaled{numerator, false};
+                return Scaled{UInt128{mantissa} * static_cast<std::uint64_t>(power), false};
             }
             if (shift >= 128) {
                 return std::nullopt;
             }
-            const UInt128 truncated = numerator >> shift;
-            const UInt128 rest = numerator - (truncated << shift);
-            const UInt128 half = UInt128{1} << (shift - 1);
-            return Scaled{truncated, rest > half || (rest == half && (truncated & 1) != 0)};
+            return scaleByWordPower(mantissa, static_cast<std::uint64_t>(power), shift);
         }
         // A power beyond 64 bits (small values): the numerator takes 192 bits, high × 2^64 + low.
         const int highShift = shift - 64;
@@ -137,6 +144,16 @@ bool atLeastPowerOfTen(Extended value, int exponent)
                          : value * extendedPowersOfTen[magnitude] >= 1;
 }
 
+// The digits of a scaled value found within [10^(count - 1), 10^count), rounded; a carry to 10^count
+// (9.99…95) makes the next power of ten.
+DecimalDigits roundedDigits(const Scaled& scaled, int exponent, int count)
+{
+    const UInt128 rounded = scaled.truncated + (scaled.roundUp ? 1 : 0);
+    if (rounded == powersOfTen[count])
+        return DecimalDigits{static_cast<std::uint64_t>(powersOfTen[count - 1]), exponent + 1};
+    return DecimalDigits{static_cast<std::uint64_t>(rounded), exponent};
+}
+
 /**
  * The digits by the general scaling, starting from the decimal exponent `exponent` (the true one or
  * one off): kept apart from the everyday way, which then stays small.
@@ -158,11 +175,7 @@ bool atLeastPowerOfTen(Extended value, int exponent)
             --exponent;
             continue;
         }
-        const UInt128 rounded = scaled->truncated + (scaled->roundUp ? 1 : 0);
-        if (rounded == beyond) {
-            return DecimalDigits{static_cast<std::uint64_t>(lowest), exponent + 1}; // 9.99…95 carries
-        }
-        return DecimalDigits{static_cast<std::uint64_t>(rounded), exponent};
+        return roundedDigits(*scaled, exponent, count);
     }
     return std::nullopt;
 }
@@ -184,27 +197,15 @@ std::optional<DecimalDigits> decimalDigitsFast(Extended value, int count)
     int exponent = ((binaryExponent + 1) * 78913) >> 18;
     if (!atLeastPowerOfTen(value, exponent))
         --exponent;
-    const UInt128 lowest = powersOfTen[count - 1];
-    const UInt128 beyond = powersOfTen[count];
-
     // The everyday magnitudes in a few instructions: the power of ten fits 64 bits and the binary
     // point lies inside the 128-bit product. Anything else, or a wrong guess, takes the general way.
     const int decimalShift = count - 1 - exponent;
     const int shift = -parts.exponent;
     if (decimalShift >= 0 && decimalShift < 20 && shift > 0 && shift < 128) {
-        const UInt128 product =
-            UInt128{parts.mantissa} * static_cast<std::uint64_t>(powersOfTen[decimalShift]);
-        const UInt128 truncated = product >> shift;
-        if (truncated >= lowest && truncated < beyond) {
-            // The bits below the point, moved to the top: above half rounds up, exactly half to even.
-            const UInt128 rest = product << (128 - shift);
-            constexpr UInt128 half = UInt128{1} << 127;
-            const UInt128 rounded =
-                truncated + (rest > half || (rest == half && (truncated & 1) != 0) ? 1 : 0);
-            if (rounded == beyond)
-                return DecimalDigits{static_cast<std::uint64_t>(lowest), exponent + 1};
-            return DecimalDigits{static_cast<std::uint64_t>(rounded), exponent};
-        }
+        const Scaled scaled =
+            scaleByWordPower(parts.mantissa, static_cast<std::uint64_t>(powersOfTen[decimalShift]), shift);
+        if (scaled.truncated >= powersOfTen[count - 1] && scaled.truncated < powersOfTen[count])
+            return roundedDigits(scaled, exponent, count);
     }
     return scaledDigits(parts, exponent, count);
 }
