@@ -46,9 +46,13 @@ std::string quoted(std::string_view text)
     return quoted(text, text.size());
 }
 
-[[noreturn]] void refuseFloat(std::string_view text)
+// The refusal of `text` as read through `map`: only the part the message quotes is spelled out.
+template <class Map> [[noreturn]] void refuseFloat(std::string_view text, Map map)
 {
-    throw ConversionError(quoted(text) + " is not a valid floating point value");
+    std::string start(text.substr(0, QuotedLength + 1));
+    for (char& c : start)
+        c = map(c);
+    throw ConversionError(quoted(start, text.size()) + " is not a valid floating point value");
 }
 
 [[noreturn]] void refuseInteger(std::string_view text)
@@ -218,19 +222,18 @@ template <class Map> std::optional<Extended> quickValue(std::string_view text, c
 
 namespace {
 
-/** The conversion of `text` read through `map`; `refuse` throws the error that quotes it. */
-template <class Map, class Refuse>
-Extended convertFloat(std::string_view text, char separator, Map map, Refuse refuse)
+/** The conversion of `text` read through `map` (each byte stands for what `map` gives for it). */
+template <class Map> Extended convertFloat(std::string_view text, char separator, Map map)
 {
     if (const std::optional<Extended> value = quickValue(text, separator, map))
         return *value;
     const std::optional<std::string> number = numberInCForm(text, separator, map);
     if (!number)
-        refuse();
+        refuseFloat(text, map);
     // glibc's strtold rounds correctly; values below the extended range become denormals or zero.
     const Extended value = strtold_l(number->c_str(), nullptr, cLocale());
     if (std::isinf(value))
-        refuse();
+        refuseFloat(text, map);
     return value;
 }
 
@@ -238,20 +241,12 @@ Extended convertFloat(std::string_view text, char separator, Map map, Refuse ref
 
 Extended StrToFloat(std::string_view text, char separator)
 {
-    return convertFloat(
-        text, separator, [](char c) { return c; }, [text] { refuseFloat(text); });
+    return convertFloat(text, separator, [](char c) { return c; });
 }
 
 Extended StrToFloat(std::string_view bytes, const CharacterMap& map, char separator)
 {
-    const auto mapped = [&map](char c) { return map[static_cast<unsigned char>(c)]; };
-    return convertFloat(bytes, separator, mapped, [&] {
-        // Only the part the message quotes is spelled out.
-        std::string start(bytes.substr(0, QuotedLength + 1));
-        for (char& c : start)
-            c = mapped(c);
-        throw ConversionError(quoted(start, bytes.size()) + " is not a valid floating point value");
-    });
+    return convertFloat(bytes, separator, [&map](char c) { return map[static_cast<unsigned char>(c)]; });
 }
 
 std::int32_t StrToInt(std::string_view text)
