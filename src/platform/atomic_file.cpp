@@ -143,8 +143,7 @@ Outcome replaceByRename(const std::filesystem::path& target, const FilePath& fil
     }
     if (const int error = replacement.reserve(bytes.size))
         refuseToCreate(file, error);
-    if (const int error =
-            bytes.writeEach([&replacement](std::string_view piece) { return replacement.write(piece); }))
+    if (const int error = writeAllPieces(replacement.descriptor(), bytes))
         refuseToCreate(file, error);
     // Working files are not synced: the rename alone guarantees that a reader sees the old file or the
     // new one whole, and syncing each of them would make every command wait for the disk.

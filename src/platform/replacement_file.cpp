@@ -106,11 +106,6 @@ int ReplacementFile::reserve(std::uint64_t size)
     return errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL ? 0 : errno;
 }
 
-int ReplacementFile::write(std::string_view bytes)
-{
-    return writeAll(descriptor_, bytes);
-}
-
 int ReplacementFile::replace(const std::filesystem::path& target)
 {
     if (named_.empty()) {

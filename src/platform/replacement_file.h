@@ -27,7 +27,6 @@ class ReplacementFile {
      * Where the file system cannot allocate ahead this does nothing.
      */
     int reserve(std::uint64_t size);
-    int write(std::string_view bytes);
     /** @brief Puts the complete file in the place of `target` (same folder), closing it first. */
     int replace(const std::filesystem::path& target);
 
