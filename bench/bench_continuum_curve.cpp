@@ -58,25 +58,16 @@ struct BenchApp {
     std::unique_ptr<App> app;
 };
 
+// The spline's number of pieces is the argument: 20, and 1 as the panel first offers it.
 void BM_FitContinuum(benchmark::State& state)
 {
     BenchApp b;
+    b.app->controls.ContOrder.text = std::to_string(state.range(0));
     for (auto _ : state)
         ContinuumFit1Click(*b.app);
     benchmark::DoNotOptimize(b.app->controls.Memo2.lines.count());
 }
-BENCHMARK(BM_FitContinuum)->Unit(benchmark::kMillisecond);
-
-// The same with the panel's first settings (a cubic spline of one piece), as a user first meets it.
-void BM_FitContinuumFirstSettings(benchmark::State& state)
-{
-    BenchApp b;
-    b.app->controls.ContOrder.text = "1";
-    for (auto _ : state)
-        ContinuumFit1Click(*b.app);
-    benchmark::DoNotOptimize(b.app->controls.Memo2.lines.count());
-}
-BENCHMARK(BM_FitContinuumFirstSettings)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FitContinuum)->Arg(20)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_CurveWithRejectionOnly(benchmark::State& state)
 {
