@@ -1,5 +1,6 @@
 // "FIT" and "Red shift" on a full 30000-point spectrum, each run including the working file and the
 // reload of the left table; plus the table text alone, where the time goes.
+#include "app/rooms.h"
 #include "continuum/continuum_fit.h"
 #include "continuum/red_shift.h"
 #include "continuum/result_table.h"
@@ -30,7 +31,7 @@ struct BenchDrive {
 };
 
 struct BenchApp {
-    BenchApp() : app(makeApp(ui, DriveMapping(drive.root), ','))
+    BenchApp() : app(makeProgramApp(ui, DriveMapping(drive.root), ','))
     {
         AppState& s = app->state;
         for (int i = 0; i < MaxPoints; ++i) {

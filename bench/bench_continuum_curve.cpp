@@ -1,5 +1,7 @@
 // "Fit continuum" on a full 30000-point spectrum: a cubic spline of 20 pieces with up to 10 rejection
 // passes, including the working file, the reload of the left table and the plot; plus the fit alone.
+#include "app/rooms.h"
+#include "continuum/continuum_controls.h"
 #include "continuum/continuum_curve_fit.h"
 #include "continuum/curve_continuum.h"
 #include "core/app_context.h"
@@ -36,7 +38,7 @@ struct BenchDrive {
 
 // A curved continuum with an absorption line every 50 A and a little ripple, X 4000 to 7000.
 struct BenchApp {
-    BenchApp() : app(makeApp(ui, DriveMapping(drive.root), '.'))
+    BenchApp() : app(makeProgramApp(ui, DriveMapping(drive.root), '.'))
     {
         AppState& s = app->state;
         for (int i = 0; i < MaxPoints; ++i) {
@@ -49,9 +51,9 @@ struct BenchApp {
         s.PointCount = MaxPoints;
         setExampleAxes(s);
         Controls& c = app->controls;
-        c.ContFunction.text = "spline3";
-        c.ContOrder.text = "20";
-        c.ContIterations.text = "10";
+        c[ContFunction].text = "spline3";
+        c[ContOrder].text = "20";
+        c[ContIterations].text = "10";
     }
     BenchDrive drive;
     NullUi ui;
@@ -62,7 +64,7 @@ struct BenchApp {
 void BM_FitContinuum(benchmark::State& state)
 {
     BenchApp b;
-    b.app->controls.ContOrder.text = std::to_string(state.range(0));
+    b.app->controls[ContOrder].text = std::to_string(state.range(0));
     for (auto _ : state)
         ContinuumFit1Click(*b.app);
     benchmark::DoNotOptimize(b.app->controls.Memo2.lines.count());

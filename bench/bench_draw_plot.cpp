@@ -1,3 +1,4 @@
+#include "app/rooms.h"
 #include "core/app_context.h"
 #include "platform/bitmap_file.h"
 #include "plot/draw_plot.h"
@@ -59,7 +60,7 @@ void runDrawPlot(benchmark::State& state, Far far, long double reach, std::int32
 {
     BenchDrive drive;
     NullUi ui;
-    const std::unique_ptr<App> app = makeApp(ui, DriveMapping(drive.root), ',');
+    const std::unique_ptr<App> app = makeProgramApp(ui, DriveMapping(drive.root), ',');
     fillSpectrum(app->state, far, reach);
     if (pixelsPerStep >= 0) {
         // The largest step count the axis settings accept, on both axes.

@@ -4,6 +4,7 @@
 // drawing) and as a whole run of specdesk-script, from the start of the process to its end after the
 // first plot.
 
+#include "app/rooms.h"
 #include "app/startup.h"
 #include "core/app_context.h"
 #include "core/command_runner.h"
@@ -74,7 +75,7 @@ void inProcess(benchmark::State& state, const std::function<fs::path(const fs::p
     const fs::path spectrum = file(drive.root);
     QuietUi ui;
     for (auto _ : state) {
-        const auto app = makeApp(ui, DriveMapping(drive.root), '.');
+        const auto app = makeProgramApp(ui, DriveMapping(drive.root), '.');
         runCommand(*app, [&spectrum](App& a) { startpart(a, {spectrum.string()}); });
         state.counters["points"] = app->state.PointCount;
     }

@@ -7,6 +7,7 @@
 // (bench/large_files_table.sh does):
 //   bench_large_files --benchmark_filter=table_of_short_lines
 
+#include "app/rooms.h"
 #include "app/startup.h"
 #include "core/app_context.h"
 #include "core/command_runner.h"
@@ -82,7 +83,7 @@ void runStartup(benchmark::State& state, const std::function<void(const fs::path
     LastMessageUi ui;
     const double startMegabytes = peakMegabytes();
     for (auto _ : state) {
-        const auto app = makeApp(ui, DriveMapping(drive), '.');
+        const auto app = makeProgramApp(ui, DriveMapping(drive), '.');
         runCommand(*app, [&table](App& a) { startpart(a, {table.string()}); });
         state.counters["table_lines"] = app->controls.Memo1.lines.count();
         state.counters["points"] = app->state.PointCount;

@@ -3,6 +3,7 @@
 // left table), "Red shift" by 0.1 (f_shifted.txt and the left table) and the plot saved as a bitmap.
 // Each iteration starts from a fresh context, as a process does. bench/compare_pipeline.sh runs the
 // same work as whole processes beside numpy and IRAF.
+#include "app/rooms.h"
 #include "app/startup.h"
 #include "continuum/continuum_fit.h"
 #include "continuum/point_picking.h"
@@ -40,7 +41,7 @@ void BM_Pipeline(benchmark::State& state)
     writeFileBytes(table, fullSpectrumTable());
     NullUi ui;
     for (auto _ : state) {
-        const auto app = makeApp(ui, drive.mapping(), '.');
+        const auto app = makeProgramApp(ui, drive.mapping(), '.');
         runPipeline(*app, table);
         benchmark::DoNotOptimize(app->controls.Memo2.lines.count());
     }
@@ -52,7 +53,7 @@ void BM_FreshContext(benchmark::State& state)
 {
     NullUi ui;
     for (auto _ : state) {
-        const auto app = makeApp(ui, DriveMapping("/nonexistent"), '.');
+        const auto app = makeProgramApp(ui, DriveMapping("/nonexistent"), '.');
         benchmark::DoNotOptimize(app.get());
     }
 }

@@ -1,9 +1,11 @@
+#include "app/rooms.h"
 #include "core/app_context.h"
 #include "export/plot_svg.h"
 #include "export/scaled_replay.h"
 #include "platform/bitmap_file.h"
 #include "plot/cursor_readout.h"
 #include "plot/draw_plot.h"
+#include "plot/plot_controls.h"
 #include "plot/plot_navigation.h"
 #include "support/example_axes.h"
 #include "support/null_ui.h"
@@ -35,7 +37,7 @@ struct BenchDrive {
 
 /** 30000 points of a wiggly spectrum with an emission line, ranged as "Preplot" ranges it and drawn. */
 struct PlottedSpectrum {
-    PlottedSpectrum() : app(makeApp(ui, DriveMapping(drive.root), ','))
+    PlottedSpectrum() : app(makeProgramApp(ui, DriveMapping(drive.root), ','))
     {
         AppState& s = app->state;
         setExampleAxes(s);
@@ -62,7 +64,7 @@ void BM_CursorReadoutPerMouseMove30000Points(benchmark::State& state)
     int x = 50;
     for (auto _ : state) {
         PlotMouseMove(*plotted.app, x, 300);
-        benchmark::DoNotOptimize(plotted.app->controls.StatusBar1.text);
+        benchmark::DoNotOptimize(plotted.app->controls[StatusBar1].text);
         x = x >= 740 ? 50 : x + 7;
     }
 }

@@ -1,5 +1,6 @@
 // "Preplot" on a full table of 30000 lines as the program writes them (X, four blanks, Y), and the
 // heap allocations one run makes (the reader reuses the storage of its work strings).
+#include "app/rooms.h"
 #include "core/app_context.h"
 #include "support/null_ui.h"
 #include "table/axis_ranging.h"
@@ -29,7 +30,7 @@ std::string tableLine(int i)
 }
 
 struct BenchApp {
-    BenchApp() : app(makeApp(ui, DriveMapping("/nonexistent"), '.'))
+    BenchApp() : app(makeProgramApp(ui, DriveMapping("/nonexistent"), '.'))
     {
         TableText& table = app->controls.Memo1.lines;
         table.clear();

@@ -1,5 +1,6 @@
 // The JSON snapshot of an application whose six spectrum arrays are full (30000 points each).
 
+#include "app/rooms.h"
 #include "app/snapshot.h"
 #include "support/null_ui.h"
 
@@ -10,7 +11,7 @@ namespace {
 void BM_SnapshotOfFullArrays(benchmark::State& bench)
 {
     NullUi ui;
-    const auto app = makeApp(ui, DriveMapping("/nonexistent"), '.');
+    const auto app = makeProgramApp(ui, DriveMapping("/nonexistent"), '.');
     AppState& s = app->state;
     for (int i = 0; i < MaxPoints; ++i) {
         s.SpectrumX[i] = s.SecondX[i] = s.ResultX[i] = 4000 + i / 3.0L;

@@ -5,6 +5,7 @@
 // loaded machine the wall times include waiting for a core, so command_cpu_ms and longest_turn_cpu_ms
 // give the same turns in CPU time of this thread (a fit that runs beside the window counts only the
 // window's own part of it).
+#include "app/rooms.h"
 #include "gui/main_window.h"
 #include "gui/qt_ui_services.h"
 #include "script/session_recorder.h"
@@ -54,7 +55,7 @@ struct Window {
     TempDrive drive;
     QtUiServices ui{drive.mapping()};
     SessionRecorder recorder;
-    std::unique_ptr<App> app = makeApp(ui, drive.mapping(), '.');
+    std::unique_ptr<App> app = makeProgramApp(ui, drive.mapping(), '.');
     MainWindow window{*app, ui, recorder};
     std::filesystem::path table = drive.root() / "full.txt";
 };

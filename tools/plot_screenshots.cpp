@@ -2,6 +2,7 @@
 // real X server (run it under Xvfb), a spectrum loaded, wheel notches and a zoom box sent to the plot
 // view as the mouse would send them, then the window grabbed.
 //   plot_screenshots TABLE OUT_FOLDER
+#include "app/rooms.h"
 #include "gui/main_window.h"
 #include "gui/plot_view.h"
 #include "gui/qt_ui_services.h"
@@ -49,7 +50,7 @@ int main(int argc, char** argv)
     QApplication application(qtArgc, argv);
     const DriveMapping drive = DriveMapping::fromEnvironment();
     QtUiServices ui(drive);
-    const auto app = makeApp(ui, drive);
+    const auto app = makeProgramApp(ui, drive);
     MainWindow window(*app, ui);
     window.start({argv[1]});
     window.show();

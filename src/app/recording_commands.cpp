@@ -8,17 +8,17 @@ void FileRecord1Execute(App& app)
     const std::optional<std::string> chosen = app.ui.saveDialog({"txt", "session.txt"});
     if (!chosen)
         return;
-    app.recording.start(app.path(*chosen), app.state.CommandLinePath);
+    app.part<ScriptRecording>().start(app.path(*chosen), app.state.CommandLinePath);
     try {
-        app.recording.writeLine("# A session recorded by specdesk. Replay it with");
-        app.recording.writeLine("#   specdesk-script SCRIPT TABLE         (on one table)");
-        app.recording.writeLine("#   specdesk-script SCRIPT --each FILE... (on many)");
+        app.part<ScriptRecording>().writeLine("# A session recorded by specdesk. Replay it with");
+        app.part<ScriptRecording>().writeLine("#   specdesk-script SCRIPT TABLE         (on one table)");
+        app.part<ScriptRecording>().writeLine("#   specdesk-script SCRIPT --each FILE... (on many)");
     } catch (...) {
-        app.recording.stop();
+        app.part<ScriptRecording>().stop();
         throw;
     }
-    app.controls.FileRecord1.visible = false;
-    app.controls.FileRecordStop1.visible = true;
+    app.controls[FileRecord1].visible = false;
+    app.controls[FileRecordStop1].visible = true;
 }
 
 void FileRecordStop1Execute(App& app)
@@ -28,7 +28,37 @@ void FileRecordStop1Execute(App& app)
 
 void stopRecording(App& app)
 {
-    app.recording.stop();
-    app.controls.FileRecord1.visible = true;
-    app.controls.FileRecordStop1.visible = false;
+    app.part<ScriptRecording>().stop();
+    app.controls[FileRecord1].visible = true;
+    app.controls[FileRecordStop1].visible = false;
+}
+
+namespace {
+
+constexpr ControlDeclaration recordingControls[] = {FileRecord1, FileRecordStop1};
+
+constexpr Command recordingCommands[] = {
+    {FileRecord1.name,
+     FileRecord1Execute,
+     {},
+     KeyScope::Window,
+     "File1",
+     "N1",
+     {},
+     "Write every action from now on into a script that specdesk-script replays"},
+    {FileRecordStop1.name,
+     FileRecordStop1Execute,
+     {},
+     KeyScope::Window,
+     "File1",
+     "N1",
+     {},
+     "Close the script being recorded"},
+};
+
+} // namespace
+
+Room recordingRoom()
+{
+    return {"recording", recordingControls, {}, recordingCommands};
 }

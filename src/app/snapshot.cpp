@@ -1,5 +1,6 @@
 #include "app/snapshot.h"
 
+#include "measure/measure_session.h"
 #include "measure/measurement_record.h"
 #include "platform/number_c_locale.h"
 
@@ -226,7 +227,7 @@ std::string snapshotJson(const App& app, bool closed)
     top.key("picture") += "{\"width\": " + std::to_string(raster.width()) +
                           ", \"height\": " + std::to_string(raster.height()) +
                           ", \"bitsPerPixel\": " + std::to_string(raster.bitsPerPixel()) + "}";
-    appendMeasurements(top.key("measurements"), app.measure.records);
+    appendMeasurements(top.key("measurements"), app.part<MeasureSession>().records);
     appendBool(top.key("closed"), closed);
     top.close("");
     out += '\n';

@@ -1,5 +1,6 @@
 #include "continuum/continuum_panel.h"
 
+#include "continuum/continuum_controls.h"
 #include "continuum/continuum_error.h"
 #include "platform/number_c_locale.h"
 
@@ -60,19 +61,19 @@ CurveFunction curveFunction(const Control& control)
 ContinuumSettings continuumSettingsOf(const Controls& controls)
 {
     ContinuumSettings settings;
-    settings.function = curveFunction(controls.ContFunction);
-    settings.order = wholeNumber(controls.ContOrder, "order");
-    settings.clipping.lowReject = realNumber(controls.ContLowReject, "low rejection");
-    settings.clipping.highReject = realNumber(controls.ContHighReject, "high rejection");
-    settings.clipping.iterations = wholeNumber(controls.ContIterations, "iterations");
-    settings.clipping.grow = realNumber(controls.ContGrow, "grow");
-    settings.average = wholeNumber(controls.ContAverage, "average");
+    settings.function = curveFunction(controls[ContFunction]);
+    settings.order = wholeNumber(controls[ContOrder], "order");
+    settings.clipping.lowReject = realNumber(controls[ContLowReject], "low rejection");
+    settings.clipping.highReject = realNumber(controls[ContHighReject], "high rejection");
+    settings.clipping.iterations = wholeNumber(controls[ContIterations], "iterations");
+    settings.clipping.grow = realNumber(controls[ContGrow], "grow");
+    settings.average = wholeNumber(controls[ContAverage], "average");
     return settings;
 }
 
 std::vector<SampleRegion> continuumSampleRegions(const App& app)
 {
-    if (!app.controls.ContUsePicks.checked)
+    if (!app.controls[ContUsePicks].checked)
         return {};
     const AppState& s = app.state;
     if (s.PickCount == 0)

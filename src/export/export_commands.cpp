@@ -4,6 +4,7 @@
 #include "export/png_file.h"
 #include "export/scaled_replay.h"
 #include "platform/atomic_file.h"
+#include "plot/plot_controls.h"
 
 #include <algorithm>
 #include <cctype>
@@ -41,7 +42,7 @@ void PlotExportPng1Click(App& app)
     const std::string bytes =
         encodePng(scale == 1 ? picture.raster() : replayScaled(picture.drawing(), scale));
     replaceFileWhole(app.path(*chosen), bytes, SaveKind::User);
-    app.controls.StatusBar1.text = "Plot saved as PNG (" + std::to_string(scale) + "x): " + *chosen;
+    app.controls[StatusBar1].text = "Plot saved as PNG (" + std::to_string(scale) + "x): " + *chosen;
 }
 
 void PlotExportSvg1Click(App& app)
@@ -50,5 +51,5 @@ void PlotExportSvg1Click(App& app)
     if (!chosen)
         return;
     replaceFileWhole(app.path(*chosen), plotSvg(app.controls.Image1.picture.drawing()), SaveKind::User);
-    app.controls.StatusBar1.text = "Plot saved as SVG: " + *chosen;
+    app.controls[StatusBar1].text = "Plot saved as SVG: " + *chosen;
 }

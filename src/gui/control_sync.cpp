@@ -181,6 +181,9 @@ void ControlSync::push()
         if (!item.item->isSeparator())
             item.item->setText(text);
         item.item->setVisible(item.control->visible);
+        // A toggle shows the model's state, whoever changed it (its command, another tool, a script).
+        if (item.item->isCheckable())
+            item.item->setChecked(item.control->checked);
     }
 }
 

@@ -1,6 +1,7 @@
 // specdesk: the window program. The window shows at once; start-up processing of the command line
 // (load, read and plot a table) runs in the first turn of the event loop, so the user sees the window
 // being filled rather than waiting for it. The event loop runs until the main window closes.
+#include "app/rooms.h"
 #include "gui/main_window.h"
 #include "gui/qt_ui_services.h"
 #include "script/answer_recording_ui.h"
@@ -25,7 +26,7 @@ int main(int argc, char** argv)
     // Every answer the user gives a dialog reaches the recorder of sessions where it is given.
     SessionRecorder recorder;
     AnswerRecordingUi answerRecordingUi(ui, recorder);
-    const auto app = makeApp(answerRecordingUi, drive);
+    const auto app = makeProgramApp(answerRecordingUi, drive);
     MainWindow window(*app, ui, recorder);
 
     window.show();

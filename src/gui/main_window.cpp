@@ -1,6 +1,6 @@
 #include "gui/main_window.h"
 
-#include "app/commands.h"
+#include "app/rooms.h"
 #include "app/startup.h"
 #include "continuum/point_picking.h"
 #include "core/command_runner.h"
@@ -8,16 +8,18 @@
 #include "gui/icons.h"
 #include "gui/latin1_text.h"
 #include "gui/measure_panel.h"
+#include "gui/mouse_buttons.h"
 #include "gui/mouse_release_filter.h"
 #include "gui/plot_growth_layout.h"
 #include "gui/plot_mouse_router.h"
 #include "gui/plot_view.h"
 #include "gui/qt_ui_services.h"
 #include "gui/read_out_label.h"
+#include "gui/room_commands.h"
 #include "gui/scrolling_client.h"
 #include "gui/table_editor.h"
 #include "gui/window_design.h"
-#include "plot/plot_navigation.h"
+#include "plot/plot_controls.h"
 #include "script/session_recorder.h"
 
 #include <algorithm>
@@ -62,10 +64,9 @@ MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder) : 
         this, {[this](std::string_view name, QWidget* parent) { return addControl(name, parent); },
                [this](std::string_view name, QWidget* w) { bindControl(name, w); }});
     addDockWidget(Qt::RightDockWidgetArea, continuumDock);
-    measurePanel_ = new MeasurePanel(*this, app_, widget("ToolBar1"),
-                                     menuBar()->findChild<QMenu*>(QStringLiteral("Help1")),
-                                     [this](std::string_view controlName) { click(controlName, {}); });
     buildPlotNavigation(client_);
+    buildRoomCommands(rooms(), commandHost());
+    measurePanel_ = new MeasurePanel(*this, app_);
     setMinimumSize(MinimumWindowWidth, MinimumWindowHeight);
     sync_.push();
     // The designed size (with the docks beside it and the status bar below) and place are set before
@@ -154,44 +155,13 @@ void MainWindow::bindControl(std::string_view name, QWidget* w)
 
 void MainWindow::buildPlotNavigation(QWidget* client)
 {
-    Controls& c = app_.controls;
     new PlotGrowthLayout(client, [this](std::string_view name) { return widget(name); });
 
     auto* status = new ReadOutLabel(statusBar());
     status->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(status, 1);
-    widgets_.emplace("StatusBar1", status);
-    sync_.bind(c.StatusBar1, status);
-
-    // The zoom box is one checkable action, shown by a tool button and by the Plot menu; the model
-    // is the truth and the action shows it after every command.
-    zoomBox_ = new QAction(fromControlBytes(c.ZoomBox1.text), this);
-    zoomBox_->setObjectName(QStringLiteral("ZoomBox1"));
-    zoomBox_->setCheckable(true);
-    zoomBox_->setToolTip(QStringLiteral("Zoom box (Z): drag a rectangle over the plot to zoom"));
-    connect(zoomBox_, &QAction::triggered, this, [this] { perform(KeyStep{"Z"}, ZoomBox1Click); });
-    // The designed tool bar has no room left, so the zoom box button sits at the right end of the
-    // status bar, below the plot it acts on.
-    auto* zoomButton = new QToolButton(statusBar());
-    zoomButton->setDefaultAction(zoomBox_);
-    zoomButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    zoomButton->setAutoRaise(true);
-    zoomButton->setFocusPolicy(Qt::NoFocus);
-    statusBar()->addPermanentWidget(zoomButton);
-    widgets_.emplace("ZoomBox1", zoomButton);
-
-    auto* menu = new QMenu(fromControlBytes(c.Plot1.text), menuBar());
-    menu->setObjectName(QStringLiteral("Plot1"));
-    menuBar()->insertMenu(menuBar()->actions().back(), menu);
-    sync_.bindMenuItem(c.Plot1, menu->menuAction(), {});
-    menu->addAction(zoomBox_);
-    for (const std::string_view name : {"ZoomReset1", "PlotExportPng1", "PlotExportSvg1"}) {
-        QAction* item = menu->addAction(fromControlBytes(c.find(name)->text));
-        item->setObjectName(fromControlBytes(name));
-        connect(item, &QAction::triggered, this, [this, name] { click(name, {}); });
-        menuItems_.emplace(name, item);
-        sync_.bindMenuItem(*c.find(name), item, name == "ZoomReset1" ? QStringLiteral("Home") : QString());
-    }
+    widgets_.emplace(StatusBar1.name, status);
+    sync_.bind(app_.controls[StatusBar1], status);
 
     auto* view = static_cast<PlotView*>(widget("Image1"));
     new PlotMouseRouter(
@@ -333,7 +303,6 @@ void MainWindow::perform(const std::optional<ScriptStep>& step, const std::funct
     sync_.push();
     if (measurePanel_ != nullptr)
         measurePanel_->refresh();
-    zoomBox_->setChecked(app_.controls.ZoomBox1.checked);
 }
 
 void MainWindow::userEdited()
@@ -344,7 +313,6 @@ void MainWindow::userEdited()
     recorder_.noteEdits(app_);
     // Writing the edits may have ended a recording that could not be written.
     sync_.push();
-    zoomBox_->setChecked(app_.controls.ZoomBox1.checked);
 }
 
 void MainWindow::click(std::string_view controlName, std::string_view actionName)
@@ -361,7 +329,7 @@ void MainWindow::click(std::string_view controlName, std::string_view actionName
 
 void MainWindow::shortcut(const QString& key, std::string_view actionName)
 {
-    const Command* command = shortcutCommand(key.toStdString());
+    const Command* command = keyCommand(key.toStdString(), KeyScope::Window);
     if (command == nullptr)
         return;
     const KeyStep step{key.toStdString()};
@@ -374,10 +342,26 @@ void MainWindow::shortcut(const QString& key, std::string_view actionName)
 void MainWindow::mouseReleased(std::string_view controlName, int x, int y, Qt::MouseButton button)
 {
     // Every button picks alike; the recording keeps which one it was.
-    const MouseButton pressed = button == Qt::RightButton    ? MouseButton::Right
-                                : button == Qt::MiddleButton ? MouseButton::Middle
-                                                             : MouseButton::Left;
-    perform(MouseUpStep{std::string(controlName), x, y, pressed}, [x, y](App& app) { MouseD(app, x, y); });
+    perform(MouseUpStep{std::string(controlName), x, y, mouseButtonOf(button)},
+            [x, y](App& app) { MouseD(app, x, y); });
+}
+
+CommandHost MainWindow::commandHost()
+{
+    return {this,
+            app_.controls,
+            sync_,
+            widget("ToolBar1"),
+            [this](std::string_view id) { click(id, {}); },
+            [this](const QString& key) { shortcut(key, {}); },
+            [this](std::string_view id, QAction* item) { menuItems_.emplace(std::string(id), item); },
+            [this](std::string_view id, QWidget* button) { widgets_.emplace(std::string(id), button); },
+            [this](const QString& key) {
+                for (const ActionDesign& design : actionList())
+                    if (fromControlBytes(design.shortcut) == key)
+                        return true;
+                return false;
+            }};
 }
 
 void MainWindow::standardClipboard(const ScriptStep& step, std::string_view actionName)

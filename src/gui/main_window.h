@@ -18,6 +18,7 @@ class QButtonGroup;
 class QMenu;
 class QtUiServices;
 class MeasurePanel;
+struct CommandHost;
 class SessionRecorder;
 
 /**
@@ -40,22 +41,24 @@ class MainWindow : public QMainWindow {
 
     /** @brief The widget of a control of the design, or nullptr. */
     QWidget* widget(std::string_view controlName) const;
-    /** @brief The menu item of a control of the design (`FileOpenItem`, ...), or nullptr. */
+    /** @brief The menu item of a control (`FileOpenItem`, `ZoomBox1`, ...), or nullptr. */
     QAction* menuItem(std::string_view controlName) const;
     /** @brief An action of the action list (`FileNew1`, ...), or nullptr. */
     QAction* action(std::string_view actionName) const;
     QButtonGroup* radioGroup() const { return radioGroup_; }
     /** @brief The client area below the menu, where the controls sit at their designed places. */
     QWidget* clientArea() const { return client_; }
-    /** @brief The Spectrum menu, its tool-bar buttons and the Measurements panel. */
+    /** @brief The Measurements panel. */
     MeasurePanel* measurePanel() const { return measurePanel_; }
 
   private:
     void buildActions();
     void buildControls(QWidget* client);
     void buildMenu();
-    /** @brief Status bar, zoom box, Plot menu, the plot's mouse routing and its growth with the window. */
+    /** @brief The status bar, the plot's mouse routing and its growth with the window. */
     void buildPlotNavigation(QWidget* client);
+    /** @brief What the rooms' commands are built with (buildRoomCommands). */
+    CommandHost commandHost();
     QWidget* makeWidget(Control& control, std::string_view name, QWidget* parent);
     /** @brief Makes the widget of a control (not placed in the design) and binds it. */
     QWidget* addControl(std::string_view name, QWidget* parent);
@@ -79,7 +82,6 @@ class MainWindow : public QMainWindow {
     // A modal dialog of a running command takes the focus from an edit box; that is no edit.
     bool running_ = false;
     QButtonGroup* radioGroup_ = nullptr;
-    QAction* zoomBox_ = nullptr;
     std::map<std::string, QWidget*, std::less<>> widgets_;
     std::map<std::string, QAction*, std::less<>> menuItems_;
     std::map<std::string, QAction*, std::less<>> actions_;

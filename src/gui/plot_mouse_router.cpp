@@ -1,11 +1,14 @@
 #include "gui/plot_mouse_router.h"
 
-#include "app/commands.h"
+#include "app/rooms.h"
+#include "gui/mouse_buttons.h"
 #include "gui/plot_view.h"
 #include "plot/cursor_readout.h"
 #include "plot/plot_navigation.h"
+#include "plot/plot_release.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QRubberBand>
 #include <QWheelEvent>
@@ -14,46 +17,17 @@ namespace {
 
 constexpr int EighthsPerNotch = 120;
 
-PlotButton plotButtonOf(Qt::MouseButton button)
+/** The plot key a key press is, as the rooms name it ("Z", "Home", "Left"), or nullptr. */
+const Command* plotKeyOf(const QKeyEvent& event)
 {
-    if (button == Qt::MiddleButton)
-        return PlotButton::Middle;
-    if (button == Qt::RightButton)
-        return PlotButton::Right;
-    return PlotButton::Left;
-}
-
-MouseButton scriptButtonOf(PlotButton button)
-{
-    switch (button) {
-    case PlotButton::Middle:
-        return MouseButton::Middle;
-    case PlotButton::Right:
-        return MouseButton::Right;
-    case PlotButton::Left:
-        break;
-    }
-    return MouseButton::Left;
-}
-
-const char* plotKeyName(int key)
-{
-    switch (key) {
-    case Qt::Key_Z:
-        return "Z";
-    case Qt::Key_Home:
-        return "Home";
-    case Qt::Key_Left:
-        return "Left";
-    case Qt::Key_Right:
-        return "Right";
-    case Qt::Key_Up:
-        return "Up";
-    case Qt::Key_Down:
-        return "Down";
-    default:
-        return nullptr;
-    }
+    const QKeyCombination pressed = event.keyCombination();
+    for (const Room& room : rooms())
+        for (const Command& command : room.commands)
+            if (command.scope == KeyScope::Plot && !command.key.empty() &&
+                QKeySequence(QString::fromLatin1(command.key.data(),
+                                                 static_cast<qsizetype>(command.key.size())))[0] == pressed)
+                return &command;
+    return nullptr;
 }
 
 } // namespace
@@ -85,7 +59,7 @@ bool PlotMouseRouter::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     case QEvent::KeyPress:
-        if (keyPressed(static_cast<QKeyEvent*>(event)->key()))
+        if (keyPressed(*static_cast<QKeyEvent*>(event)))
             return true;
         break;
     default:
@@ -107,8 +81,9 @@ void PlotMouseRouter::pressed(QPointF at, Qt::MouseButton button)
     pressedInside_ = true;
     pressView_ = at.toPoint();
     pressPicture_ = view_->toPicture(at);
-    button_ = plotButtonOf(button);
-    if (app_.controls.ZoomBox1.checked && button_ != PlotButton::Middle) {
+    button_ = mouseButtonOf(button);
+    const PlotTool* tool = activePlotTool(app_);
+    if (tool != nullptr && tool->dragsBox && button_ != MouseButton::Middle) {
         band_->setGeometry(QRect(pressView_, QSize()));
         band_->show();
     }
@@ -123,17 +98,14 @@ void PlotMouseRouter::released(QPointF at)
     const QPoint release = view_->toPicture(at);
     // A release with no press seen (the press went to another widget) is a click where it is.
     const QPoint press = pressedInside_ ? pressPicture_ : release;
-    const PlotButton button = button_;
+    const PlotGesture gesture{press.x(), press.y(), release.x(), release.y(), button_};
     pressedInside_ = false;
     // A click is recorded as the release it is, a drag as the drag.
-    const MouseButton recorded = scriptButtonOf(button);
     const ScriptStep step =
-        press == release
-            ? ScriptStep(MouseUpStep{"Image1", release.x(), release.y(), recorded})
-            : ScriptStep(DragStep{"Image1", press.x(), press.y(), release.x(), release.y(), recorded});
-    run_(step, [press, release, button](App& app) {
-        PlotMouseRelease(app, press.x(), press.y(), release.x(), release.y(), button);
-    });
+        gesture.moved()
+            ? ScriptStep(DragStep{"Image1", press.x(), press.y(), release.x(), release.y(), gesture.button})
+            : ScriptStep(MouseUpStep{"Image1", release.x(), release.y(), gesture.button});
+    run_(step, [gesture](App& app) { releaseOnPlot(app, gesture); });
 }
 
 void PlotMouseRouter::wheeled(QPointF at, QPoint angle, bool shift)
@@ -149,12 +121,11 @@ void PlotMouseRouter::wheeled(QPointF at, QPoint angle, bool shift)
          [picture, steps, shift](App& app) { PlotWheel(app, picture.x(), picture.y(), steps, shift); });
 }
 
-bool PlotMouseRouter::keyPressed(int key)
+bool PlotMouseRouter::keyPressed(const QKeyEvent& event)
 {
-    const char* name = plotKeyName(key);
-    const Command* command = name == nullptr ? nullptr : plotKeyCommand(name);
+    const Command* command = plotKeyOf(event);
     if (command == nullptr)
         return false;
-    run_(KeyStep{name}, command->handler);
+    run_(KeyStep{std::string(command->key)}, command->handler);
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/plot_mouse.h"
 #include "core/app_context.h"
+#include "platform/mouse_button.h"
 #include "script/script_step.h"
 
 #include <QObject>
@@ -11,14 +11,15 @@
 #include <string>
 
 class PlotView;
+class QKeyEvent;
 class QRubberBand;
 
 /**
  * @brief The one place where the mouse and keys over the plot view become commands. View positions
  * become picture pixels first, so every command sees the pixels of the 800 x 600 picture at any view
- * size. A move shows the cursor read-out (no redraw); a release runs `PlotMouseRelease` with the press
- * position; the wheel zooms; the keys of the plot (Z, Home, arrows) run their commands. While the
- * zoom box is on, a rubber band shows the box being dragged.
+ * size. A move shows the cursor read-out (no redraw); a release goes to the plot's tools
+ * (`releaseOnPlot`) with the press position; the wheel zooms; the keys of the plot (the rooms' commands of
+ * KeyScope::Plot) run their commands. While a box-dragging tool is on, a rubber band shows the box.
  */
 class PlotMouseRouter : public QObject {
   public:
@@ -39,7 +40,7 @@ class PlotMouseRouter : public QObject {
     void pressed(QPointF at, Qt::MouseButton button);
     void released(QPointF at);
     void wheeled(QPointF at, QPoint angle, bool shift);
-    bool keyPressed(int key);
+    bool keyPressed(const QKeyEvent& event);
 
     PlotView* view_;
     App& app_;
@@ -48,7 +49,7 @@ class PlotMouseRouter : public QObject {
     QRubberBand* band_ = nullptr;
     QPoint pressView_;
     QPoint pressPicture_;
-    PlotButton button_ = PlotButton::Left;
+    MouseButton button_ = MouseButton::Left;
     bool pressedInside_ = false;
     int wheelRemainder_ = 0; // eighths of a degree not yet a whole notch (touchpads)
 };

@@ -124,10 +124,6 @@ constexpr std::array actions{
     ActionDesign{"EditCopy1", "&Copy", "Ctrl+C", 1, "Copy|Copies the selection and puts it on the Clipboard"},
     ActionDesign{"EditPaste1", "&Paste", "Ctrl+V", 2, "Paste|Inserts Clipboard contents"},
     ActionDesign{"HelpAbout1", "&About...", "", -1, ""},
-    // Spectrum import and FITS export.
-    ActionDesign{"ImportSpectrum1", "&Import spectrum...", "Ctrl+I", -1,
-                 "Import|Import a FITS or text spectrum"},
-    ActionDesign{"ExportFits1", "&Export spectrum as FITS...", "", -1, ""},
 };
 
 constexpr std::array toolButtonActions{
@@ -139,10 +135,6 @@ constexpr std::array toolButtonActions{
 constexpr std::array fileItems{
     ActionUse{"FileOpenItem", "FileOpen1"},
     ActionUse{"FileSaveItem", "FileSave1"},
-    ActionUse{"FileImport1", "ImportSpectrum1"},
-    ActionUse{"FileExportFits1", "ExportFits1"},
-    ActionUse{"FileRecord1", ""},
-    ActionUse{"FileRecordStop1", ""},
     ActionUse{"N1", ""},
     ActionUse{"FileExitItem", "FileExit1"},
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/measure_session.h"
+#include "measure/measure_session.h"
 
 #include <optional>
 #include <span>

@@ -1,11 +1,14 @@
 #include "measure/measure_commands.h"
 
 #include "continuum/picked_point.h"
+#include "core/plot_tool.h"
 #include "measure/gaussian_fit.h"
 #include "measure/line_drawing.h"
 #include "measure/line_measurement.h"
 #include "measure/lines_log.h"
+#include "measure/measure_controls.h"
 #include "measure/measure_refusal.h"
+#include "measure/measure_session.h"
 #include "platform/app_error.h"
 #include "plot/pixel_mapping.h"
 
@@ -55,8 +58,8 @@ bool recordMeasurement(App& app, const MeasurementRecord& record)
         app.ui.showMessage(std::string("The measurement was not recorded: ") + error.what());
         return false;
     }
-    app.measure.records.push_back(record);
-    app.controls.Measurements1.visible = true;
+    app.part<MeasureSession>().records.push_back(record);
+    app.controls[Measurements1].visible = true;
     app.ui.reportResult(measureOutputLine(record));
     if (!record.note.empty())
         app.ui.showMessage(record.note);
@@ -67,7 +70,7 @@ void measureBetweenMarks(App& app, const ContinuumMarks& marks)
 {
     const SpectrumOnDisplay spectrum = spectrumOnDisplay(app.state);
     const LineMeasurement measurement = measureLine(spectrum.x, spectrum.y, marks);
-    app.measure.marks = marks;
+    app.part<MeasureSession>().marks = marks;
     if (recordMeasurement(app, directRecord(marks, measurement)))
         drawMarkedContinuum(app, marks);
 }
@@ -76,9 +79,8 @@ void measureBetweenMarks(App& app, const ContinuumMarks& marks)
 
 void MeasureLine1Click(App& app)
 {
-    Control& toggle = app.controls.MeasureLine1;
-    toggle.checked = !toggle.checked;
-    app.measure.firstMark.reset();
+    turnPlotTool(app, MeasureLine1.name, !app.controls[MeasureLine1].checked);
+    app.part<MeasureSession>().firstMark.reset();
 }
 
 void MeasureMark(App& app, int x, int y)
@@ -92,7 +94,7 @@ void MeasureMark(App& app, int x, int y)
     }
     const PickedPoint picked = pickedPoint(s, x, y);
     drawContinuumMark(app.controls.Image1.picture, x, y);
-    MeasureSession& session = app.measure;
+    MeasureSession& session = app.part<MeasureSession>();
     if (!session.firstMark) {
         session.firstMark = MarkPoint{toDouble(picked.x), toDouble(picked.y)};
         return;
@@ -100,7 +102,7 @@ void MeasureMark(App& app, int x, int y)
     const ContinuumMarks marks{session.firstMark->x, session.firstMark->y, toDouble(picked.x),
                                toDouble(picked.y)};
     session.firstMark.reset();
-    app.controls.MeasureLine1.checked = false;
+    app.controls[MeasureLine1].checked = false;
     try {
         measureBetweenMarks(app, marks);
     } catch (const MeasureRefusal& refusal) {
@@ -110,12 +112,12 @@ void MeasureMark(App& app, int x, int y)
 
 void FitGaussian1Click(App& app)
 {
-    if (!app.measure.marks) {
+    if (!app.part<MeasureSession>().marks) {
         app.ui.showMessage("Mark the line first: \"Measure line\" (key E), then click the continuum left and "
                            "right of the line.");
         return;
     }
-    const ContinuumMarks marks = *app.measure.marks;
+    const ContinuumMarks marks = *app.part<MeasureSession>().marks;
     const SpectrumOnDisplay spectrum = spectrumOnDisplay(app.state);
     try {
         const LineMeasurement start = measureLine(spectrum.x, spectrum.y, marks);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/measure_session.h"
 #include "measure/gaussian_fit.h"
 #include "measure/line_measurement.h"
+#include "measure/measure_session.h"
 
 #include <optional>
 #include <string>

@@ -3,6 +3,8 @@
 #include "platform/picture.h"
 #include "platform/table_text.h"
 
+#include <deque>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -51,8 +53,9 @@ struct PictureControl : Control {
 };
 
 /**
- * @brief Every control of the main window in design order: X(type, name, initial state...). The class
- * members and the name registry are both made from this one list, so they cannot drift apart.
+ * @brief Every control of the window's design in design order: X(type, name, initial state...). The class
+ * members and the name registry are both made from this one list, so they cannot drift apart. Controls
+ * beyond the design are declared by their subsystems (ControlDeclaration) and added at start.
  */
 #define SPECDESK_CONTROLS(X)                                                                                 \
     X(Control, ToolBar1, ControlKind::ToolBar, "", true, false)                                              \
@@ -156,35 +159,18 @@ struct PictureControl : Control {
     X(Control, PasteItem, ControlKind::MenuItem, "&Paste", true, false)                                      \
     X(Control, Help1, ControlKind::MenuItem, "&Help", true, false)                                           \
     X(Control, HelpAboutItem, ControlKind::MenuItem, "&About...", true, false)                               \
-    X(Control, Help2, ControlKind::MenuItem, "Help", true, false)                                            \
-    /* Spectrum import and FITS export (File menu). */                                                       \
-    X(Control, FileImport1, ControlKind::MenuItem, "&Import spectrum...", true, false)                       \
-    X(Control, FileExportFits1, ControlKind::MenuItem, "&Export spectrum as FITS...", true, false)           \
-    /* Recording a session as a script: "Stop recording" shows only while one is recorded. */                \
-    X(Control, FileRecord1, ControlKind::MenuItem, "Record session...", true, false)                         \
-    X(Control, FileRecordStop1, ControlKind::MenuItem, "Stop recording", false, false)                       \
-    /* The "Continuum" panel: curve fits with rejection (src/continuum/continuum_panel.cpp). */              \
-    X(Control, ContFunction, ControlKind::Edit, "spline3", true, false)                                      \
-    X(Control, ContOrder, ControlKind::Edit, "1", true, false)                                               \
-    X(Control, ContLowReject, ControlKind::Edit, "2", true, false)                                           \
-    X(Control, ContHighReject, ControlKind::Edit, "0", true, false)                                          \
-    X(Control, ContIterations, ControlKind::Edit, "10", true, false)                                         \
-    X(Control, ContGrow, ControlKind::Edit, "1", true, false)                                                \
-    X(Control, ContAverage, ControlKind::Edit, "1", true, false)                                             \
-    X(Control, ContUsePicks, ControlKind::CheckBox, "Picked points are sample regions", true, false)         \
-    X(Control, ContinuumFit1, ControlKind::Button, "Fit continuum", true, false)                             \
-    /* Line measurement: the Spectrum menu, its two commands (also tool-bar buttons), the results panel. */  \
-    X(Control, Spectrum1, ControlKind::MenuItem, "&Spectrum", true, false)                                   \
-    X(Control, MeasureLine1, ControlKind::MenuItem, "&Measure line", true, false, true)                      \
-    X(Control, FitGaussian1, ControlKind::MenuItem, "Fit &Gaussian", true, false)                            \
-    X(Control, Measurements1, ControlKind::Panel, "Measurements", false, false)                              \
-    /* The plot's navigation and export: a status bar, a zoom box toggle and the Plot menu. */               \
-    X(Control, StatusBar1, ControlKind::StaticText, "", true, false)                                         \
-    X(Control, ZoomBox1, ControlKind::CheckBox, "Zoom box", true, false)                                     \
-    X(Control, Plot1, ControlKind::MenuItem, "&Plot", true, false)                                           \
-    X(Control, ZoomReset1, ControlKind::MenuItem, "&Reset zoom", true, false)                                \
-    X(Control, PlotExportPng1, ControlKind::MenuItem, "Save plot as &PNG...", true, false)                   \
-    X(Control, PlotExportSvg1, ControlKind::MenuItem, "Save plot as S&VG...", true, false)
+    X(Control, Help2, ControlKind::MenuItem, "Help", true, false)
+
+/** @brief A control beyond the window's design, declared by the subsystem that owns it. */
+struct ControlDeclaration {
+    std::string_view name;
+    ControlKind kind;
+    std::string_view text;
+    bool visible = true;
+    bool checked = false;
+    /** @brief A menu item or tool-bar toggle that stays on or off (its `checked`). */
+    bool checkable = false;
+};
 
 /**
  * @brief The model of every control of the main window, as the window starts. The window binds its
@@ -199,8 +185,17 @@ class Controls {
     /** @brief The control named `name`, or nullptr. */
     Control* find(std::string_view name);
     const Control* find(std::string_view name) const;
-    /** @brief Every control with its name, in design order. */
+    /** @brief Every control with its name: the design's in design order, then the added ones in the
+     * order they were added. */
     const std::vector<std::pair<std::string_view, Control*>>& all() const { return all_; }
+
+    /** @brief Adds the controls a subsystem declares, after those already there. A name that is
+     * already taken is a fault of the program (std::logic_error). */
+    void add(std::span<const ControlDeclaration> declarations);
+    /** @brief The added control of a declaration; a fault of the program (std::logic_error) when its
+     * subsystem's controls were never added. */
+    Control& operator[](const ControlDeclaration& declaration);
+    const Control& operator[](const ControlDeclaration& declaration) const;
 
     /** @brief Selects a radio button and clears the other four: they share one parent, the window. */
     void selectRadio(Control& radioButton);
@@ -214,4 +209,6 @@ class Controls {
 
   private:
     std::vector<std::pair<std::string_view, Control*>> all_;
+    // A deque keeps every added control where it is while more are added.
+    std::deque<Control> added_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/number_conversions.h"
 #include "plot/pixel_mapping.h"
+#include "plot/plot_controls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,5 +73,5 @@ std::string cursorReadout(const App& app, int x, int y)
 
 void PlotMouseMove(App& app, int x, int y)
 {
-    app.controls.StatusBar1.text = cursorReadout(app, x, y);
+    app.controls[StatusBar1].text = cursorReadout(app, x, y);
 }

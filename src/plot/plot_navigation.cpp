@@ -1,11 +1,13 @@
 #include "plot/plot_navigation.h"
 
 #include "core/plot_axis.h"
+#include "core/plot_tool.h"
 #include "platform/number_conversions.h"
 #include "plot/axis_settings.h"
 #include "plot/axis_zoom.h"
 #include "plot/draw_plot.h"
 #include "plot/pixel_mapping.h"
+#include "plot/plot_controls.h"
 #include "table/axis_ranging.h"
 
 #include <cstdlib>
@@ -49,7 +51,7 @@ Extended valuePerPixel(const PlotAxis& axis, bool isX)
 
 void say(App& app, std::string text)
 {
-    app.controls.StatusBar1.text = std::move(text);
+    app.controls[StatusBar1].text = std::move(text);
 }
 
 /** Why the plot on display cannot be zoomed or panned, or nothing when it can. */
@@ -183,9 +185,9 @@ void PlotStepPan(App& app, int xSteps, int ySteps)
 
 void ZoomBox1Click(App& app)
 {
-    Control& box = app.controls.ZoomBox1;
-    box.checked = !box.checked;
-    say(app, box.checked ? "Zoom box on: drag a rectangle to zoom" : "Zoom box off: a click picks a point");
+    const bool on = !app.controls[ZoomBox1].checked;
+    turnPlotTool(app, ZoomBox1.name, on);
+    say(app, on ? "Zoom box on: drag a rectangle to zoom" : "Zoom box off: a click picks a point");
 }
 
 void ZoomReset1Click(App& app)

@@ -1,5 +1,6 @@
 #include "script/headless_session.h"
 
+#include "app/rooms.h"
 #include "app/startup.h"
 #include "core/command_runner.h"
 
@@ -7,7 +8,7 @@
 
 HeadlessSession::HeadlessSession(ScriptedUi::Output output, DriveMapping drive, char separator)
     : ui_(std::move(output), drive), answerRecordingUi_(ui_, recorder_),
-      app_(makeApp(answerRecordingUi_, drive, separator))
+      app_(makeProgramApp(answerRecordingUi_, drive, separator))
 {
 }
 

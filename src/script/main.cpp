@@ -1,7 +1,9 @@
 // specdesk-script SCRIPT [ARG...]: runs the window's start-up with ARG... as the command line, then the
 // user actions of SCRIPT ("-" for standard input) against the same handlers, without a display.
 // specdesk-script SCRIPT --each FILE... [--out DIR] [--jobs N] [--shard K/N]: the same once per file.
+// specdesk-script --commands: the manual's list of every command, as HTML.
 
+#include "app/command_list.h"
 #include "script/batch_command.h"
 #include "script/batch_options.h"
 #include "script/headless_session.h"
@@ -18,7 +20,8 @@ namespace {
 int usage()
 {
     std::cerr << "usage: specdesk-script SCRIPT [ARG...]   (SCRIPT \"-\" reads standard input)\n"
-                 "       specdesk-script SCRIPT --each FILE... [--out DIR] [--jobs N] [--shard K/N]\n";
+                 "       specdesk-script SCRIPT --each FILE... [--out DIR] [--jobs N] [--shard K/N]\n"
+                 "       specdesk-script --commands   (the list of every command, as HTML)\n";
     return ScriptFaulty;
 }
 
@@ -29,6 +32,10 @@ int main(int argc, char** argv)
     if (argc < 2)
         return usage();
     const std::vector<std::string> commandLine(argv + 1, argv + argc);
+    if (commandLine.size() == 1 && commandLine.front() == "--commands") {
+        std::cout << programCommandListHtml();
+        return 0;
+    }
     if (isBatchCommandLine(commandLine))
         return runBatchCommand(commandLine, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
 

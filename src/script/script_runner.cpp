@@ -1,7 +1,6 @@
 #include "script/script_runner.h"
 
-#include "app/commands.h"
-#include "app/plot_mouse.h"
+#include "app/rooms.h"
 #include "app/snapshot.h"
 #include "continuum/point_picking.h"
 #include "core/command_runner.h"
@@ -9,7 +8,9 @@
 #include "platform/atomic_file.h"
 #include "platform/bitmap_file.h"
 #include "plot/cursor_readout.h"
+#include "plot/plot_controls.h"
 #include "plot/plot_navigation.h"
+#include "plot/plot_release.h"
 #include "script/script_parser.h"
 #include "script/script_writer.h"
 #include "script/session_recorder.h"
@@ -65,19 +66,6 @@ void requirePlot(App& app, const std::string& name, const char* verb)
         throw ScriptFault(name + " is hidden");
 }
 
-PlotButton plotButton(MouseButton button)
-{
-    switch (button) {
-    case MouseButton::Left:
-        return PlotButton::Left;
-    case MouseButton::Right:
-        return PlotButton::Right;
-    case MouseButton::Middle:
-        return PlotButton::Middle;
-    }
-    return PlotButton::Left;
-}
-
 const Command& clickable(App& app, const std::string& name)
 {
     controlNamed(app, name);
@@ -87,11 +75,12 @@ const Command& clickable(App& app, const std::string& name)
     return *command;
 }
 
+// A script presses keys as if the plot had the keyboard: a key of the window first, then one of the plot.
 const Command& shortcut(const std::string& key)
 {
-    const Command* command = shortcutCommand(key);
+    const Command* command = keyCommand(key, KeyScope::Window);
     if (command == nullptr)
-        command = plotKeyCommand(key);
+        command = keyCommand(key, KeyScope::Plot);
     if (command == nullptr)
         throw ScriptFault("unknown shortcut \"" + key + "\"");
     return *command;
@@ -199,8 +188,8 @@ struct StepRunner {
             runCommand(app(), [x, y](App& a) { MouseD(a, x, y); });
             return;
         }
-        const PlotButton button = plotButton(step.button);
-        runCommand(app(), [x, y, button](App& a) { PlotMouseRelease(a, x, y, x, y, button); });
+        const MouseButton button = step.button;
+        runCommand(app(), [x, y, button](App& a) { releaseOnPlot(a, {x, y, x, y, button}); });
     }
 
     void operator()(const MouseMoveStep& step) const
@@ -218,9 +207,8 @@ struct StepRunner {
     void operator()(const DragStep& step) const
     {
         requirePlot(app(), step.control, "drag");
-        const PlotButton button = plotButton(step.button);
-        runCommand(app(), [&step, button](App& a) {
-            PlotMouseRelease(a, step.x1, step.y1, step.x2, step.y2, button);
+        runCommand(app(), [&step](App& a) {
+            releaseOnPlot(a, {step.x1, step.y1, step.x2, step.y2, step.button});
         });
     }
 
@@ -295,9 +283,9 @@ void checkStepNames(App& app, const ScriptStep& step)
 void runStep(ScriptSession& session, const ScriptStep& step, int lineNumber)
 {
     // The status bar is seen as a line when a step changes it, and at every mouse move.
-    const std::string statusBefore = session.app.controls.StatusBar1.text;
+    const std::string statusBefore = session.app.controls[StatusBar1].text;
     std::visit(StepRunner{session, lineNumber}, step);
-    const std::string& status = session.app.controls.StatusBar1.text;
+    const std::string& status = session.app.controls[StatusBar1].text;
     if (status != statusBefore || std::holds_alternative<MouseMoveStep>(step))
         session.ui.report("status: " + status);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/mouse_button.h"
 #include "script/scripted_ui.h"
 
 #include <string>
@@ -51,8 +52,6 @@ struct LineStep {
     std::string text;
     bool operator==(const LineStep&) const = default;
 };
-
-enum class MouseButton { Left, Right, Middle };
 
 /** @brief `mouseup NAME X Y [left|right|middle]`: a mouse button released over a control. */
 struct MouseUpStep {

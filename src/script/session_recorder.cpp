@@ -43,20 +43,20 @@ std::optional<std::vector<ScriptStep>> lineSteps(const char* name, const TableTe
 
 void SessionRecorder::perform(App& app, const ScriptStep& step, const std::function<void()>& action)
 {
-    const bool recording = app.recording.active();
+    const bool recording = app.part<ScriptRecording>().active();
     if (recording)
         noteEdits(app);
     answers_.clear();
     action();
-    if (recording && app.recording.active()) {
+    if (recording && app.part<ScriptRecording>().active()) {
         std::vector<ScriptStep> steps;
         for (const ScriptedAnswer& answer : answers_)
-            steps.push_back(AnswerStep{withPlaceholder(answer, app.recording.startTable())});
+            steps.push_back(AnswerStep{withPlaceholder(answer, app.part<ScriptRecording>().startTable())});
         steps.push_back(step);
         write(app, steps);
     }
     answers_.clear();
-    if (app.recording.active())
+    if (app.part<ScriptRecording>().active())
         remembered_ = userState(app.controls);
     else
         remembered_.reset();
@@ -64,7 +64,7 @@ void SessionRecorder::perform(App& app, const ScriptStep& step, const std::funct
 
 void SessionRecorder::noteEdits(App& app)
 {
-    if (!app.recording.active())
+    if (!app.part<ScriptRecording>().active())
         return;
     UserState now = userState(app.controls);
     if (remembered_) {
@@ -128,7 +128,7 @@ std::vector<ScriptStep> SessionRecorder::tableEdits(App& app, const char* name, 
     if (auto steps = lineSteps(name, before, now))
         return std::move(*steps);
     // Beside the script, so the recording and the tables it loads travel together.
-    const FilePath& script = app.recording.file();
+    const FilePath& script = app.part<ScriptRecording>().file();
     const std::string suffix = "." + std::string(name) + "-" + std::to_string(++tableFiles_) + ".txt";
     const FilePath kept{script.shown + suffix, script.native.string() + suffix};
     replaceFileWhole(kept, now.text());
@@ -143,11 +143,11 @@ void SessionRecorder::write(App& app, const std::vector<ScriptStep>& steps)
             try {
                 line = scriptLine(step);
             } catch (const ScriptFault& fault) {
-                app.recording.writeLine(std::string("# not recorded: ") + fault.what());
+                app.part<ScriptRecording>().writeLine(std::string("# not recorded: ") + fault.what());
                 app.ui.showMessage(std::string("This action cannot be recorded: ") + fault.what());
                 continue;
             }
-            app.recording.writeLine(line);
+            app.part<ScriptRecording>().writeLine(line);
         }
     } catch (const FileError& error) {
         stopRecording(app);

@@ -17,7 +17,7 @@ TableScanMemory::Settings currentSettings(const App& app)
 
 bool restoreRememberedScan(App& app, const TableText& table)
 {
-    TableScanMemory& memory = app.lastScan;
+    TableScanMemory& memory = app.part<TableScanMemory>();
     if (!memory.table || memory.settings != currentSettings(app) || !(*memory.table == table))
         return false;
     AppState& s = app.state;
@@ -42,7 +42,7 @@ bool restoreRememberedScan(App& app, const TableText& table)
 
 void rememberScan(App& app, const TableText& table, int points)
 {
-    TableScanMemory& memory = app.lastScan;
+    TableScanMemory& memory = app.part<TableScanMemory>();
     const AppState& s = app.state;
     memory.table = table;
     memory.settings = currentSettings(app);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app_context.h"
+#include "table/table_scan_memory.h"
 
 /**
  * @brief Restores the last complete reading of a table (TableScanMemory) when `table` equals the table

@@ -1,5 +1,5 @@
 // FITS files through File Open, the command line, the menu items and Ctrl+I.
-#include "app/commands.h"
+#include "app/rooms.h"
 #include "app/startup.h"
 #include "core/command_runner.h"
 #include "import/import_commands.h"
@@ -47,7 +47,7 @@ TEST(FitsEntry, TheMenuItemsAndTheShortcutRunTheCommands)
 {
     EXPECT_EQ(clickCommand("FileImport1")->handler, &FileImport1Click);
     EXPECT_EQ(clickCommand("FileExportFits1")->handler, &FileExportFits1Click);
-    EXPECT_EQ(shortcutCommand("Ctrl+I")->handler, &FileImport1Click);
+    EXPECT_EQ(keyCommand("Ctrl+I", KeyScope::Window)->handler, &FileImport1Click);
 }
 
 } // namespace

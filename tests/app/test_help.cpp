@@ -1,4 +1,5 @@
 #include "app/help.h"
+#include "app/rooms.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ TEST(OnlineHelp, TheInstalledManualAddressIsEncoded)
     TestApp t;
     const fs::path drive = t.drive.root() / "drive c#1";
     fs::create_directories(drive / "VELK" / "KOLDAR");
-    auto app = makeApp(t.ui, DriveMapping(drive), '.');
+    auto app = makeProgramApp(t.ui, DriveMapping(drive), '.');
     Button25Click(*app);
     const std::string expected = "file://" + (t.drive.root()).string() + "/drive%20c%231/VELK/KOLDAR/h1.html";
     EXPECT_EQ(t.takeSeen(), Seen({"browse: " + expected}));

@@ -1,12 +1,15 @@
-#include "app/commands.h"
-#include "app/plot_mouse.h"
+#include "app/rooms.h"
 #include "plot/navigation_fixture.h"
 #include "plot/pixel_mapping.h"
+#include "plot/plot_controls.h"
 #include "plot/plot_navigation.h"
+#include "plot/plot_release.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+using ProgramTestApp = FurnishedTestApp<RecordingUi, furnishApp>;
 
 namespace {
 
@@ -16,25 +19,25 @@ TEST(PlotMouse, ReleasesPickZoomOrPan)
     const struct {
         bool zoomBox;
         int fromX, fromY, toX, toY;
-        PlotButton button;
+        MouseButton button;
         int picks;
         const char* xStart; // after the release
     } cases[] = {
-        {false, 300, 300, 300, 300, PlotButton::Left, 1, "6460"},
-        {false, 300, 300, 500, 400, PlotButton::Left, 1, "6460"},  // a drag picks where it ends
-        {false, 300, 300, 300, 300, PlotButton::Right, 1, "6460"}, // every button picks alike
-        {false, 300, 300, 300, 300, PlotButton::Middle, 1, "6460"},
-        {false, 400, 300, 463, 300, PlotButton::Middle, 0, "6433"}, // a middle drag pans
-        {true, 300, 300, 300, 300, PlotButton::Left, 0, "6460"},    // a click in zoom box mode: nothing
-        {true, 500, 400, 300, 100, PlotButton::Left, 0, "6560"},
-        {true, 500, 400, 300, 100, PlotButton::Right, 0, "6560"},
-        {true, 400, 300, 463, 300, PlotButton::Middle, 0, "6433"}, // the middle button still pans
+        {false, 300, 300, 300, 300, MouseButton::Left, 1, "6460"},
+        {false, 300, 300, 500, 400, MouseButton::Left, 1, "6460"},  // a drag picks where it ends
+        {false, 300, 300, 300, 300, MouseButton::Right, 1, "6460"}, // every button picks alike
+        {false, 300, 300, 300, 300, MouseButton::Middle, 1, "6460"},
+        {false, 400, 300, 463, 300, MouseButton::Middle, 0, "6433"}, // a middle drag pans
+        {true, 300, 300, 300, 300, MouseButton::Left, 0, "6460"},    // a click in zoom box mode: nothing
+        {true, 500, 400, 300, 100, MouseButton::Left, 0, "6560"},
+        {true, 500, 400, 300, 100, MouseButton::Right, 0, "6560"},
+        {true, 400, 300, 463, 300, MouseButton::Middle, 0, "6433"}, // the middle button still pans
     };
     for (const auto& c : cases) {
-        TestApp t;
+        ProgramTestApp t;
         plotHalphaExample(t);
-        t.controls.ZoomBox1.checked = c.zoomBox;
-        PlotMouseRelease(*t.app, c.fromX, c.fromY, c.toX, c.toY, c.button);
+        t.controls[ZoomBox1].checked = c.zoomBox;
+        releaseOnPlot(*t.app, {c.fromX, c.fromY, c.toX, c.toY, c.button});
         EXPECT_EQ(t.state.PickCount, c.picks)
             << c.zoomBox << " " << c.toX << " " << static_cast<int>(c.button);
         EXPECT_EQ(t.controls.Edit2.text, c.xStart)
@@ -44,14 +47,14 @@ TEST(PlotMouse, ReleasesPickZoomOrPan)
 
 TEST(PlotMouse, PicksAfterAZoomUseTheNewAxes)
 {
-    TestApp t;
+    ProgramTestApp t;
     plotHalphaExample(t);
     PlotWheel(*t.app, 400, 300, 5, false);
     const AppState& s = t.state;
     const int i = 200;
     const Pixel p = pixelOf({mapToColumn(s.SpectrumX[i], s.XStart, s.XAxisEnd, s.XAxisEndPixel),
                              mapToRow(s.SpectrumY[i], s.YStart, s.YAxisEnd, s.YAxisEndPixel)});
-    PlotMouseRelease(*t.app, p.x, p.y, p.x, p.y, PlotButton::Left);
+    releaseOnPlot(*t.app, {p.x, p.y, p.x, p.y, MouseButton::Left});
     ASSERT_EQ(s.PickCount, 1);
     EXPECT_LE(std::fabs(s.PickX[0] - s.SpectrumX[i]),
               (s.XAxisEnd - s.XStart) / (s.XAxisEndPixel - OriginColumn));
@@ -66,7 +69,7 @@ TEST(PlotMouse, TheKeysOfThePlot)
         Handler handler;
     } bound[] = {{"Z", ZoomBox1Click}, {"Home", ZoomReset1Click}};
     for (const auto& b : bound)
-        EXPECT_EQ(plotKeyCommand(b.key)->handler, b.handler) << b.key;
+        EXPECT_EQ(keyCommand(b.key, KeyScope::Plot)->handler, b.handler) << b.key;
     const struct {
         const char* key;
         const char* xStart;
@@ -74,15 +77,16 @@ TEST(PlotMouse, TheKeysOfThePlot)
     } arrows[] = {
         {"Left", "6430", "0"}, {"Right", "6490", "0"}, {"Up", "6460", "0,36"}, {"Down", "6460", "-0,36"}};
     for (const auto& a : arrows) {
-        TestApp t;
+        ProgramTestApp t;
         plotHalphaExample(t);
-        t.run(plotKeyCommand(a.key)->handler);
+        t.run(keyCommand(a.key, KeyScope::Plot)->handler);
         EXPECT_EQ(t.controls.Edit2.text, a.xStart) << a.key;
         EXPECT_EQ(t.controls.Edit6.text, a.yStart) << a.key;
     }
     for (const char* notAKey : {"Ctrl+N", "z", "PageUp", ""})
-        EXPECT_EQ(plotKeyCommand(notAKey), nullptr) << notAKey;
-    EXPECT_EQ(shortcutCommand("Z"), nullptr) << "Z is no window shortcut: typing it in an edit box stays a Z";
+        EXPECT_EQ(keyCommand(notAKey, KeyScope::Plot), nullptr) << notAKey;
+    EXPECT_EQ(keyCommand("Z", KeyScope::Window), nullptr)
+        << "Z is no window shortcut: typing it in an edit box stays a Z";
 }
 
 } // namespace

@@ -7,8 +7,7 @@
 //   SPECDESK_RANDOM_STEPS=200000 SPECDESK_RANDOM_SEED=7 tests_app --gtest_filter='RandomSessions.*'
 // A failure names the seed, the step and the last actions.
 
-#include "app/commands.h"
-#include "app/plot_mouse.h"
+#include "app/rooms.h"
 #include "app/startup.h"
 #include "continuum/point_picking.h"
 #include "core/app_context.h"
@@ -17,6 +16,7 @@
 #include "platform/bitmap_file.h"
 #include "plot/cursor_readout.h"
 #include "plot/plot_navigation.h"
+#include "plot/plot_release.h"
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
@@ -127,7 +127,7 @@ class Session {
     explicit Session(unsigned long long seed)
         : seed_(seed), random_(seed), drive_(TempDrive::Layout::Installed),
           userFolder_(drive_.root() / "user files"), ui_(random_, userFolder_),
-          app_(makeApp(ui_, drive_.mapping(), '.'))
+          app_(makeProgramApp(ui_, drive_.mapping(), '.'))
     {
         fs::create_directories(userFolder_);
         for (const std::string& name : userFileNames)
@@ -288,7 +288,7 @@ class Session {
         static const char* const keys[] = {"Ctrl+N", "Ctrl+O", "Ctrl+S"};
         const char* key = keys[pick(3)];
         log(std::string("key ") + key);
-        runCommand(*app_, shortcutCommand(key)->handler);
+        runCommand(*app_, keyCommand(key, KeyScope::Window)->handler);
     }
 
     std::vector<std::pair<std::string_view, Control*>> controlsOfKind(ControlKind kind)
@@ -347,10 +347,10 @@ class Session {
             // A drag over the plot: a pick, a zoom box or a pan, with the zoom box on or off.
             const int fromX = between(-100, 900);
             const int fromY = between(-100, 700);
-            const auto button = static_cast<PlotButton>(pick(3));
+            const auto button = static_cast<MouseButton>(pick(3));
             log("drag " + std::to_string(fromX) + " " + std::to_string(fromY) + " " + at + " button " +
                 std::to_string(static_cast<int>(button)));
-            runCommand(*app_, [=](App& a) { PlotMouseRelease(a, fromX, fromY, x, y, button); });
+            runCommand(*app_, [=](App& a) { releaseOnPlot(a, {fromX, fromY, x, y, button}); });
             break;
         }
         case 2: {

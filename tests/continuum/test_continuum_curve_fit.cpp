@@ -1,4 +1,6 @@
+#include "continuum/continuum_controls.h"
 #include "continuum/continuum_curve_fit.h"
+#include "continuum/continuum_room.h"
 
 #include "continuum/result_table.h"
 #include "plot/pixel_mapping.h"
@@ -12,6 +14,8 @@
 #include <limits>
 #include <string>
 #include <vector>
+
+using ContinuumTestApp = FurnishedTestApp<RecordingUi, continuumRoom>;
 
 namespace {
 
@@ -35,9 +39,9 @@ void setDippedLine(AppState& s)
 // Legendre of two terms, rejection below 2 sigma, no growing.
 void setStraightContinuum(Controls& c)
 {
-    c.ContFunction.text = "legendre";
-    c.ContOrder.text = "2";
-    c.ContGrow.text = "0";
+    c[ContFunction].text = "legendre";
+    c[ContOrder].text = "2";
+    c[ContGrow].text = "0";
 }
 
 void setPickedPoints(AppState& s, std::vector<Extended> xs)
@@ -49,7 +53,7 @@ void setPickedPoints(AppState& s, std::vector<Extended> xs)
 
 TEST(ContinuumCurveFit, NormalisesWritesLoadsDrawsAndReports)
 {
-    TestApp t;
+    ContinuumTestApp t;
     setExampleAxes(t.state);
     setDippedLine(t.state);
     setStraightContinuum(t.controls);
@@ -95,11 +99,11 @@ TEST(ContinuumCurveFit, NormalisesWritesLoadsDrawsAndReports)
 
 TEST(ContinuumCurveFit, PickedPairsAreTheSampleRegions)
 {
-    TestApp t;
+    ContinuumTestApp t;
     setExampleAxes(t.state);
     setDippedLine(t.state);
     setStraightContinuum(t.controls);
-    t.controls.ContUsePicks.checked = true;
+    t.controls[ContUsePicks].checked = true;
     t.controls.selectRadio(t.controls.RadioButton1);
     // 4000..4200 holds 21 points, 4400..4590 20; the dip at 4300 lies between.
     setPickedPoints(t.state, {4000, 4200, 4400, 4590});
@@ -116,68 +120,69 @@ TEST(ContinuumCurveFit, BadInputShowsAMessageAndChangesNothing)
 {
     struct Case {
         const char* name;
-        std::function<void(TestApp&)> setUp;
+        std::function<void(ContinuumTestApp&)> setUp;
         std::string message;
     };
     const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
     const Case cases[] = {
-        {"order 0", [](TestApp& t) { t.controls.ContOrder.text = "0"; },
+        {"order 0", [](ContinuumTestApp& t) { t.controls[ContOrder].text = "0"; },
          "Continuum: the order must be at least 1"},
-        {"order not a number", [](TestApp& t) { t.controls.ContOrder.text = "2.5"; },
+        {"order not a number", [](ContinuumTestApp& t) { t.controls[ContOrder].text = "2.5"; },
          "Continuum: order \"2.5\" is not a whole number"},
-        {"unknown function", [](TestApp& t) { t.controls.ContFunction.text = "cubic"; },
+        {"unknown function", [](ContinuumTestApp& t) { t.controls[ContFunction].text = "cubic"; },
          "Continuum: function \"cubic\" is not legendre, chebyshev, spline3 or spline1"},
-        {"negative rejection", [](TestApp& t) { t.controls.ContHighReject.text = "-1"; },
+        {"negative rejection", [](ContinuumTestApp& t) { t.controls[ContHighReject].text = "-1"; },
          "Continuum: the rejection limits must be 0 or more sigma"},
-        {"decimal comma", [](TestApp& t) { t.controls.ContGrow.text = "1,5"; },
+        {"decimal comma", [](ContinuumTestApp& t) { t.controls[ContGrow].text = "1,5"; },
          "Continuum: grow \"1,5\" is not a number"},
-        {"negative iterations", [](TestApp& t) { t.controls.ContIterations.text = "-1"; },
+        {"negative iterations", [](ContinuumTestApp& t) { t.controls[ContIterations].text = "-1"; },
          "Continuum: the number of iterations must be 0 or more"},
-        {"negative grow", [](TestApp& t) { t.controls.ContGrow.text = "-0.5"; },
+        {"negative grow", [](ContinuumTestApp& t) { t.controls[ContGrow].text = "-0.5"; },
          "Continuum: the grow radius must be 0 or more"},
-        {"more terms than points", [](TestApp& t) { t.controls.ContOrder.text = "61"; },
+        {"more terms than points", [](ContinuumTestApp& t) { t.controls[ContOrder].text = "61"; },
          "Continuum: 61 terms need at least as many points, the sample has 60"},
         {"more spline terms than groups",
-         [](TestApp& t) {
-             t.controls.ContFunction.text = "spline3";
-             t.controls.ContOrder.text = "10";
-             t.controls.ContAverage.text = "6";
+         [](ContinuumTestApp& t) {
+             t.controls[ContFunction].text = "spline3";
+             t.controls[ContOrder].text = "10";
+             t.controls[ContAverage].text = "6";
          },
          "Continuum: 13 terms need at least as many points, the sample has 10"},
-        {"no spectrum", [](TestApp& t) { t.state.PointCount = 0; }, "Continuum: there is no spectrum to fit"},
-        {"NaN in the data", [nan](TestApp& t) { t.state.SpectrumY[7] = nan; },
+        {"no spectrum", [](ContinuumTestApp& t) { t.state.PointCount = 0; },
+         "Continuum: there is no spectrum to fit"},
+        {"NaN in the data", [nan](ContinuumTestApp& t) { t.state.SpectrumY[7] = nan; },
          "Continuum: point 8 of the spectrum is not a number"},
-        {"no picks", [](TestApp& t) { t.controls.ContUsePicks.checked = true; },
+        {"no picks", [](ContinuumTestApp& t) { t.controls[ContUsePicks].checked = true; },
          "Continuum: no points are picked for the sample regions"},
         {"odd picks",
-         [](TestApp& t) {
-             t.controls.ContUsePicks.checked = true;
+         [](ContinuumTestApp& t) {
+             t.controls[ContUsePicks].checked = true;
              setPickedPoints(t.state, {4000, 4100, 4200});
          },
          "Continuum: 3 points are picked; sample regions take them in pairs"},
         {"reversed region",
-         [](TestApp& t) {
-             t.controls.ContUsePicks.checked = true;
+         [](ContinuumTestApp& t) {
+             t.controls[ContUsePicks].checked = true;
              setPickedPoints(t.state, {4000, 4100, 4500, 4200});
          },
          "Continuum: sample region 4500 .. 4200 is empty or reversed"},
         {"empty region",
-         [](TestApp& t) {
-             t.controls.ContUsePicks.checked = true;
+         [](ContinuumTestApp& t) {
+             t.controls[ContUsePicks].checked = true;
              setPickedPoints(t.state, {4000, 4100, 4201, 4209});
          },
          "Continuum: sample region 4201 .. 4209 holds no point of the spectrum"},
-        {"all points rejected", [](TestApp& t) { t.controls.ContGrow.text = "1000"; },
+        {"all points rejected", [](ContinuumTestApp& t) { t.controls[ContGrow].text = "1000"; },
          "Continuum: all points were rejected"},
         {"dividing by a zero continuum",
-         [](TestApp& t) {
+         [](ContinuumTestApp& t) {
              for (int i = 0; i < 60; ++i)
                  t.state.SpectrumY[i] = 0;
          },
          "Continuum: the continuum is 0 at X = 4000; the spectrum cannot be divided by it"},
     };
     for (const Case& c : cases) {
-        TestApp t;
+        ContinuumTestApp t;
         setExampleAxes(t.state);
         setDippedLine(t.state);
         setStraightContinuum(t.controls);
@@ -197,7 +202,7 @@ TEST(ContinuumCurveFit, BadInputShowsAMessageAndChangesNothing)
 
 TEST(ContinuumCurveFit, AZeroContinuumCanBeSubtracted)
 {
-    TestApp t;
+    ContinuumTestApp t;
     setExampleAxes(t.state);
     setDippedLine(t.state);
     for (int i = 0; i < 60; ++i)
@@ -210,7 +215,7 @@ TEST(ContinuumCurveFit, AZeroContinuumCanBeSubtracted)
 
 TEST(ContinuumCurveFit, AFileThatCannotBeWrittenEndsAsForFit)
 {
-    TestApp t(TempDrive::Layout::Empty);
+    ContinuumTestApp t(TempDrive::Layout::Empty);
     setExampleAxes(t.state);
     setDippedLine(t.state);
     setStraightContinuum(t.controls);

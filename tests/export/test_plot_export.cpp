@@ -1,8 +1,11 @@
 #include "export/export_commands.h"
+#include "export/export_room.h"
 #include "export/plot_svg.h"
 #include "export/png_file.h"
 #include "export/scaled_replay.h"
 #include "plot/navigation_fixture.h"
+#include "plot/plot_controls.h"
+#include "plot/plot_room.h"
 
 #include "platform/atomic_file.h"
 
@@ -13,6 +16,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+using ExportTestApp = FurnishedTestApp<RecordingUi, plotRoom, exportRoom>;
 
 namespace {
 
@@ -56,7 +61,7 @@ DecodedPng decodePng(const std::string& bytes)
 
 TEST(PlotExport, PngHoldsThePictureLosslessly)
 {
-    TestApp t;
+    ExportTestApp t;
     plotHalphaExample(t);
     const Raster& raster = t.controls.Image1.picture.raster();
     EXPECT_TRUE(samePixels(decodePng(encodePng(raster)), raster, 1));
@@ -71,7 +76,7 @@ TEST(PlotExport, PngHoldsThePictureLosslessly)
 // background and marks are compared block by block at the block's top-left corner).
 TEST(PlotExport, ScaledReplayMatchesThePicture)
 {
-    TestApp t;
+    ExportTestApp t;
     plotHalphaExample(t);
     const Picture& picture = t.controls.Image1.picture;
     const Raster once = replayScaled(picture.drawing(), 1);
@@ -138,13 +143,13 @@ TEST(PlotExport, TheScaleComesFromTheName)
 
 TEST(PlotExport, CommandsWriteWholeFilesOrReport)
 {
-    TestApp t;
+    ExportTestApp t;
     plotHalphaExample(t);
     t.ui.queue({QueuedAnswer::Kind::Save, "C://VELK//plot@3x.png"});
     t.run(PlotExportPng1Click);
     const DecodedPng png = decodePng(readWholeFile(t.app->path("C://VELK//plot@3x.png"), MaxTableFileBytes));
     EXPECT_EQ(png.width, 2400);
-    EXPECT_EQ(t.controls.StatusBar1.text, "Plot saved as PNG (3x): C://VELK//plot@3x.png");
+    EXPECT_EQ(t.controls[StatusBar1].text, "Plot saved as PNG (3x): C://VELK//plot@3x.png");
 
     t.ui.queue({QueuedAnswer::Kind::Save, "C://VELK//plot.svg"});
     t.run(PlotExportSvg1Click);

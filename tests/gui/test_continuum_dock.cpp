@@ -1,4 +1,5 @@
 // The "Continuum" dock: a view of the panel's controls whose button runs the same handler as scripts.
+#include "continuum/continuum_controls.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -54,8 +55,8 @@ TEST_F(ContinuumDockTest, WhatTheUserSetsReachesTheFitAndItsMessagesShow)
     acknowledgeNext(); // the fit's rms, used and rejected
     clickControl("ContinuumFit1");
 
-    EXPECT_EQ(app->controls.ContFunction.text, "legendre");
-    EXPECT_EQ(app->controls.ContOrder.text, "2");
+    EXPECT_EQ(app->controls[ContFunction].text, "legendre");
+    EXPECT_EQ(app->controls[ContOrder].text, "2");
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], "message: LOADED LEFT TABLE");
     EXPECT_EQ(seen[1].substr(0, 50), "message: Continuum fit: 49 points used, 1 rejected");

@@ -20,7 +20,7 @@ TEST_F(ImportWindowTest, TheFileMenuOffersImportAndExportAndCtrlIImports)
     ASSERT_NE(exportFits, nullptr);
     EXPECT_EQ(import->text(), "&Import spectrum...\tCtrl+I");
     EXPECT_EQ(exportFits->text(), "&Export spectrum as FITS...");
-    QAction* shortcut = window.action("ImportSpectrum1");
+    auto* shortcut = window.findChild<QAction*>(QStringLiteral("FileImport1Key"));
     ASSERT_NE(shortcut, nullptr);
     EXPECT_EQ(shortcut->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
     EXPECT_TRUE(window.actions().contains(shortcut));

@@ -1,4 +1,6 @@
 // The Spectrum menu, the measurement tool-bar buttons, keys E and K, and the Measurements panel.
+#include "measure/measure_controls.h"
+#include "measure/measure_session.h"
 #include "window_fixture.h"
 
 #include "gui/measure_panel.h"
@@ -60,19 +62,20 @@ TEST_F(MeasurePanelTest, KeyEThenTwoClicksMeasureAndShowTheRow)
 {
     EXPECT_FALSE(panel->dock()->isVisible());
     QTest::keyClick(&window, Qt::Key_E);
-    EXPECT_TRUE(app->controls.MeasureLine1.checked);
-    EXPECT_TRUE(panel->measureLine()->isChecked());
+    EXPECT_TRUE(app->controls[MeasureLine1].checked);
+    EXPECT_TRUE(window.menuItem("MeasureLine1")->isChecked());
 
     clickPlot(4010, 1);
     clickPlot(4090, 1);
-    ASSERT_EQ(app->measure.records.size(), 1u);
-    EXPECT_NEAR(app->measure.records[0].centre, 4050, 0.5);
+    ASSERT_EQ(app->part<MeasureSession>().records.size(), 1u);
+    EXPECT_NEAR(app->part<MeasureSession>().records[0].centre, 4050, 0.5);
     EXPECT_EQ(app->state.PickCount, 0) << "marks are not continuum points";
-    EXPECT_FALSE(panel->measureLine()->isChecked());
+    EXPECT_FALSE(window.menuItem("MeasureLine1")->isChecked());
     EXPECT_TRUE(panel->dock()->isVisible());
     ASSERT_EQ(panel->table()->rowCount(), 1);
     EXPECT_EQ(panel->table()->item(0, 6)->text(), "direct");
-    EXPECT_EQ(panel->table()->item(0, 2)->text().toStdString(), panelCells(app->measure.records[0])[2]);
+    EXPECT_EQ(panel->table()->item(0, 2)->text().toStdString(),
+              panelCells(app->part<MeasureSession>().records[0])[2]);
 
     QTest::keyClick(&window, Qt::Key_K);
     ASSERT_EQ(panel->table()->rowCount(), 2);
@@ -84,24 +87,25 @@ TEST_F(MeasurePanelTest, ClicksPickPointsWhileMeasuringIsOff)
 {
     clickPlot(4010, 1);
     EXPECT_EQ(app->state.PickCount, 1);
-    EXPECT_TRUE(app->measure.records.empty());
+    EXPECT_TRUE(app->part<MeasureSession>().records.empty());
 }
 
 TEST_F(MeasurePanelTest, RowsAreCopiedWithTheirHeader)
 {
-    panel->measureLine()->trigger();
+    window.menuItem("MeasureLine1")->trigger();
     clickPlot(4010, 1);
     clickPlot(4090, 1);
-    panel->fitGaussian()->trigger();
+    window.menuItem("FitGaussian1")->trigger();
     panel->table()->selectRow(1);
     panel->copyRows();
     const std::string copied = QApplication::clipboard()->text().toStdString();
-    EXPECT_EQ(copied, panelRowsText({&app->measure.records[1]}));
+    EXPECT_EQ(copied, panelRowsText({&app->part<MeasureSession>().records[1]}));
 
     panel->table()->clearSelection();
     panel->copyRows();
-    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
-              panelRowsText({&app->measure.records[0], &app->measure.records[1]}));
+    EXPECT_EQ(
+        QApplication::clipboard()->text().toStdString(),
+        panelRowsText({&app->part<MeasureSession>().records[0], &app->part<MeasureSession>().records[1]}));
 }
 
 TEST_F(MeasurePanelTest, TheLetterETypedIntoAnEditBoxIsText)
@@ -111,7 +115,7 @@ TEST_F(MeasurePanelTest, TheLetterETypedIntoAnEditBoxIsText)
     edit->clear();
     QTest::keyClicks(edit, QStringLiteral("KE"));
     EXPECT_EQ(edit->text(), "KE");
-    EXPECT_FALSE(app->controls.MeasureLine1.checked);
+    EXPECT_FALSE(app->controls[MeasureLine1].checked);
     EXPECT_TRUE(seen.empty());
 }
 
@@ -119,20 +123,23 @@ TEST_F(MeasurePanelTest, TheSpectrumMenuAndTheToolBarButtonsRunTheSameCommands)
 {
     auto* menu = window.menuBar()->findChild<QMenu*>(QStringLiteral("Spectrum1"));
     ASSERT_NE(menu, nullptr);
-    EXPECT_TRUE(menu->actions().contains(panel->measureLine()));
-    EXPECT_TRUE(menu->actions().contains(panel->fitGaussian()));
+    EXPECT_TRUE(menu->actions().contains(window.menuItem("MeasureLine1")));
+    EXPECT_TRUE(menu->actions().contains(window.menuItem("FitGaussian1")));
     EXPECT_TRUE(menu->actions().contains(panel->dock()->toggleViewAction()));
-    EXPECT_EQ(panel->measureLine()->shortcut(), QKeySequence(QStringLiteral("E")));
-    EXPECT_EQ(panel->fitGaussian()->shortcut(), QKeySequence(QStringLiteral("K")));
+    EXPECT_EQ(window.findChild<QAction*>(QStringLiteral("MeasureLine1Key"))->shortcut(),
+              QKeySequence(QStringLiteral("E")));
+    EXPECT_EQ(window.findChild<QAction*>(QStringLiteral("FitGaussian1Key"))->shortcut(),
+              QKeySequence(QStringLiteral("K")));
+    EXPECT_TRUE(window.menuItem("MeasureLine1")->text().endsWith(QStringLiteral("\tE")));
 
     auto* button = window.widget("ToolBar1")->findChild<QToolButton*>(QStringLiteral("MeasureLine1Button"));
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_TRUE(app->controls.MeasureLine1.checked);
+    EXPECT_TRUE(app->controls[MeasureLine1].checked);
     EXPECT_TRUE(button->isChecked());
     EXPECT_EQ(button->text(), "Measure") << "the short text stays when the toggle changes";
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_FALSE(app->controls.MeasureLine1.checked);
+    EXPECT_FALSE(app->controls[MeasureLine1].checked);
 
     // "Fit Gaussian" before any marks asks for them.
     acknowledgeNext();
@@ -145,15 +152,15 @@ TEST_F(MeasurePanelTest, TheSpectrumMenuAndTheToolBarButtonsRunTheSameCommands)
 
 TEST_F(MeasurePanelTest, ClosingThePanelHidesItInTheModel)
 {
-    panel->measureLine()->trigger();
+    window.menuItem("MeasureLine1")->trigger();
     clickPlot(4010, 1);
     clickPlot(4090, 1);
-    ASSERT_TRUE(app->controls.Measurements1.visible);
+    ASSERT_TRUE(app->controls[Measurements1].visible);
     panel->dock()->toggleViewAction()->trigger();
-    EXPECT_FALSE(app->controls.Measurements1.visible);
+    EXPECT_FALSE(app->controls[Measurements1].visible);
     EXPECT_FALSE(panel->dock()->isVisible());
     panel->dock()->toggleViewAction()->trigger();
-    EXPECT_TRUE(app->controls.Measurements1.visible);
+    EXPECT_TRUE(app->controls[Measurements1].visible);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "plot/plot_controls.h"
 #include "window_fixture.h"
 
 #include "gui/drawing_painter.h"
@@ -90,7 +91,7 @@ TEST_F(PlotWindowTest, MouseMovesReadOutAndWheelAndKeysZoom)
 
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Z);
-    EXPECT_TRUE(app->controls.ZoomBox1.checked);
+    EXPECT_TRUE(app->controls[ZoomBox1].checked);
     EXPECT_TRUE(widget<QToolButton>("ZoomBox1")->isChecked());
     QTest::keyClick(view, Qt::Key_Home);
     EXPECT_EQ(widget<QLineEdit>("Edit2")->text(), "6460");
@@ -100,7 +101,7 @@ TEST_F(PlotWindowTest, MouseMovesReadOutAndWheelAndKeysZoom)
     title->setFocus();
     title->end(false);
     QTest::keyClick(title, Qt::Key_Z);
-    EXPECT_TRUE(app->controls.ZoomBox1.checked);
+    EXPECT_TRUE(app->controls[ZoomBox1].checked);
     EXPECT_EQ(title->text(), "TITLEz");
 }
 
@@ -138,9 +139,9 @@ TEST_F(PlotWindowTest, ThePlotMenuHoldsZoomAndExport)
     auto* zoom = widget<QToolButton>("ZoomBox1");
     EXPECT_TRUE(window.statusBar()->isAncestorOf(zoom)) << "the zoom box button sits in the status bar";
     zoom->click();
-    EXPECT_TRUE(app->controls.ZoomBox1.checked);
+    EXPECT_TRUE(app->controls[ZoomBox1].checked);
     zoom->click();
-    EXPECT_FALSE(app->controls.ZoomBox1.checked);
+    EXPECT_FALSE(app->controls[ZoomBox1].checked);
 }
 
 } // namespace

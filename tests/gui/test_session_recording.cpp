@@ -1,5 +1,6 @@
 // Recording a session in the window: the script it writes replays, without a window, to the same
 // working files, tables and picture.
+#include "app/recording_commands.h"
 #include "window_fixture.h"
 
 #include "app/snapshot.h"
@@ -165,7 +166,7 @@ TEST_F(RecordingTest, AScriptFileThatCannotBeCreatedIsReportedAndNothingIsRecord
     window.menuItem("FileRecord1")->trigger();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].rfind("error: Cannot create file", 0), 0u) << seen[1];
-    EXPECT_FALSE(app->recording.active());
+    EXPECT_FALSE(app->part<ScriptRecording>().active());
     EXPECT_TRUE(window.menuItem("FileRecord1")->isVisible());
     EXPECT_FALSE(window.menuItem("FileRecordStop1")->isVisible());
 }

@@ -1,5 +1,7 @@
 #include "window_fixture.h"
 
+#include "app/rooms.h"
+
 #include "gui/about_box.h"
 
 #include <QCheckBox>
@@ -33,7 +35,7 @@ std::string describeDialog(QDialog& dialog)
 
 WindowFixture::WindowFixture()
     : ui(drive.mapping()), answerRecordingUi(ui, recorder),
-      app(makeApp(answerRecordingUi, drive.mapping(), '.')), window(*app, ui, recorder)
+      app(makeProgramApp(answerRecordingUi, drive.mapping(), '.')), window(*app, ui, recorder)
 {
     ui.setDialogRunner([this](QDialog& dialog) { return answer(dialog); });
 }

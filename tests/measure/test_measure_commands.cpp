@@ -1,9 +1,13 @@
-#include "app/commands.h"
 #include "app/snapshot.h"
+#include "continuum/continuum_room.h"
 #include "core/command_runner.h"
 #include "measure/measure_commands.h"
-#include "measure/plot_mouse_up.h"
+#include "measure/measure_controls.h"
+#include "measure/measure_room.h"
+#include "measure/measure_session.h"
 #include "platform/colour.h"
+#include "plot/plot_release.h"
+#include "plot/plot_room.h"
 #include "script/json_reader.h"
 #include "support/test_app.h"
 
@@ -14,6 +18,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+using MeasureTestApp = FurnishedTestApp<RecordingUi, continuumRoom, measureRoom, plotRoom>;
 
 namespace {
 
@@ -35,11 +41,11 @@ const char* const LinesCsv = "C://VELK//KOLDAR//lines.csv";
 const std::string CsvHeader = "kind,x1,x2,centre,continuum,flux,ew,fwhm,peak,sigma,amplitude,rms,centre_err,"
                               "sigma_err,amplitude_err,fwhm_err,flux_err,note\r\n";
 
-struct MeasureApp : TestApp {
+struct MeasureApp : MeasureTestApp {
     /** Unit pixels at 0..`last` with intensity `f`, on the plot above. */
     explicit MeasureApp(const std::function<double(double)>& f = box, int last = 10,
                         TempDrive::Layout layout = TempDrive::Layout::Installed)
-        : TestApp(layout)
+        : MeasureTestApp(layout)
     {
         for (int i = 0; i <= last; ++i) {
             state.SpectrumX[i] = i;
@@ -57,12 +63,18 @@ struct MeasureApp : TestApp {
     /** A box line 0.5 deep at x = 4..6 on a continuum of 1. */
     static double box(double x) { return x > 3.5 && x < 6.5 ? 0.5 : 1; }
 
-    void key(const char* name) { run(shortcutCommand(name)->handler); }
+    void key(std::string_view name)
+    {
+        for (const Command& command : measureRoom().commands)
+            if (command.key == name)
+                return run(command.handler);
+        FAIL() << "line measurement has no key " << name;
+    }
     void releaseOverPlot(double x, double y)
     {
         const int px = column(x);
         const int py = row(y);
-        runCommand(*app, [px, py](App& a) { Image1MouseUp(a, px, py); });
+        runCommand(*app, [px, py](App& a) { releaseOnPlot(a, {px, py, px, py, MouseButton::Left}); });
     }
     /** "Measure line", then the two marks. */
     void measure(double x1, double y1, double x2, double y2)
@@ -78,7 +90,7 @@ TEST(MeasureLine, TwoMarksMeasureTheLineAndRecordIt)
 {
     MeasureApp t;
     t.key("E");
-    EXPECT_TRUE(t.controls.MeasureLine1.checked);
+    EXPECT_TRUE(t.controls[MeasureLine1].checked);
     t.releaseOverPlot(2, 1);
     EXPECT_TRUE(t.takeSeen().empty());
     EXPECT_EQ(t.log(), "<missing>");
@@ -89,10 +101,10 @@ TEST(MeasureLine, TwoMarksMeasureTheLineAndRecordIt)
         t.takeSeen(),
         ElementsAre("measure: kind=direct x1=2 x2=8 centre=5 continuum=1 flux=-1.5 ew=1.5 fwhm=3 peak=-0.5"));
     EXPECT_EQ(t.log(), CsvHeader + "direct,2,8,5,1,-1.5,1.5,3,-0.5,,,,,,,,,\r\n");
-    ASSERT_EQ(t.app->measure.records.size(), 1u);
-    EXPECT_TRUE(t.controls.Measurements1.visible);
+    ASSERT_EQ(t.app->part<MeasureSession>().records.size(), 1u);
+    EXPECT_TRUE(t.controls[Measurements1].visible);
     // Marking is over; the marks are not continuum points.
-    EXPECT_FALSE(t.controls.MeasureLine1.checked);
+    EXPECT_FALSE(t.controls[MeasureLine1].checked);
     EXPECT_EQ(t.state.PickCount, 0);
     EXPECT_EQ(t.controls.Label9.text, "X=");
     // Red marks at both clicks and the continuum between them.
@@ -109,7 +121,7 @@ TEST(MeasureLine, EveryMeasurementAppendsOneRow)
     t.measure(8, 1, 3, 1); // right to left: the same range order in the record
     EXPECT_EQ(t.log(), CsvHeader + "direct,2,8,5,1,-1.5,1.5,3,-0.5,,,,,,,,,\r\n" +
                            "direct,3,8,5,1,-1.5,1.5,3,-0.5,,,,,,,,,\r\n");
-    EXPECT_EQ(t.app->measure.records.size(), 2u);
+    EXPECT_EQ(t.app->part<MeasureSession>().records.size(), 2u);
 }
 
 TEST(MeasureLine, SwitchingOffForgetsAFirstMark)
@@ -118,10 +130,10 @@ TEST(MeasureLine, SwitchingOffForgetsAFirstMark)
     t.key("E");
     t.releaseOverPlot(1, 1);
     t.key("E");
-    EXPECT_FALSE(t.controls.MeasureLine1.checked);
+    EXPECT_FALSE(t.controls[MeasureLine1].checked);
     t.measure(2, 1, 8, 1);
-    ASSERT_EQ(t.app->measure.records.size(), 1u);
-    EXPECT_EQ(t.app->measure.records[0].x1, 2);
+    ASSERT_EQ(t.app->part<MeasureSession>().records.size(), 1u);
+    EXPECT_EQ(t.app->part<MeasureSession>().records[0].x1, 2);
 }
 
 TEST(MeasureLine, ReleasesPickPointsWhileItIsOff)
@@ -130,7 +142,7 @@ TEST(MeasureLine, ReleasesPickPointsWhileItIsOff)
     t.releaseOverPlot(2, 1);
     EXPECT_EQ(t.state.PickCount, 1);
     EXPECT_EQ(t.controls.Label9.text, "X=2");
-    EXPECT_TRUE(t.app->measure.records.empty());
+    EXPECT_TRUE(t.app->part<MeasureSession>().records.empty());
 }
 
 struct BadMarks {
@@ -162,9 +174,9 @@ TEST_P(MeasureLineBadMarks, SayWhyAndRecordNothing)
     EXPECT_THAT(seen[0], HasSubstr("message: "));
     EXPECT_THAT(seen[0], HasSubstr(c.message));
     EXPECT_EQ(t.log(), "<missing>");
-    EXPECT_TRUE(t.app->measure.records.empty());
-    EXPECT_FALSE(t.app->measure.marks) << "no marks for a later fit";
-    EXPECT_FALSE(t.controls.MeasureLine1.checked);
+    EXPECT_TRUE(t.app->part<MeasureSession>().records.empty());
+    EXPECT_FALSE(t.app->part<MeasureSession>().marks) << "no marks for a later fit";
+    EXPECT_FALSE(t.controls[MeasureLine1].checked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Marks, MeasureLineBadMarks, ::testing::ValuesIn(badMarks),
@@ -176,7 +188,7 @@ TEST(MeasureLine, RefusesAValueBeyondTheRangeOfDoubles)
     t.state.SpectrumY[5] = 1e4000L;
     t.measure(2, 1, 8, 1);
     EXPECT_THAT(t.takeSeen(), ElementsAre(HasSubstr("not a finite number at X=5")));
-    EXPECT_TRUE(t.app->measure.records.empty());
+    EXPECT_TRUE(t.app->part<MeasureSession>().records.empty());
 }
 
 TEST(MeasureLine, AContinuumOfZeroRecordsFluxAndCentreAndSaysWhyWIsMissing)
@@ -200,7 +212,7 @@ TEST(MeasureLine, NeedsADrawnPlot)
     t.measure(2, 1, 8, 1);
     EXPECT_THAT(t.takeSeen(), ElementsAre("message: Draw the plot before marking a line.",
                                           "message: Draw the plot before marking a line."));
-    EXPECT_TRUE(t.app->measure.records.empty());
+    EXPECT_TRUE(t.app->part<MeasureSession>().records.empty());
 }
 
 TEST(MeasureLine, ALogThatCannotBeWrittenRecordsNothing)
@@ -210,8 +222,8 @@ TEST(MeasureLine, ALogThatCannotBeWrittenRecordsNothing)
     const auto seen = t.takeSeen();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_THAT(seen[0], HasSubstr("message: The measurement was not recorded: Cannot create file"));
-    EXPECT_TRUE(t.app->measure.records.empty());
-    EXPECT_FALSE(t.controls.Measurements1.visible);
+    EXPECT_TRUE(t.app->part<MeasureSession>().records.empty());
+    EXPECT_FALSE(t.controls[Measurements1].visible);
 }
 
 // A Gaussian of amplitude -0.5, centre 5.2 and sigma 1 on a continuum of 1, at unit pixels 0..10.
@@ -232,8 +244,8 @@ TEST(FitGaussian, FitsOverTheLastMarksAndDrawsTheProfile)
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_THAT(seen[0], HasSubstr("measure: kind=gaussian x1=0 x2=10 centre=5.2"));
     EXPECT_THAT(seen[0], HasSubstr(" sigma=1 amplitude=-0.5"));
-    ASSERT_EQ(t.app->measure.records.size(), 2u);
-    const MeasurementRecord& fit = t.app->measure.records[1];
+    ASSERT_EQ(t.app->part<MeasureSession>().records.size(), 2u);
+    const MeasurementRecord& fit = t.app->part<MeasureSession>().records[1];
     EXPECT_NEAR(*fit.sigma, 1, 1e-6);
     EXPECT_NEAR(*fit.amplitude, -0.5, 1e-6);
     EXPECT_NEAR(fit.centre, 5.2, 1e-6);
@@ -261,18 +273,14 @@ TEST(FitGaussian, RefusesFewerThanFourPixelsAndRecordsNothing)
     EXPECT_THAT(t.takeSeen(),
                 ElementsAre("message: A Gaussian is fitted to at least 4 pixels between the marks; "
                             "there are 3."));
-    EXPECT_EQ(t.app->measure.records.size(), 1u);
+    EXPECT_EQ(t.app->part<MeasureSession>().records.size(), 1u);
 }
 
-TEST(MeasureControls, AreBoundToClicksAndKeys)
+TEST(MeasureControls, StartHiddenAndToggled)
 {
-    EXPECT_EQ(clickCommand("MeasureLine1")->handler, &MeasureLine1Click);
-    EXPECT_EQ(clickCommand("FitGaussian1")->handler, &FitGaussian1Click);
-    EXPECT_EQ(shortcutCommand("E")->handler, &MeasureLine1Click);
-    EXPECT_EQ(shortcutCommand("K")->handler, &FitGaussian1Click);
     MeasureApp t;
-    EXPECT_FALSE(t.controls.Measurements1.visible) << "the panel shows with the first measurement";
-    EXPECT_TRUE(t.controls.MeasureLine1.checkable);
+    EXPECT_FALSE(t.controls[Measurements1].visible) << "the panel shows with the first measurement";
+    EXPECT_TRUE(t.controls[MeasureLine1].checkable);
 }
 
 TEST(MeasureSnapshot, ListsTheMeasurementsAndTheToggle)

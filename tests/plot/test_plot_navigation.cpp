@@ -1,4 +1,6 @@
 #include "navigation_fixture.h"
+#include "plot/plot_controls.h"
+#include "plot/plot_room.h"
 
 #include "plot/axis_settings.h"
 #include "plot/cursor_readout.h"
@@ -10,6 +12,8 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+
+using PlotTestApp = FurnishedTestApp<RecordingUi, plotRoom>;
 
 namespace {
 
@@ -37,7 +41,7 @@ bool startsWith(const std::string& text, const std::string& head)
 // A point under the cursor reads back as its own value within one pixel, and as the nearest point.
 TEST(CursorReadout, MappingRoundTripWithinOnePixel)
 {
-    TestApp t;
+    PlotTestApp t;
     plotHalphaExample(t);
     const AppState& s = t.state;
     const Extended xPerPixel = (s.XAxisEnd - s.XStart) / (s.XAxisEndPixel - OriginColumn);
@@ -57,10 +61,10 @@ TEST(CursorReadout, MappingRoundTripWithinOnePixel)
 
 TEST(CursorReadout, TextsForThePlotOutsideAndNoPlot)
 {
-    TestApp fresh;
+    PlotTestApp fresh;
     EXPECT_EQ(cursorReadout(*fresh.app, 400, 300), "No plot: load a spectrum and plot it");
 
-    TestApp t;
+    PlotTestApp t;
     plotHalphaExample(t);
     t.app->DecimalSeparator = '.';
     EXPECT_EQ(cursorReadout(*t.app, 50, 480), "X=6460  Y=0   nearest point 1: X=6463  Y=1.00505");
@@ -69,7 +73,7 @@ TEST(CursorReadout, TextsForThePlotOutsideAndNoPlot)
 
     const auto before = t.controls.Image1.picture.drawing().size();
     PlotMouseMove(*t.app, 400, 300);
-    EXPECT_TRUE(startsWith(t.controls.StatusBar1.text, "X=")) << t.controls.StatusBar1.text;
+    EXPECT_TRUE(startsWith(t.controls[StatusBar1].text, "X=")) << t.controls[StatusBar1].text;
     EXPECT_EQ(t.controls.Image1.picture.drawing().size(), before) << "a read-out draws nothing";
 }
 
@@ -77,14 +81,14 @@ TEST(CursorReadout, TextsForThePlotOutsideAndNoPlot)
 // gives the same state and the same picture, byte for byte.
 TEST(PlotNavigation, AZoomedPlotIsATypedPlot)
 {
-    TestApp zoomed;
+    PlotTestApp zoomed;
     plotHalphaExample(zoomed);
     PlotWheel(*zoomed.app, 400, 300, 3, false);
     PlotWheel(*zoomed.app, 400, 200, 2, true);
     const AxisEditTexts texts = editTexts(zoomed.controls);
     EXPECT_EQ(texts, (AxisEditTexts{"6520", "20", "9", "0,5", "0,5", "6"}));
 
-    TestApp typed;
+    PlotTestApp typed;
     plotHalphaExample(typed);
     Controls& c = typed.controls;
     const struct {
@@ -103,27 +107,27 @@ TEST(PlotNavigation, AZoomedPlotIsATypedPlot)
     EXPECT_EQ(typed.controls.Image1.picture.raster(), zoomed.controls.Image1.picture.raster());
     EXPECT_EQ(typed.state.XAxisEnd, zoomed.state.XAxisEnd);
     EXPECT_EQ(typed.state.YAxisEndPixel, zoomed.state.YAxisEndPixel);
-    EXPECT_EQ(zoomed.controls.StatusBar1.text, "X 6520 to 6700 step 20, Y 0,5 to 3,5 step 0,5");
+    EXPECT_EQ(zoomed.controls[StatusBar1].text, "X 6520 to 6700 step 20, Y 0,5 to 3,5 step 0,5");
 }
 
 TEST(PlotNavigation, TheZoomBoxZoomsBothAxesToTheBox)
 {
-    TestApp t;
+    PlotTestApp t;
     plotHalphaExample(t);
     t.run(ZoomBox1Click);
-    EXPECT_TRUE(t.controls.ZoomBox1.checked);
-    EXPECT_EQ(t.controls.StatusBar1.text, "Zoom box on: drag a rectangle to zoom");
+    EXPECT_TRUE(t.controls[ZoomBox1].checked);
+    EXPECT_EQ(t.controls[StatusBar1].text, "Zoom box on: drag a rectangle to zoom");
     PlotZoomBox(*t.app, 300, 300, 302, 400);
-    EXPECT_EQ(t.controls.StatusBar1.text, "Zoom box too small: drag a rectangle over the plot");
+    EXPECT_EQ(t.controls[StatusBar1].text, "Zoom box too small: drag a rectangle over the plot");
     PlotZoomBox(*t.app, 500, 400, 300, 100);
     EXPECT_EQ(editTexts(t.controls), (AxisEditTexts{"6560", "10", "10", "0,5", "0,5", "6"}));
     t.run(ZoomBox1Click);
-    EXPECT_FALSE(t.controls.ZoomBox1.checked);
+    EXPECT_FALSE(t.controls[ZoomBox1].checked);
 }
 
 TEST(PlotNavigation, DragAndStepsPan)
 {
-    TestApp t;
+    PlotTestApp t;
     plotHalphaExample(t);
     // 63 pixels right at 70 pixels for 30: the values move 27 left with the mouse.
     PlotDragPan(*t.app, 63, 0);
@@ -140,7 +144,7 @@ TEST(PlotNavigation, DragAndStepsPan)
 
 TEST(PlotNavigation, ResetGoesBackToThePreplotAxes)
 {
-    TestApp t;
+    PlotTestApp t;
     plotHalphaExample(t);
     const AxisEditTexts proposed = editTexts(t.controls);
     const Raster first = t.controls.Image1.picture.raster();
@@ -162,7 +166,7 @@ TEST(PlotNavigation, NothingToZoomLeavesEverythingAlone)
         {"6563 1\r\n", "Nothing to zoom: one point on display"},
     };
     for (const auto& c : cases) {
-        TestApp t;
+        PlotTestApp t;
         t.setTable(t.controls.Memo1, c.table);
         t.run(Button1Click);
         t.run(Button11Click);
@@ -170,12 +174,12 @@ TEST(PlotNavigation, NothingToZoomLeavesEverythingAlone)
         const AxisEditTexts before = editTexts(t.controls);
         const auto operations = t.controls.Image1.picture.drawing().size();
         PlotWheel(*t.app, 400, 300, 1, false);
-        EXPECT_EQ(t.controls.StatusBar1.text, c.status);
+        EXPECT_EQ(t.controls[StatusBar1].text, c.status);
         PlotZoomBox(*t.app, 100, 100, 300, 300);
         PlotDragPan(*t.app, 10, 10);
         PlotStepPan(*t.app, 1, 1);
         t.run(ZoomReset1Click);
-        EXPECT_EQ(t.controls.StatusBar1.text, c.status);
+        EXPECT_EQ(t.controls[StatusBar1].text, c.status);
         EXPECT_EQ(editTexts(t.controls), before) << c.status;
         EXPECT_EQ(t.controls.Image1.picture.drawing().size(), operations) << c.status;
         EXPECT_EQ(t.takeSeen(), std::vector<std::string>{}) << "no message box";
@@ -184,14 +188,14 @@ TEST(PlotNavigation, NothingToZoomLeavesEverythingAlone)
 
 TEST(PlotNavigation, ZoomingPastThePrecisionSaysSoAndKeepsTheAxes)
 {
-    TestApp t;
+    PlotTestApp t;
     plotHalphaExample(t);
     const AxisEditTexts before = editTexts(t.controls);
     PlotWheel(*t.app, 400, 300, 200, false);
-    EXPECT_EQ(t.controls.StatusBar1.text,
+    EXPECT_EQ(t.controls[StatusBar1].text,
               "Cannot zoom in further: the span would be below 1E-12 of the values");
     PlotWheel(*t.app, 400, 300, -200, true);
-    EXPECT_EQ(t.controls.StatusBar1.text, "Cannot zoom out further: the axis would pass 1E15");
+    EXPECT_EQ(t.controls[StatusBar1].text, "Cannot zoom out further: the axis would pass 1E15");
     EXPECT_EQ(editTexts(t.controls), before);
 }
 

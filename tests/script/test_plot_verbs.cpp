@@ -1,3 +1,4 @@
+#include "app/rooms.h"
 #include "script/script_parser.h"
 #include "script/script_runner.h"
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-using ScriptTestApp = BasicTestApp<ScriptedUi>;
+using ScriptTestApp = FurnishedTestApp<ScriptedUi, furnishApp>;
 
 TEST(PlotVerbs, ParseWithTheirOptionalWords)
 {

@@ -1,5 +1,6 @@
 // The "Continuum" panel from scripts: its boxes take `text` and `check`, its button `click`, the
 // result is an output line and the settings show in the JSON dump.
+#include "app/rooms.h"
 #include "app/snapshot.h"
 #include "script/script_runner.h"
 #include "script/scripted_ui.h"
@@ -15,7 +16,7 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
-using ScriptTestApp = BasicTestApp<ScriptedUi>;
+using ScriptTestApp = FurnishedTestApp<ScriptedUi, furnishApp>;
 
 int runScript(ScriptTestApp& t, const std::string& script, std::string& faults)
 {

@@ -1,3 +1,4 @@
+#include "app/rooms.h"
 #include "script/script_runner.h"
 
 #include "script/scripted_ui.h"
@@ -13,7 +14,7 @@
 namespace {
 
 using ::testing::HasSubstr;
-using ScriptTestApp = BasicTestApp<ScriptedUi>;
+using ScriptTestApp = FurnishedTestApp<ScriptedUi, furnishApp>;
 
 // Runs script text against a fresh application on a drive of its own.
 struct RunnerFixture : ::testing::Test {

@@ -1,3 +1,4 @@
+#include "app/rooms.h"
 #include "core/command_runner.h"
 #include "script/scripted_ui.h"
 #include "support/test_app.h"
@@ -6,7 +7,7 @@
 
 namespace {
 
-using ScriptTestApp = BasicTestApp<ScriptedUi>;
+using ScriptTestApp = FurnishedTestApp<ScriptedUi, furnishApp>;
 
 TEST(ScriptedUi, DescribesWhatTheUserSeesOneLineEach)
 {

@@ -1,5 +1,6 @@
 // Recording a session from a script run (the same recorder the window uses): what is written, and
 // that the recording replays to the same state on another copy of the spectrum.
+#include "app/recording_commands.h"
 #include "app/snapshot.h"
 #include "script/headless_session.h"
 #include "support/temp_drive.h"
@@ -96,7 +97,7 @@ TEST(SessionRecorder, WritesTheActionsWithTheirEditsAndAnswersInTheOrderTheyRepl
                                      "key Ctrl+S\r\n"
                                      "text Edit8 left over\r\n")
         << "an edit made just before stopping is still recorded";
-    EXPECT_FALSE(recording.session.app().recording.active());
+    EXPECT_FALSE(recording.session.app().part<ScriptRecording>().active());
 }
 
 TEST(SessionRecorder, TheRecordingReplaysToTheSameStateOnAnotherCopyOfTheSpectrum)
@@ -136,11 +137,11 @@ TEST(SessionRecorder, ARecordingThatCannotBeWrittenStopsAndSaysSo)
     ASSERT_EQ(run.run("answer save " + script.string() + "\nclick FileRecord1\n"), ScriptRan);
     // The disk is full: /dev/full takes the place of the script file.
     App& app = run.session.app();
-    app.recording.start({"/dev/full", "/dev/full"}, "");
+    app.part<ScriptRecording>().start({"/dev/full", "/dev/full"}, "");
     ASSERT_EQ(run.run("click Button11\nclick Button11\n"), ScriptRan) << run.faults;
-    EXPECT_FALSE(app.recording.active());
-    EXPECT_TRUE(app.controls.FileRecord1.visible);
-    EXPECT_FALSE(app.controls.FileRecordStop1.visible);
+    EXPECT_FALSE(app.part<ScriptRecording>().active());
+    EXPECT_TRUE(app.controls[FileRecord1].visible);
+    EXPECT_FALSE(app.controls[FileRecordStop1].visible);
     ASSERT_FALSE(run.seen.empty());
     EXPECT_EQ(
         run.seen.back(),

@@ -2,6 +2,7 @@
 
 #include "core/app_context.h"
 #include "core/command_runner.h"
+#include "core/room.h"
 #include "support/recording_ui.h"
 #include "support/temp_drive.h"
 
@@ -9,10 +10,21 @@
 #include <string>
 #include <vector>
 
+inline void furnishWith(App& app, Room (*room)())
+{
+    furnish(app, room());
+}
+
+inline void furnishWith(App& app, void (*wholeProgram)(App&))
+{
+    wholeProgram(app);
+}
+
 /**
  * @brief An application context on a drive of its own, with user-interface services `Ui` that
  * record every line the user would see (`seen`). The decimal separator starts as '.', as under the C
- * locale. Programs are not started unless a test asks for it.
+ * locale. Programs are not started unless a test asks for it. Only the design's controls are there: see
+ * FurnishedTestApp for the rooms'.
  */
 template <class Ui> struct BasicTestApp {
     explicit BasicTestApp(TempDrive::Layout layout = TempDrive::Layout::Installed, char separator = '.')
@@ -40,6 +52,16 @@ template <class Ui> struct BasicTestApp {
     std::unique_ptr<App> app;
     AppState& state;
     Controls& controls;
+};
+
+/** @brief A test context with the controls and plot tools of the rooms the test needs (`plotRoom`), or of
+ * the whole program (`furnishApp`). */
+template <class Ui, auto... Furnish> struct FurnishedTestApp : BasicTestApp<Ui> {
+    explicit FurnishedTestApp(TempDrive::Layout layout = TempDrive::Layout::Installed, char separator = '.')
+        : BasicTestApp<Ui>(layout, separator)
+    {
+        (furnishWith(*this->app, Furnish), ...);
+    }
 };
 
 /** @brief The context of the tests below the script runner: a recording fake answers the dialogs. */

@@ -425,7 +425,7 @@ TEST(ScanTable, ALineReadInPlaceReadsAsACopiedOne)
                 t.setTable(t.controls.Memo1, "1 1\r\n1 1\r\n" + line + "\r\n");
                 const ScanResult inPlace = scanMemo1(t);
                 // The table, this look at it, and the work texts reading it (not the remembered reading).
-                t.app->lastScan = TableScanMemory{};
+                t.app->part<TableScanMemory>() = TableScanMemory{};
                 EXPECT_GT(t.controls.Memo1.lines.sharedBytes().use_count(), 2) << "read in place";
                 EXPECT_EQ(inPlace.outcome, copied.outcome);
                 EXPECT_TRUE(inPlace.lineText == copied.lineText) << "LineText";
@@ -520,7 +520,7 @@ TEST(ScanTable, ReadingAgainGivesWhatReadingEveryLineGives)
                 const ReadingOutcome restored = outcomeOf(t);
 
                 disturb(t);
-                t.app->lastScan = TableScanMemory{};
+                t.app->part<TableScanMemory>() = TableScanMemory{};
                 ASSERT_TRUE(ScanTable(*t.app));
                 EXPECT_TRUE(restored == outcomeOf(t));
             }

@@ -1,7 +1,6 @@
 #pragma once
 
-// What line measurement keeps in the application context: plain records, so the context does not
-// depend on the subsystem that computes them (src/measure/).
+// What line measurement keeps between commands (app.part<MeasureSession>()), as plain records.
 
 #include <algorithm>
 #include <optional>

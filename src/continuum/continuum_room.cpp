@@ -1,0 +1,36 @@
+#include "continuum/continuum_room.h"
+
+#include "continuum/continuum_controls.h"
+#include "continuum/continuum_curve_fit.h"
+#include "continuum/continuum_fit.h"
+#include "continuum/flat_continuum.h"
+#include "continuum/point_picking.h"
+#include "continuum/red_shift.h"
+
+namespace {
+
+constexpr ControlDeclaration controls[] = {ContFunction,   ContOrder,      ContLowReject,
+                                           ContHighReject, ContIterations, ContGrow,
+                                           ContAverage,    ContUsePicks,   ContinuumFit1};
+
+constexpr Command commands[] = {
+    onClick("Button15", Button15Click,
+            "Fit a straight continuum through the picked points and normalise by it"),
+    onClick("Button18", Button18Click, "Forget the picked points"),
+    onClick("Button21", Button21Click, "Normalise by a flat continuum at the last picked point"),
+    onClick("Button23", Button23Click, "Divide the wavelengths by 1 + z"),
+    onClick(ContinuumFit1.name, ContinuumFit1Click,
+            "Fit the Continuum panel's curve with rejection and normalise by it"),
+};
+
+// A click on the plot picks a continuum point unless another tool is on, whatever the button.
+constexpr PlotTool tools[] = {
+    {{}, [](App& app, const PlotGesture& gesture) { MouseD(app, gesture.x, gesture.y); }},
+};
+
+} // namespace
+
+Room continuumRoom()
+{
+    return {"continuum", controls, {}, commands, tools};
+}

@@ -1,0 +1,43 @@
+#include "measure/measure_room.h"
+
+#include "measure/measure_commands.h"
+#include "measure/measure_controls.h"
+#include "measure/measure_session.h"
+
+namespace {
+
+constexpr ControlDeclaration controls[] = {Spectrum1, MeasureLine1, FitGaussian1, Measurements1};
+
+constexpr MenuDeclaration menus[] = {{Spectrum1.name, "Help1"}};
+
+// The keys are the reference tools' cursor keys for the same commands.
+constexpr Command commands[] = {
+    {MeasureLine1.name,
+     MeasureLine1Click,
+     "E",
+     KeyScope::Window,
+     Spectrum1.name,
+     {},
+     {ToolPlace::Bar::ToolBar, 886, 62, "Measure"},
+     "Measure line: click the continuum left and right of a line (E)"},
+    {FitGaussian1.name,
+     FitGaussian1Click,
+     "K",
+     KeyScope::Window,
+     Spectrum1.name,
+     {},
+     {ToolPlace::Bar::ToolBar, 950, 70, "Gaussian"},
+     "Fit a Gaussian over the marks of the last line measured (K)"},
+};
+
+constexpr PlotTool tools[] = {
+    {MeasureLine1.name, [](App& app, const PlotGesture& gesture) { MeasureMark(app, gesture.x, gesture.y); },
+     [](App& app) { app.part<MeasureSession>().firstMark.reset(); }},
+};
+
+} // namespace
+
+Room measureRoom()
+{
+    return {"measure", controls, menus, commands, tools};
+}

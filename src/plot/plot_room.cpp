@@ -1,0 +1,68 @@
+#include "plot/plot_room.h"
+
+#include "plot/axis_settings.h"
+#include "plot/plot_commands.h"
+#include "plot/plot_controls.h"
+#include "plot/plot_navigation.h"
+
+namespace {
+
+constexpr ControlDeclaration controls[] = {StatusBar1, ZoomBox1, Plot1, ZoomReset1};
+
+constexpr MenuDeclaration menus[] = {{Plot1.name, "Help1"}};
+
+constexpr Command commands[] = {
+    // The "OK" buttons of the axis boxes, "plot", and saving the picture.
+    onClick("Button2", Button2Click, "Take the typed X step"),
+    onClick("Button3", Button3Click, "Take the typed X start value"),
+    onClick("Button4", Button4Click, "Take the typed number of X steps"),
+    onClick("Button6", Button6Click, "Take the typed Y start value"),
+    onClick("Button7", Button7Click, "Take the typed number of Y steps"),
+    onClick("Button9", Button9Click, "Take the typed Y step"),
+    onClick("Button13", Button13Click, "Write the Y title box's text onto the picture"),
+    onClick("Button14", Button14Click, "Write the X title box's text onto the picture"),
+    onClick("Button11", Button11Click, "Draw the plot"),
+    onClick("ToolButton2", FileSave1Execute, "Save the plot picture as a bitmap"),
+    onClick("FileSaveItem", FileSave1Execute, "Save the plot picture as a bitmap"),
+    onKey("Ctrl+S", FileSave1Execute, "Save the plot picture as a bitmap"),
+    // Navigation. The keys act while the plot has the keyboard, so a Z typed into an edit box stays a Z.
+    {ZoomBox1.name,
+     ZoomBox1Click,
+     "Z",
+     KeyScope::Plot,
+     Plot1.name,
+     {},
+     {ToolPlace::Bar::StatusBar},
+     "Zoom box (Z): drag a rectangle over the plot to zoom"},
+    {ZoomReset1.name,
+     ZoomReset1Click,
+     "Home",
+     KeyScope::Plot,
+     Plot1.name,
+     {},
+     {},
+     "Back to the axes \"Preplot\" proposes"},
+    onKey(
+        "Left", [](App& app) { PlotStepPan(app, -1, 0); }, "Pan left one step", KeyScope::Plot),
+    onKey(
+        "Right", [](App& app) { PlotStepPan(app, 1, 0); }, "Pan right one step", KeyScope::Plot),
+    onKey(
+        "Up", [](App& app) { PlotStepPan(app, 0, 1); }, "Pan up one step", KeyScope::Plot),
+    onKey(
+        "Down", [](App& app) { PlotStepPan(app, 0, -1); }, "Pan down one step", KeyScope::Plot),
+};
+
+constexpr PlotTool tools[] = {
+    {ZoomBox1.name,
+     [](App& app, const PlotGesture& gesture) {
+         PlotZoomBox(app, gesture.pressX, gesture.pressY, gesture.x, gesture.y);
+     },
+     nullptr, true},
+};
+
+} // namespace
+
+Room plotRoom()
+{
+    return {"plot", controls, menus, commands, tools};
+}

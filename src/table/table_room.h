@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/room.h"
+
+/** @brief Reading the table: "Preplot", "regognise" and "Max-Min". */
+Room tableRoom();
