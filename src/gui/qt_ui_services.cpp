@@ -3,9 +3,12 @@
 #include "gui/about_box.h"
 #include "gui/help_window.h"
 #include "gui/latin1_text.h"
+#include "platform/number_conversions.h"
 #include "platform/program_launcher.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -15,16 +18,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QTreeView>
 #include <QUrl>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <cmath>
 #include <exception>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -56,6 +59,74 @@ void showWholeColumns(QFileDialog& dialog)
         return;
     details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     details->header()->setStretchLastSection(false);
+}
+
+QString capitalised(const std::string& word)
+{
+    QString text = messageText(word);
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+/** The start of the object names of a form's dialog and edits ("FitDialog", "FitOrder"). The X window
+ * question keeps the names it had before it became a form. */
+QString formObjectPrefix(const std::string& formName)
+{
+    return formName == "window" ? QStringLiteral("XWindow") : capitalised(formName);
+}
+
+QWidget* fieldEditor(const FormField& field, QDialog& dialog)
+{
+    switch (field.kind) {
+    case FieldKind::Number:
+        // Numbers are shown and read with '.', as in the tables, whatever the user's locale.
+        return new QLineEdit(messageText(FloatToStr(field.number, '.')), &dialog);
+    case FieldKind::Text:
+        return new QLineEdit(fromControlBytes(field.text), &dialog);
+    case FieldKind::Choice: {
+        auto* box = new QComboBox(&dialog);
+        for (const std::string& choice : field.choices)
+            box->addItem(messageText(choice));
+        const auto chosen = std::find(field.choices.begin(), field.choices.end(), field.text);
+        box->setCurrentIndex(static_cast<int>(chosen - field.choices.begin()));
+        return box;
+    }
+    case FieldKind::Check: {
+        auto* box = new QCheckBox(&dialog);
+        box->setChecked(field.checked);
+        return box;
+    }
+    }
+    return new QLineEdit(&dialog);
+}
+
+/** Takes an editor's value into `answered`; false when a number field holds no finite number. */
+bool readEditor(QWidget& editor, const FormField& field, Form& answered)
+{
+    switch (field.kind) {
+    case FieldKind::Number: {
+        const std::optional<double> value =
+            formNumber(toControlBytes(static_cast<QLineEdit&>(editor).text()));
+        if (!value)
+            return false;
+        answered.setNumber(field.name, *value);
+        return true;
+    }
+    case FieldKind::Text:
+        answered.setText(field.name, toControlBytes(static_cast<QLineEdit&>(editor).text()));
+        return true;
+    case FieldKind::Choice: {
+        const int index = static_cast<QComboBox&>(editor).currentIndex();
+        if (index >= 0 && static_cast<std::size_t>(index) < field.choices.size())
+            answered.setChoice(field.name, field.choices[static_cast<std::size_t>(index)]);
+        return true;
+    }
+    case FieldKind::Check:
+        answered.setChecked(field.name, static_cast<QCheckBox&>(editor).isChecked());
+        return true;
+    }
+    return true;
 }
 
 } // namespace
@@ -211,37 +282,38 @@ void QtUiServices::showAbout()
     runDialog_(*about_);
 }
 
-std::optional<XWindow> QtUiServices::askXWindow(const XWindowRequest& request)
+std::optional<Form> QtUiServices::ask(const Form& form)
 {
     QDialog dialog(window_.data());
-    dialog.setWindowTitle(QStringLiteral("Import a window of X"));
-    dialog.setObjectName(QStringLiteral("XWindowDialog"));
+    dialog.setWindowTitle(form.caption().empty() ? BoxTitle : messageText(form.caption()));
+    const QString prefix = formObjectPrefix(form.name());
+    dialog.setObjectName(prefix + QStringLiteral("Dialog"));
     auto* layout = new QFormLayout(&dialog);
-    auto* question = new QLabel(messageText(request.question), &dialog);
+    auto* question = new QLabel(messageText(form.question()), &dialog);
     question->setWordWrap(true);
     question->setTextFormat(Qt::PlainText);
     question->setMinimumWidth(360);
     layout->addRow(question);
-    // Numbers are shown and read with '.', as in the tables, whatever the user's locale.
-    const QLocale c = QLocale::c();
-    auto* from = new QLineEdit(c.toString(request.proposed.from, 'g', 15), &dialog);
-    auto* to = new QLineEdit(c.toString(request.proposed.to, 'g', 15), &dialog);
-    from->setObjectName(QStringLiteral("XWindowFrom"));
-    to->setObjectName(QStringLiteral("XWindowTo"));
-    layout->addRow(QStringLiteral("X from"), from);
-    layout->addRow(QStringLiteral("X to"), to);
+    std::vector<QWidget*> editors;
+    for (const FormField& field : form.fields()) {
+        QWidget* editor = fieldEditor(field, dialog);
+        editor->setObjectName(prefix + capitalised(field.name));
+        layout->addRow(messageText(field.label), editor);
+        editors.push_back(editor);
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addRow(buttons);
     while (runDialog_(dialog) == QDialog::Accepted) {
-        bool fromRead = false;
-        bool toRead = false;
-        const double low = c.toDouble(from->text().trimmed(), &fromRead);
-        const double high = c.toDouble(to->text().trimmed(), &toRead);
-        if (fromRead && toRead && std::isfinite(low) && std::isfinite(high))
-            return XWindow{low, high};
-        showMessage("Both ends of the window must be numbers, such as 6500.5");
+        Form answered = form;
+        const FormField* unread = nullptr;
+        for (std::size_t i = 0; i < editors.size() && unread == nullptr; ++i)
+            if (!readEditor(*editors[i], form.fields()[i], answered))
+                unread = &form.fields()[i];
+        if (unread == nullptr)
+            return answered;
+        showMessage("\"" + unread->label + "\" must be a number, such as 6500.5");
     }
     return std::nullopt;
 }

@@ -56,7 +56,9 @@ class QtUiServices : public UiServices {
     void showHelp(const std::string& helpFile) override;
     bool openBrowser(const std::string& url) override;
     void showAbout() override;
-    std::optional<XWindow> askXWindow(const XWindowRequest& request) override;
+    /** @brief One dialog for any form: an edit for a number or a text, a list for a choice, a check box;
+     * asked again, after a message, while a number field holds no finite number. */
+    std::optional<Form> ask(const Form& form) override;
     void runBesideWindow(const std::function<void()>& work) override;
 
   private:

@@ -31,17 +31,19 @@ std::string numberText(double value)
 std::optional<ImportedSpectrum> chooseWindow(App& app, const FilePath& file, const ImportedSpectrum& spectrum)
 {
     const std::string total = std::to_string(spectrum.x.size());
-    XWindow proposed{spectrum.x.front(), spectrum.x[MaxPoints - 1]};
+    Form form("window", "", "Import a window of X");
+    form.addNumber("from", "X from", spectrum.x.front()).addNumber("to", "X to", spectrum.x[MaxPoints - 1]);
     std::string problem;
     while (true) {
-        const std::string question = problem + "\"" + file.shown + "\" has " + total +
-                                     " points; a table holds " + std::to_string(MaxPoints) +
-                                     ". Import the points with X from ... to ...";
-        const std::optional<XWindow> answer = app.ui.askXWindow({question, proposed});
+        form.setQuestion(problem + "\"" + file.shown + "\" has " + total + " points; a table holds " +
+                         std::to_string(MaxPoints) + ". Import the points with X from ... to ...");
+        const std::optional<Form> answer = app.ui.ask(form);
         if (!answer)
             return std::nullopt;
-        ImportedSpectrum window = pointsInWindow(spectrum, answer->from, answer->to);
-        const std::string range = numberText(answer->from) + " to " + numberText(answer->to);
+        const double from = answer->number("from");
+        const double to = answer->number("to");
+        ImportedSpectrum window = pointsInWindow(spectrum, from, to);
+        const std::string range = numberText(from) + " to " + numberText(to);
         if (!window.x.empty() && window.x.size() <= static_cast<std::size_t>(MaxPoints)) {
             window.source = "with X from " + range + " (of " + total + " in the file) " + spectrum.source;
             return window;
@@ -49,7 +51,8 @@ std::optional<ImportedSpectrum> chooseWindow(App& app, const FilePath& file, con
         problem = window.x.empty()
                       ? "No point has X from " + range + ". "
                       : "X from " + range + " holds " + std::to_string(window.x.size()) + " points. ";
-        proposed = *answer;
+        // Asked again with the window just given.
+        form = *answer;
     }
 }
 

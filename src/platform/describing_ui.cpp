@@ -19,6 +19,53 @@ void DescribingUi::reportErrorWithHint(const std::string& text, const std::strin
     output_("hint: " + hint);
 }
 
+namespace {
+
+const char* answerWord(QueuedAnswer::Kind kind)
+{
+    switch (kind) {
+    case QueuedAnswer::Kind::Open:
+        return "open";
+    case QueuedAnswer::Kind::Save:
+        return "save";
+    case QueuedAnswer::Kind::Cancel:
+        return "cancel";
+    case QueuedAnswer::Kind::Yes:
+        return "yes";
+    case QueuedAnswer::Kind::No:
+        return "no";
+    case QueuedAnswer::Kind::Form:
+        return "form";
+    }
+    return "cancel";
+}
+
+// The values of a form's fields, blank-separated in field order: numbers as the tables write them, check
+// boxes as 1 or 0, texts and choices as they are.
+std::string describedValues(const Form& form)
+{
+    std::string values;
+    for (const FormField& field : form.fields()) {
+        if (!values.empty())
+            values += ' ';
+        switch (field.kind) {
+        case FieldKind::Number:
+            values += FloatToStr(field.number, '.');
+            break;
+        case FieldKind::Check:
+            values += field.checked ? '1' : '0';
+            break;
+        case FieldKind::Text:
+        case FieldKind::Choice:
+            values += field.text;
+            break;
+        }
+    }
+    return values;
+}
+
+} // namespace
+
 QueuedAnswer DescribingUi::takeAnswer(const std::string& what)
 {
     if (answers_.empty())
@@ -47,7 +94,8 @@ Answer DescribingUi::confirm(const std::string& question)
         result = Answer::Cancel;
         break;
     default:
-        fault("a file answer was queued for the question \"" + question + "\"");
+        fault(std::string("the ") + answerWord(answer.kind) + " answer queued does not fit the question \"" +
+              question + "\"");
     }
     output_("confirm: " + question + " -> " + word);
     return result;
@@ -64,7 +112,7 @@ std::optional<std::string> DescribingUi::fileDialog(const char* kind, QueuedAnsw
         return std::nullopt;
     }
     if (answer.kind != accepted)
-        fault(std::string("the answer queued does not fit the ") + kind);
+        fault(std::string("the ") + answerWord(answer.kind) + " answer queued does not fit the " + kind);
     output_(line + answer.path);
     return answer.path;
 }
@@ -108,19 +156,27 @@ void DescribingUi::showAbout()
     output_("about");
 }
 
-std::optional<XWindow> DescribingUi::askXWindow(const XWindowRequest& request)
+std::optional<Form> DescribingUi::ask(const Form& form)
 {
-    const std::string line = "window: " + request.question + " [" + FloatToStr(request.proposed.from, '.') +
-                             " " + FloatToStr(request.proposed.to, '.') + "] -> ";
-    const QueuedAnswer answer = takeAnswer("the X window question");
+    const std::string line = form.name() + ": " + form.question() + " [" + describedValues(form) + "] -> ";
+    const QueuedAnswer answer = takeAnswer("the form \"" + form.name() + "\"");
     if (answer.kind == QueuedAnswer::Kind::Cancel) {
         output_(line + "cancel");
         return std::nullopt;
     }
-    if (answer.kind != QueuedAnswer::Kind::Window)
-        fault("the answer queued does not fit the X window question");
-    output_(line + FloatToStr(answer.window.from, '.') + " " + FloatToStr(answer.window.to, '.'));
-    return answer.window;
+    if (answer.kind != QueuedAnswer::Kind::Form)
+        fault(std::string("the ") + answerWord(answer.kind) + " answer queued does not fit the form \"" +
+              form.name() + "\"");
+    Form answered = form;
+    for (const FieldAnswer& field : answer.fields) {
+        try {
+            answered.setFromText(field.field, field.value);
+        } catch (const FormError& error) {
+            fault(std::string("answer form: ") + error.what());
+        }
+    }
+    output_(line + describedValues(answered));
+    return answered;
 }
 
 void DescribingUi::reportResult(const std::string& line)

@@ -6,22 +6,30 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
-/** @brief A queued answer to the next dialog or confirmation box. */
+/** @brief One field a form answer sets: its name and its value as a script writes it (Form::setFromText). */
+struct FieldAnswer {
+    std::string field;
+    std::string value;
+    bool operator==(const FieldAnswer&) const = default;
+};
+
+/** @brief A queued answer to the next dialog, confirmation box or form. */
 struct QueuedAnswer {
-    enum class Kind { Open, Save, Cancel, Yes, No, Window } kind;
+    enum class Kind { Open, Save, Cancel, Yes, No, Form } kind;
     std::string path;
-    /** @brief The X window of a Window answer. */
-    XWindow window = {};
+    /** @brief The fields a Form answer sets, in the order given; the others keep their proposed values. */
+    std::vector<FieldAnswer> fields = {};
     bool operator==(const QueuedAnswer&) const = default;
 };
 
 /**
  * @brief User-interface services that answer from a queue and describe, one line each, what the user
  * would see ("message: TEXT", "error: TEXT", "hint: TEXT" after an error that has one, "confirm: TEXT ->
- * yes", "launch: ...", "close", ...). Programs are really started unless switched off. A dialog with no
- * fitting answer is a fault of whoever queued the answers: the script runner and the tests each say how it
- * is raised.
+ * yes", "launch: ...", "close", "NAME: QUESTION [proposed values] -> answered values" for a form, ...).
+ * Programs are really started unless switched off. A dialog with no fitting answer is a fault of whoever
+ * queued the answers: the script runner and the tests each say how it is raised.
  */
 class DescribingUi : public UiServices {
   public:
@@ -51,7 +59,7 @@ class DescribingUi : public UiServices {
     void showHelp(const std::string& helpFile) override;
     bool openBrowser(const std::string& url) override;
     void showAbout() override;
-    std::optional<XWindow> askXWindow(const XWindowRequest& request) override;
+    std::optional<Form> ask(const Form& form) override;
     void reportResult(const std::string& line) override;
 
   protected:

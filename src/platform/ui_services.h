@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/form.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,20 +16,6 @@ struct FileDialogRequest {
     /** @brief A name filter such as "Spectra (*.fits *.txt)" offered before "All Files (*)"; empty
      * for the design's one filter. */
     std::string filter = {};
-};
-
-/** @brief A range of X (either order) that an import keeps when a file holds more points than a
- * table does. */
-struct XWindow {
-    double from = 0;
-    double to = 0;
-    bool operator==(const XWindow&) const = default;
-};
-
-/** @brief The question asking for an X window, with the window it proposes. */
-struct XWindowRequest {
-    std::string question;
-    XWindow proposed;
 };
 
 /**
@@ -68,9 +56,11 @@ class UiServices {
     virtual bool openBrowser(const std::string& url) = 0;
     /** @brief Shows the About box modally. */
     virtual void showAbout() = 0;
-    /** @brief Asks for an X window (two numbers, the proposed ones filled in): the window, or
-     * nothing if cancelled. */
-    virtual std::optional<XWindow> askXWindow(const XWindowRequest& request) = 0;
+    /**
+     * @brief Asks the question of `form`, its fields filled in with their proposed values: the form with the
+     * user's values, or nothing if cancelled. Every question with fields to fill in goes through here.
+     */
+    virtual std::optional<Form> ask(const Form& form) = 0;
     /** @brief A command's result as one line ("continuum: function=... rms=..."): scripts print it; the
      * window has already shown it in the command's message box, so by default it goes nowhere else. */
     virtual void reportResult(const std::string& line) { static_cast<void>(line); }

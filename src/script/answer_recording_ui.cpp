@@ -1,5 +1,42 @@
 #include "script/answer_recording_ui.h"
 
+#include <charconv>
+
+namespace {
+
+// The shortest text that reads back as the same number, in C notation: a replay gets the very value.
+std::string exactNumberText(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+} // namespace
+
+ScriptedAnswer formAnswer(const Form& answered)
+{
+    ScriptedAnswer answer{ScriptedAnswer::Kind::Form, ""};
+    // Every field, so the replay does not depend on what a later version proposes.
+    for (const FormField& field : answered.fields()) {
+        std::string value;
+        switch (field.kind) {
+        case FieldKind::Number:
+            value = exactNumberText(field.number);
+            break;
+        case FieldKind::Check:
+            value = field.checked ? "1" : "0";
+            break;
+        case FieldKind::Text:
+        case FieldKind::Choice:
+            value = field.text;
+            break;
+        }
+        answer.fields.push_back({field.name, std::move(value)});
+    }
+    return answer;
+}
+
 Answer AnswerRecordingUi::confirm(const std::string& question)
 {
     const Answer answer = inner_.confirm(question);
@@ -9,12 +46,11 @@ Answer AnswerRecordingUi::confirm(const std::string& question)
     return answer;
 }
 
-std::optional<XWindow> AnswerRecordingUi::askXWindow(const XWindowRequest& request)
+std::optional<Form> AnswerRecordingUi::ask(const Form& form)
 {
-    const std::optional<XWindow> window = inner_.askXWindow(request);
-    recorder_.noteAnswer(window ? ScriptedAnswer{ScriptedAnswer::Kind::Window, "", *window}
-                                : ScriptedAnswer{ScriptedAnswer::Kind::Cancel, ""});
-    return window;
+    const std::optional<Form> answered = inner_.ask(form);
+    recorder_.noteAnswer(answered ? formAnswer(*answered) : ScriptedAnswer{ScriptedAnswer::Kind::Cancel, ""});
+    return answered;
 }
 
 std::optional<std::string> AnswerRecordingUi::openDialog(const FileDialogRequest& request)

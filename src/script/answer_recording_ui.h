@@ -3,6 +3,9 @@
 #include "platform/ui_services.h"
 #include "script/session_recorder.h"
 
+/** @brief The answer that sets every field of `answered` to its value there: what a script replays. */
+ScriptedAnswer formAnswer(const Form& answered);
+
 /**
  * @brief The user-interface services of a program wrapped so that every answer the user gives a
  * dialog or a question reaches the session recorder where it is given. Everything else is passed on
@@ -29,7 +32,7 @@ class AnswerRecordingUi : public UiServices {
     void showHelp(const std::string& helpFile) override { inner_.showHelp(helpFile); }
     bool openBrowser(const std::string& url) override { return inner_.openBrowser(url); }
     void showAbout() override { inner_.showAbout(); }
-    std::optional<XWindow> askXWindow(const XWindowRequest& request) override;
+    std::optional<Form> ask(const Form& form) override;
     void reportResult(const std::string& line) override { inner_.reportResult(line); }
     void runBesideWindow(const std::function<void()>& work) override { inner_.runBesideWindow(work); }
 

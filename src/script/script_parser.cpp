@@ -1,9 +1,10 @@
 #include "script/script_parser.h"
 
+#include "platform/form.h"
 #include "platform/visible_text.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -55,13 +56,11 @@ int integerArgument(std::string_view text, const char* what)
 }
 
 // A finite number in C notation, whatever the locale.
-double numberArgument(std::string_view text)
+std::string_view numberArgument(std::string_view text)
 {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    if (text.empty() || !formNumber(text))
         throw ScriptFault("number " + quoted(text) + " is not a finite number");
-    return value;
+    return text;
 }
 
 // The one word that click, key, check, uncheck and select take.
@@ -144,6 +143,58 @@ ScriptStep parseDrag(std::string_view rest)
                     list.size() == 6 ? mouseButton(list[5]) : MouseButton::Left};
 }
 
+// The value after "NAME=" at `at`, which moves past it: up to the next blank, or quoted when it starts with
+// '"' (then "" stands for one '"', and a blank or the line's end must follow the closing quote).
+std::string fieldValue(std::string_view text, std::size_t& at, std::string_view field)
+{
+    if (at == text.size() || text[at] != '"') {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string_view value = text.substr(at, end - at);
+        at = end;
+        return std::string(value);
+    }
+    std::string value;
+    for (++at;; ++at) {
+        if (at == text.size())
+            throw ScriptFault("answer form: the value of " + quoted(field) + " has no closing quote");
+        if (text[at] != '"') {
+            value += text[at];
+        } else if (at + 1 < text.size() && text[at + 1] == '"') {
+            value += '"';
+            ++at;
+        } else {
+            break;
+        }
+    }
+    ++at;
+    if (at < text.size() && text[at] != ' ')
+        throw ScriptFault("answer form: the value of " + quoted(field) + " goes on after its closing quote");
+    return value;
+}
+
+// `answer form NAME=VALUE ...`: which field gets which value is checked when the form is asked.
+std::vector<FieldAnswer> fieldAnswers(std::string_view text)
+{
+    std::vector<FieldAnswer> fields;
+    std::size_t at = 0;
+    while (true) {
+        at = std::min(text.find_first_not_of(' ', at), text.size());
+        if (at == text.size())
+            return fields;
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::size_t equals = text.find('=', at);
+        if (equals == at || equals >= end)
+            throw ScriptFault("answer form expects NAME=VALUE, not " + quoted(text.substr(at, end - at)));
+        const std::string_view name = text.substr(at, equals - at);
+        at = equals + 1;
+        FieldAnswer field{std::string(name), fieldValue(text, at, name)};
+        for (const FieldAnswer& given : fields)
+            if (given.field == field.field)
+                throw ScriptFault("answer form names the field " + quoted(name) + " twice");
+        fields.push_back(std::move(field));
+    }
+}
+
 ScriptStep parseAnswer(std::string_view rest)
 {
     const Split split = splitFirst(rest);
@@ -152,16 +203,23 @@ ScriptStep parseAnswer(std::string_view rest)
         const Kind kind = split.word == "open" ? Kind::Open : Kind::Save;
         return AnswerStep{{kind, requiredTail("answer", split.rest.value_or(""), "open|save PATH")}};
     }
+    if (split.word == "form")
+        return AnswerStep{{Kind::Form, "", fieldAnswers(split.rest.value_or(""))}};
     const auto list = words(rest);
+    // The X window's short form: `answer form from=X1 to=X2`.
     if (list.size() == 3 && list[0] == "window")
-        return AnswerStep{{Kind::Window, "", {numberArgument(list[1]), numberArgument(list[2])}}};
+        return AnswerStep{
+            {Kind::Form,
+             "",
+             {{"from", std::string(numberArgument(list[1]))}, {"to", std::string(numberArgument(list[2]))}}}};
     if (list.size() == 1 && list[0] == "cancel")
         return AnswerStep{{Kind::Cancel, ""}};
     if (list.size() == 1 && list[0] == "yes")
         return AnswerStep{{Kind::Yes, ""}};
     if (list.size() == 1 && list[0] == "no")
         return AnswerStep{{Kind::No, ""}};
-    throw ScriptFault("answer expects open PATH, save PATH, window X1 X2, cancel, yes or no");
+    throw ScriptFault(
+        "answer expects open PATH, save PATH, form NAME=VALUE ..., window X1 X2, cancel, yes or no");
 }
 
 ScriptStep parseStep(std::string_view verb, std::string_view rest)

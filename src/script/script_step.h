@@ -93,8 +93,8 @@ struct DragStep {
     bool operator==(const DragStep&) const = default;
 };
 
-/** @brief `answer open|save PATH`, `answer window X1 X2`, `answer cancel|yes|no`: the answer to the
- * next dialog. */
+/** @brief `answer open|save PATH`, `answer form NAME=VALUE ...` (`answer window X1 X2` for `answer form
+ * from=X1 to=X2`), `answer cancel|yes|no`: the answer to the next dialog or form. */
 struct AnswerStep {
     ScriptedAnswer answer;
     bool operator==(const AnswerStep&) const = default;

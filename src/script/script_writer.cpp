@@ -1,8 +1,8 @@
 #include "script/script_writer.h"
 
+#include "platform/form.h"
 #include "script/script_parser.h"
 
-#include <charconv>
 #include <filesystem>
 #include <vector>
 
@@ -21,19 +21,39 @@ const char* buttonWord(MouseButton button)
     return "left";
 }
 
-// The shortest text that reads back as the same number, in C notation.
-std::string numberWord(double value)
+// A form value as `answer form` reads it: quoted when a blank, a quote or a carriage return (which would
+// be dropped at the line's end) is in it, a quote inside written twice.
+std::string valueWord(const std::string& value)
 {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    if (value.find_first_of(" \"\r") == std::string::npos)
+        return value;
+    std::string word = "\"";
+    for (char c : value)
+        word += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return word + "\"";
+}
+
+// Whether the answer says just "X from, X to": written as `answer window X1 X2`, as before forms had names.
+bool isWindowAnswer(const ScriptedAnswer& answer)
+{
+    const auto isNumberWord = [](const std::string& value) {
+        return value.find(' ') == std::string::npos && formNumber(value).has_value();
+    };
+    return answer.fields.size() == 2 && answer.fields[0].field == "from" && answer.fields[1].field == "to" &&
+           isNumberWord(answer.fields[0].value) && isNumberWord(answer.fields[1].value);
 }
 
 std::string answerWords(const ScriptedAnswer& answer)
 {
     switch (answer.kind) {
-    case ScriptedAnswer::Kind::Window:
-        return "window " + numberWord(answer.window.from) + " " + numberWord(answer.window.to);
+    case ScriptedAnswer::Kind::Form: {
+        if (isWindowAnswer(answer))
+            return "window " + answer.fields[0].value + " " + answer.fields[1].value;
+        std::string words = "form";
+        for (const FieldAnswer& field : answer.fields)
+            words += " " + field.field + "=" + valueWord(field.value);
+        return words;
+    }
     case ScriptedAnswer::Kind::Open:
         return "open " + answer.path;
     case ScriptedAnswer::Kind::Save:

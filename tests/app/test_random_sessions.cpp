@@ -85,7 +85,7 @@ class RandomUi : public UiServices {
     void showHelp(const std::string&) override {}
     bool openBrowser(const std::string&) override { return pick(2) == 0; }
     void showAbout() override {}
-    std::optional<XWindow> askXWindow(const XWindowRequest&) override { return std::nullopt; }
+    std::optional<Form> ask(const Form&) override { return std::nullopt; }
 
     int messages = 0;
     int errors = 0;

@@ -1,15 +1,21 @@
-// The Qt user-interface services: message boxes, the confirmation box, file dialogs, help.
+// The Qt user-interface services: message boxes, the confirmation box, file dialogs, forms, help.
 #include "window_fixture.h"
 
 #include "gui/help_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -54,6 +60,48 @@ TEST_F(DialogTest, MessagesShowTheirTextExactlyAsPlainText)
     ui.showMessage("LOADED LEFT TABLE");
     ui.showMessage("<b>not bold</b>");
     EXPECT_EQ(seen, (std::vector<std::string>{"message: LOADED LEFT TABLE", "message: <b>not bold</b>"}));
+}
+
+TEST_F(DialogTest, AFormIsOneDialogWithAnEditorForEachKindOfField)
+{
+    Form form("fit", "Fit the continuum <b>now</b>", "Continuum fit");
+    form.addNumber("order", "Order", 2.5)
+        .addText("title", "Title", "NGC 4151")
+        .addChoice("function", "Function", {"spline3", "legendre"}, "legendre")
+        .addCheck("log", "Log X", false);
+    answerNext([](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), "FitDialog");
+        auto* order = dialog.findChild<QLineEdit*>("FitOrder");
+        auto* title = dialog.findChild<QLineEdit*>("FitTitle");
+        auto* function = dialog.findChild<QComboBox*>("FitFunction");
+        auto* log = dialog.findChild<QCheckBox*>("FitLog");
+        if (order == nullptr || title == nullptr || function == nullptr || log == nullptr) {
+            ADD_FAILURE() << "an editor is missing";
+            return static_cast<int>(QDialog::Rejected);
+        }
+        EXPECT_EQ(order->text(), "2.5");
+        EXPECT_EQ(title->text(), "NGC 4151");
+        EXPECT_EQ(function->count(), 2);
+        EXPECT_EQ(function->currentText(), "legendre");
+        EXPECT_FALSE(log->isChecked());
+        const auto labels = dialog.findChildren<QLabel*>();
+        const auto question = std::find_if(labels.begin(), labels.end(), [](const QLabel* label) {
+            return label->text() == "Fit the continuum <b>now</b>" && label->textFormat() == Qt::PlainText;
+        });
+        EXPECT_NE(question, labels.end()) << "the question shows as plain text";
+        order->setText("-1e-3");
+        title->setText("M 87");
+        function->setCurrentIndex(0);
+        log->setChecked(true);
+        return static_cast<int>(QDialog::Accepted);
+    });
+    const std::optional<Form> answered = ui.ask(form);
+    ASSERT_TRUE(answered.has_value());
+    EXPECT_EQ(answered->number("order"), -0.001);
+    EXPECT_EQ(answered->text("title"), "M 87");
+    EXPECT_EQ(answered->choice("function"), "spline3");
+    EXPECT_TRUE(answered->checked("log"));
+    EXPECT_EQ(seen, std::vector<std::string>{"dialog: Continuum fit"});
 }
 
 TEST(DialogDefaultSuffix, OnlyAPlainWordIsASuffix)

@@ -60,17 +60,18 @@ TEST_F(ImportWindowTest, TheXWindowQuestionReadsTwoNumbersWithAPoint)
         dialog.findChild<QLineEdit*>("XWindowTo")->setText("6.3e3");
         return static_cast<int>(QDialog::Accepted);
     });
-    const std::optional<XWindow> chosen = ui.askXWindow({"File has 40000 points", {6100.5, 6500}});
+    Form window("window", "File has 40000 points", "Import a window of X");
+    window.addNumber("from", "X from", 6100.5).addNumber("to", "X to", 6500);
+    const std::optional<Form> chosen = ui.ask(window);
     ASSERT_TRUE(chosen.has_value());
-    EXPECT_EQ(chosen->from, 6200.25);
-    EXPECT_EQ(chosen->to, 6300.0);
-    EXPECT_EQ(seen,
-              (std::vector<std::string>{"dialog: Import a window of X",
-                                        "message: Both ends of the window must be numbers, such as 6500.5",
-                                        "dialog: Import a window of X"}));
+    EXPECT_EQ(chosen->number("from"), 6200.25);
+    EXPECT_EQ(chosen->number("to"), 6300.0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"dialog: Import a window of X",
+                                              "message: \"X from\" must be a number, such as 6500.5",
+                                              "dialog: Import a window of X"}));
 
     cancelNext();
-    EXPECT_FALSE(ui.askXWindow({"again", {1, 2}}).has_value());
+    EXPECT_FALSE(ui.ask(window).has_value());
 }
 
 } // namespace

@@ -128,7 +128,7 @@ class LongSpectrum : public ::testing::Test {
 TEST_F(LongSpectrum, AWindowOfXIsImported)
 {
     t.ui.queue({Kind::Open, file.string()});
-    t.ui.queue({Kind::Window, "", {20000.5, 100}});
+    t.ui.queue({Kind::Form, "", {{"from", "20000.5"}, {"to", "100"}}});
     t.run(FileImport1Click);
     const Seen seen = t.takeSeen();
     ASSERT_EQ(seen.size(), 3u);
@@ -143,8 +143,8 @@ TEST_F(LongSpectrum, AWindowOfXIsImported)
 TEST_F(LongSpectrum, EmptyOrTooWideWindowsAreAskedAgain)
 {
     t.ui.queue({Kind::Open, file.string()});
-    t.ui.queue({Kind::Window, "", {-5, 0}});
-    t.ui.queue({Kind::Window, "", {0, 1e6}});
+    t.ui.queue({Kind::Form, "", {{"from", "-5"}, {"to", "0"}}});
+    t.ui.queue({Kind::Form, "", {{"from", "0"}, {"to", "1e6"}}});
     t.ui.queue({Kind::Cancel, ""});
     t.run(FileImport1Click);
     const Seen seen = t.takeSeen();

@@ -114,12 +114,39 @@ TEST(ScriptParser, Answers)
     }
 }
 
-TEST(ScriptParser, WindowAnswersTakeTwoNumbersInCNotation)
+TEST(ScriptParser, WindowAnswersTakeTwoNumbersInCNotationForFromAndTo)
 {
     const AnswerStep step = parsedAs<AnswerStep>("answer window 6500.5 -1e3");
-    EXPECT_EQ(step.answer.kind, ScriptedAnswer::Kind::Window);
-    EXPECT_EQ(step.answer.window.from, 6500.5);
-    EXPECT_EQ(step.answer.window.to, -1000.0);
+    EXPECT_EQ(step.answer.kind, ScriptedAnswer::Kind::Form);
+    EXPECT_EQ(step.answer.fields, (std::vector<FieldAnswer>{{"from", "6500.5"}, {"to", "-1e3"}}));
+    EXPECT_EQ(step.answer, parsedAs<AnswerStep>("answer form from=6500.5 to=-1e3").answer);
+}
+
+TEST(ScriptParser, FormAnswersNameTheirFieldsAndQuoteValuesWithBlanks)
+{
+    struct Case {
+        const char* line;
+        std::vector<FieldAnswer> fields;
+    };
+    const std::vector<Case> cases{
+        {"answer form", {}},
+        {"answer form ", {}},
+        {"answer form from=6500 to=-1e3", {{"from", "6500"}, {"to", "-1e3"}}},
+        {"answer form  log=1   title=NGC\r", {{"log", "1"}, {"title", "NGC"}}},
+        {"answer form title=", {{"title", ""}}},
+        {"answer form title= log=0", {{"title", ""}, {"log", "0"}}},
+        {"answer form title=\"\"", {{"title", ""}}},
+        {"answer form title=\"M 87  jet\" log=1", {{"title", "M 87  jet"}, {"log", "1"}}},
+        {"answer form title=\"say \"\"hi\"\"\"", {{"title", "say \"hi\""}}},
+        {"answer form title=a\"b", {{"title", "a\"b"}}},
+        {"answer form expr=a=b", {{"expr", "a=b"}}},
+        {"answer form title=\" \r\"", {{"title", " \r"}}},
+    };
+    for (const Case& c : cases) {
+        const AnswerStep step = parsedAs<AnswerStep>(c.line);
+        EXPECT_EQ(step.answer.kind, ScriptedAnswer::Kind::Form) << c.line;
+        EXPECT_EQ(step.answer.fields, c.fields) << c.line;
+    }
 }
 
 TEST(ScriptParser, DumpAndPictureTakeTheRestAsFile)
@@ -164,6 +191,14 @@ TEST(ScriptParser, FaultsNameWhatIsWrong)
         {"answer window 6500", "answer expects"},
         {"answer window 6500,5 6600", "number \"6500,5\" is not a finite number"},
         {"answer window 6500 inf", "number \"inf\" is not a finite number"},
+        {"answer window 6500 6600 6700", "answer expects"},
+        {"answer form from", "answer form expects NAME=VALUE, not \"from\""},
+        {"answer form from=1 to", "answer form expects NAME=VALUE, not \"to\""},
+        {"answer form =5", "answer form expects NAME=VALUE, not \"=5\""},
+        {"answer form title=\"M 87", "answer form: the value of \"title\" has no closing quote"},
+        {"answer form title=\"a\"\"", "answer form: the value of \"title\" has no closing quote"},
+        {"answer form title=\"M\"87", "answer form: the value of \"title\" goes on after its closing quote"},
+        {"answer form from=1 from=2", "answer form names the field \"from\" twice"},
         {"dump", "dump expects FILE"},
         {"picture", "picture expects FILE"},
     };

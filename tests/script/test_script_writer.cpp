@@ -37,13 +37,45 @@ TEST(ScriptWriter, EveryKindOfStepIsWrittenAsTheLineThatReadsBackAsIt)
         {MouseUpStep{"Image1", 0, 0, MouseButton::Middle}, "mouseup Image1 0 0 middle"},
         {AnswerStep{{Kind::Open, "{TABLE}"}}, "answer open {TABLE}"},
         {AnswerStep{{Kind::Save, " lead.txt"}}, "answer save  lead.txt"},
-        {AnswerStep{{Kind::Window, "", {6500.25, 6400}}}, "answer window 6500.25 6400"},
-        {AnswerStep{{Kind::Window, "", {0.1, -1e-300}}}, "answer window 0.1 -1e-300"},
+        {AnswerStep{{Kind::Form, "", {{"from", "6500.25"}, {"to", "6400"}}}}, "answer window 6500.25 6400"},
+        {AnswerStep{{Kind::Form, "", {{"from", "0.1"}, {"to", "-1e-300"}}}}, "answer window 0.1 -1e-300"},
         {AnswerStep{{Kind::Cancel, ""}}, "answer cancel"},
         {AnswerStep{{Kind::Yes, ""}}, "answer yes"},
         {AnswerStep{{Kind::No, ""}}, "answer no"},
         {DumpStep{"state.json"}, "dump state.json"},
         {PictureStep{"C://VELK//plot.bmp"}, "picture C://VELK//plot.bmp"},
+    };
+    for (const WrittenCase& c : cases) {
+        const std::string line = scriptLine(c.step);
+        EXPECT_EQ(line, c.line);
+        const auto read = parseScriptLine(line);
+        EXPECT_TRUE(read && *read == c.step) << line;
+    }
+}
+
+TEST(ScriptWriter, FormAnswersQuoteWhatABlankWouldSplitAndReadBackAsWritten)
+{
+    const auto form = [](std::vector<FieldAnswer> fields) {
+        return AnswerStep{{ScriptedAnswer::Kind::Form, "", std::move(fields)}};
+    };
+    const std::vector<WrittenCase> cases{
+        {form({}), "answer form"},
+        {form({{"order", "3"}, {"log", "1"}, {"function", "spline3"}}),
+         "answer form order=3 log=1 function=spline3"},
+        {form({{"title", "M 87  jet "}}), "answer form title=\"M 87  jet \""},
+        {form({{"title", ""}}), "answer form title="},
+        {form({{"title", "say \"hi\""}}), "answer form title=\"say \"\"hi\"\"\""},
+        {form({{"title", "\""}}), "answer form title=\"\"\"\""},
+        {form({{"title", "ends in CR\r"}}), "answer form title=\"ends in CR\r\""},
+        {form({{"expr", "a=b"}, {"tab", "a\tb"}}), "answer form expr=a=b tab=a\tb"},
+        {form({{"title", "# not a comment"}}), "answer form title=\"# not a comment\""},
+        // The short form is kept for "from" and "to" holding numbers, and only for them.
+        {form({{"from", "6500"}, {"to", "6600"}}), "answer window 6500 6600"},
+        {form({{"from", "a"}, {"to", "b"}}), "answer form from=a to=b"},
+        {form({{"from", "6500"}, {"to", " 6600"}}), "answer form from=6500 to=\" 6600\""},
+        {form({{"to", "6600"}, {"from", "6500"}}), "answer form to=6600 from=6500"},
+        {form({{"from", "6500"}}), "answer form from=6500"},
+        {form({{"from", "6500"}, {"to", "6600"}, {"log", "1"}}), "answer form from=6500 to=6600 log=1"},
     };
     for (const WrittenCase& c : cases) {
         const std::string line = scriptLine(c.step);
@@ -62,6 +94,11 @@ TEST(ScriptWriter, RefusesWhatNoLineCanSay)
         LineStep{"Memo1", 0, "a\nb"},
         AnswerStep{{Kind::Open, ""}},
         AnswerStep{{Kind::Save, "/tmp/new\nline.txt"}},
+        AnswerStep{{Kind::Form, "", {{"title", "two\nlines"}}}},
+        AnswerStep{{Kind::Form, "", {{"two words", "1"}}}},
+        AnswerStep{{Kind::Form, "", {{"", "1"}}}},
+        AnswerStep{{Kind::Form, "", {{"a=b", "1"}}}},
+        AnswerStep{{Kind::Form, "", {{"from", "1"}, {"from", "2"}}}},
         ClickStep{"Button 15"},
         ClickStep{""},
         DumpStep{""},

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace {
 
 using ScriptTestApp = FurnishedTestApp<ScriptedUi, furnishApp>;
@@ -49,6 +54,104 @@ TEST(ScriptedUi, MissingOrWrongAnswersAreScriptFaults)
     t.ui.queue({ScriptedAnswer::Kind::Open, "/x"});
     EXPECT_THROW(t.ui.confirm("?"), ScriptFault) << "a file answer does not fit a question";
     EXPECT_EQ(t.ui.pendingAnswers(), 0u);
+}
+
+Form fitForm()
+{
+    Form form("fit", "Fit the continuum of \"spec.txt\"");
+    form.addNumber("from", "X from", 6100.5)
+        .addText("title", "Title", "NGC 4151")
+        .addChoice("function", "Function", {"spline3", "legendre"}, "spline3")
+        .addCheck("log", "Log X", false);
+    return form;
+}
+
+ScriptedAnswer formAnswer(std::vector<FieldAnswer> fields)
+{
+    return {ScriptedAnswer::Kind::Form, "", std::move(fields)};
+}
+
+TEST(ScriptedUi, AFormIsOneLineOfProposedAndAnsweredValuesInFieldOrder)
+{
+    ScriptTestApp t;
+    t.ui.queue(formAnswer({{"log", "1"}, {"from", "-2.5e-3"}, {"function", "legendre"}}));
+    t.ui.queue(formAnswer({{"title", "M 87 jet"}}));
+    t.ui.queue({ScriptedAnswer::Kind::Cancel, ""});
+
+    const std::optional<Form> answered = t.ui.ask(fitForm());
+    ASSERT_TRUE(answered.has_value());
+    EXPECT_EQ(answered->number("from"), -0.0025);
+    EXPECT_EQ(answered->text("title"), "NGC 4151") << "a field the answer does not name keeps its value";
+    EXPECT_EQ(answered->choice("function"), "legendre");
+    EXPECT_TRUE(answered->checked("log"));
+    EXPECT_EQ(t.ui.ask(fitForm())->text("title"), "M 87 jet");
+    EXPECT_EQ(t.ui.ask(fitForm()), std::nullopt);
+
+    EXPECT_EQ(
+        t.takeSeen(),
+        (std::vector<std::string>{
+            "fit: Fit the continuum of \"spec.txt\" [6100.5 NGC 4151 spline3 0] -> -0.0025 NGC 4151 legendre "
+            "1",
+            "fit: Fit the continuum of \"spec.txt\" [6100.5 NGC 4151 spline3 0] -> 6100.5 M 87 jet spline3 0",
+            "fit: Fit the continuum of \"spec.txt\" [6100.5 NGC 4151 spline3 0] -> cancel",
+        }));
+}
+
+TEST(ScriptedUi, TheXWindowFormKeepsItsLine)
+{
+    ScriptTestApp t;
+    t.ui.queue(formAnswer({{"from", "6500"}, {"to", "6600"}}));
+    Form window("window", "QUESTION");
+    window.addNumber("from", "X from", 6100).addNumber("to", "X to", 6500);
+    t.ui.ask(window);
+    EXPECT_EQ(t.takeSeen(), std::vector<std::string>{"window: QUESTION [6100 6500] -> 6500 6600"});
+}
+
+TEST(ScriptedUi, FormAnswersThatDoNotFitAreScriptFaultsNamingTheField)
+{
+    struct Case {
+        ScriptedAnswer answer;
+        std::function<void(ScriptTestApp&)> ask;
+        const char* message;
+    };
+    const auto askFit = [](ScriptTestApp& t) { t.ui.ask(fitForm()); };
+    const std::vector<Case> cases{
+        {formAnswer({{"colour", "red"}}), askFit, "answer form: the form \"fit\" has no field \"colour\""},
+        {formAnswer({{"from", "6500,5"}}), askFit,
+         "answer form: the field \"from\" of the form \"fit\" takes a finite number such as 6500.5, not "
+         "\"6500,5\""},
+        {formAnswer({{"function", "poly"}}), askFit,
+         "the field \"function\" of the form \"fit\" takes one of spline3, legendre, not \"poly\""},
+        {formAnswer({{"log", "true"}}), askFit,
+         "the field \"log\" of the form \"fit\" takes 1 (ticked) or 0"},
+        {{ScriptedAnswer::Kind::Open, "/x"}, askFit, "the open answer queued does not fit the form \"fit\""},
+        {{ScriptedAnswer::Kind::Yes, ""}, askFit, "the yes answer queued does not fit the form \"fit\""},
+        {formAnswer({}),
+         [](ScriptTestApp& t) {
+             t.ui.openDialog({"", ""});
+         },
+         "the form answer queued does not fit the open-dialog"},
+        {formAnswer({}),
+         [](ScriptTestApp& t) {
+             t.ui.saveDialog({"", ""});
+         },
+         "the form answer queued does not fit the save-dialog"},
+        {formAnswer({}), [](ScriptTestApp& t) { t.ui.confirm("Store?"); },
+         "the form answer queued does not fit the question \"Store?\""},
+    };
+    for (const Case& c : cases) {
+        ScriptTestApp t;
+        t.ui.queue(c.answer);
+        try {
+            c.ask(t);
+            ADD_FAILURE() << "no fault for " << c.message;
+        } catch (const ScriptFault& fault) {
+            EXPECT_NE(std::string(fault.what()).find(c.message), std::string::npos) << fault.what();
+        }
+        EXPECT_TRUE(t.takeSeen().empty()) << "a faulty answer shows nothing: " << c.message;
+    }
+    ScriptTestApp t;
+    EXPECT_THROW(t.ui.ask(fitForm()), ScriptFault) << "no answer queued";
 }
 
 TEST(CommandRunner, ScriptFaultsAreNotProgramErrors)

@@ -3,6 +3,7 @@
 #include "app/recording_commands.h"
 #include "app/snapshot.h"
 #include "script/headless_session.h"
+#include "support/fits_fixture.h"
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,26 @@ TEST(SessionRecorder, TheRecordingReplaysToTheSameStateOnAnotherCopyOfTheSpectru
               readFileBytes(original.drive.root() / "spec.txt.norm.txt"))
         << "the saved table lies next to the table the replay was started on";
     EXPECT_NE(readFileBytes(replay.drive.root() / "spec.txt.norm.txt"), "<missing>");
+}
+
+TEST(SessionRecorder, TheXWindowOfAnImportIsRecordedInItsShortForm)
+{
+    HeadlessRun run;
+    const auto script = run.drive.root() / "session.txt";
+    const auto spectrum = run.drive.root() / "long.fits";
+    writeFileBytes(spectrum,
+                   fitsfixture::image(std::vector<double>(30001, 1.0),
+                                      {fitsfixture::card("CRVAL1", "1"), fitsfixture::card("CRPIX1", "1")}));
+    ASSERT_EQ(run.run("answer save " + script.string() + "\nclick FileRecord1\nanswer open " +
+                      spectrum.string() +
+                      "\nanswer form to=100 from=20000.5\nclick FileImport1\nclick FileRecordStop1\n"),
+              ScriptRan)
+        << run.faults;
+    const std::string recorded = readFileBytes(script);
+    EXPECT_NE(recorded.find("\r\nanswer open " + spectrum.string() +
+                            "\r\nanswer window 20000.5 100\r\nclick FileImport1\r\n"),
+              std::string::npos)
+        << recorded;
 }
 
 TEST(SessionRecorder, APlaceholderWithoutAStartTableIsAFaultOfTheScript)

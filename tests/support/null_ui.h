@@ -16,5 +16,5 @@ class NullUi : public UiServices {
     void showHelp(const std::string&) override {}
     bool openBrowser(const std::string&) override { return true; }
     void showAbout() override {}
-    std::optional<XWindow> askXWindow(const XWindowRequest&) override { return std::nullopt; }
+    std::optional<Form> ask(const Form&) override { return std::nullopt; }
 };
