@@ -8,7 +8,7 @@
 #include "app/rooms.h"
 #include "gui/main_window.h"
 #include "gui/qt_ui_services.h"
-#include "script/session_recorder.h"
+#include "recording/session_recorder.h"
 #include "support/full_table.h"
 #include "support/temp_drive.h"
 

@@ -1,7 +1,7 @@
 // The specdesk-script parser over arbitrary bytes, line by line as the runner reads a script: every line
 // gives a step, nothing, or a script fault.
 
-#include "script/script_parser.h"
+#include "recording/script_parser.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "app/rooms.h"
 
-#include "app/recording_commands.h"
+#include "recording/recording_commands.h"
 #include "app/window_room.h"
 #include "continuum/continuum_room.h"
 #include "exchange/exchange_room.h"

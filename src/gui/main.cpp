@@ -4,7 +4,7 @@
 #include "app/rooms.h"
 #include "gui/main_window.h"
 #include "gui/qt_ui_services.h"
-#include "script/answer_recording_ui.h"
+#include "recording/answer_recording_ui.h"
 
 #include <QApplication>
 #include <QTimer>

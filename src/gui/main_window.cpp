@@ -20,7 +20,7 @@
 #include "gui/table_editor.h"
 #include "gui/window_design.h"
 #include "plot/plot_controls.h"
-#include "script/session_recorder.h"
+#include "recording/session_recorder.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "core/app_context.h"
 #include "gui/control_sync.h"
-#include "script/script_step.h"
+#include "recording/script_step.h"
 
 #include <QMainWindow>
 

@@ -2,7 +2,7 @@
 
 #include "core/app_context.h"
 #include "platform/mouse_button.h"
-#include "script/script_step.h"
+#include "recording/script_step.h"
 
 #include <QObject>
 #include <QPoint>

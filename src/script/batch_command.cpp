@@ -9,7 +9,7 @@
 #include "script/batch_report.h"
 #include "script/batch_runner.h"
 #include "script/script_runner.h"
-#include "script/scripted_ui.h"
+#include "recording/scripted_ui.h"
 
 #include <chrono>
 #include <fstream>

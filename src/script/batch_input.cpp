@@ -4,8 +4,8 @@
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"
 #include "script/headless_session.h"
-#include "script/script_parser.h"
-#include "script/script_writer.h"
+#include "recording/script_parser.h"
+#include "recording/script_writer.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/app_context.h"
-#include "script/answer_recording_ui.h"
+#include "recording/answer_recording_ui.h"
 #include "script/script_runner.h"
-#include "script/scripted_ui.h"
-#include "script/session_recorder.h"
+#include "recording/scripted_ui.h"
+#include "recording/session_recorder.h"
 
 #include <filesystem>
 #include <iosfwd>

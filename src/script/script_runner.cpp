@@ -11,9 +11,9 @@
 #include "plot/plot_controls.h"
 #include "plot/plot_navigation.h"
 #include "plot/plot_release.h"
-#include "script/script_parser.h"
-#include "script/script_writer.h"
-#include "script/session_recorder.h"
+#include "recording/script_parser.h"
+#include "recording/script_writer.h"
+#include "recording/session_recorder.h"
 
 #include <istream>
 #include <ostream>

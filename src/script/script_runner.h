@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/app_context.h"
-#include "script/script_step.h"
-#include "script/scripted_ui.h"
+#include "recording/script_step.h"
+#include "recording/scripted_ui.h"
 
 #include <filesystem>
 #include <iosfwd>

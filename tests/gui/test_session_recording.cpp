@@ -1,6 +1,6 @@
 // Recording a session in the window: the script it writes replays, without a window, to the same
 // working files, tables and picture.
-#include "app/recording_commands.h"
+#include "recording/recording_commands.h"
 #include "window_fixture.h"
 
 #include "app/snapshot.h"

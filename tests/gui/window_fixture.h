@@ -2,7 +2,7 @@
 
 #include "gui/main_window.h"
 #include "gui/qt_ui_services.h"
-#include "script/answer_recording_ui.h"
+#include "recording/answer_recording_ui.h"
 #include "support/temp_drive.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 // The window's recording wrapper passes a command's result line on to the user interface it wraps.
-#include "script/answer_recording_ui.h"
-#include "script/scripted_ui.h"
+#include "recording/answer_recording_ui.h"
+#include "recording/scripted_ui.h"
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Answers to forms as a recording writes them: every field with its exact value, and a replay of the
 // line gives the form the user answered.
-#include "script/answer_recording_ui.h"
-#include "script/script_parser.h"
-#include "script/script_writer.h"
+#include "recording/answer_recording_ui.h"
+#include "recording/script_parser.h"
+#include "recording/script_writer.h"
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "app/rooms.h"
-#include "script/script_parser.h"
+#include "recording/script_parser.h"
 #include "script/script_runner.h"
 
-#include "script/scripted_ui.h"
+#include "recording/scripted_ui.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>

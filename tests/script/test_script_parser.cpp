@@ -1,4 +1,4 @@
-#include "script/script_parser.h"
+#include "recording/script_parser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "app/rooms.h"
 #include "script/script_runner.h"
 
-#include "script/scripted_ui.h"
+#include "recording/scripted_ui.h"
 #include "support/test_app.h"
 
 #include <gmock/gmock.h>

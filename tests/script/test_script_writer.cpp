@@ -1,7 +1,7 @@
 // The script-line writer: every step it writes reads back as the same step; what no line can say
 // is refused. The table placeholder: written for the start table, replaced by the runner.
-#include "script/script_parser.h"
-#include "script/script_writer.h"
+#include "recording/script_parser.h"
+#include "recording/script_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "app/rooms.h"
 #include "core/command_runner.h"
-#include "script/scripted_ui.h"
+#include "recording/scripted_ui.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>

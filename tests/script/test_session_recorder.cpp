@@ -1,6 +1,6 @@
 // Recording a session from a script run (the same recorder the window uses): what is written, and
 // that the recording replays to the same state on another copy of the spectrum.
-#include "app/recording_commands.h"
+#include "recording/recording_commands.h"
 #include "app/snapshot.h"
 #include "script/headless_session.h"
 #include "support/fits_fixture.h"

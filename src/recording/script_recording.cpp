@@ -1,4 +1,4 @@
-#include "app/script_recording.h"
+#include "recording/script_recording.h"
 
 #include "platform/app_error.h"
 #include "platform/file_kind.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/mouse_button.h"
-#include "script/scripted_ui.h"
+#include "recording/scripted_ui.h"
 
 #include <string>
 #include <variant>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "script/script_step.h"
+#include "recording/script_step.h"
 
 #include <string>
 #include <string_view>

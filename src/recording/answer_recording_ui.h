@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui_services.h"
-#include "script/session_recorder.h"
+#include "recording/session_recorder.h"
 
 /** @brief The answer that sets every field of `answered` to its value there: what a script replays. */
 ScriptedAnswer formAnswer(const Form& answered);

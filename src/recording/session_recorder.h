@@ -2,8 +2,8 @@
 
 #include "core/app_context.h"
 #include "platform/table_text.h"
-#include "script/script_step.h"
-#include "script/scripted_ui.h"
+#include "recording/script_step.h"
+#include "recording/scripted_ui.h"
 
 #include <functional>
 #include <optional>

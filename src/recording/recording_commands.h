@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/script_recording.h"
+#include "recording/script_recording.h"
 #include "core/app_context.h"
 #include "core/room.h"
 

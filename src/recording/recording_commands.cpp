@@ -1,4 +1,4 @@
-#include "app/recording_commands.h"
+#include "recording/recording_commands.h"
 
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
-#include "script/session_recorder.h"
+#include "recording/session_recorder.h"
 
-#include "app/recording_commands.h"
+#include "recording/recording_commands.h"
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"
-#include "script/script_writer.h"
+#include "recording/script_writer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "script/script_writer.h"
+#include "recording/script_writer.h"
 
 #include "platform/form.h"
-#include "script/script_parser.h"
+#include "recording/script_parser.h"
 
 #include <filesystem>
 #include <vector>

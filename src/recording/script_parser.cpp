@@ -1,4 +1,4 @@
-#include "script/script_parser.h"
+#include "recording/script_parser.h"
 
 #include "platform/form.h"
 #include "platform/visible_text.h"

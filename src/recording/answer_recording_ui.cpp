@@ -1,4 +1,4 @@
-#include "script/answer_recording_ui.h"
+#include "recording/answer_recording_ui.h"
 
 #include <charconv>
 
