@@ -2,6 +2,10 @@
 #include "continuum/point_picking.h"
 
 #include "platform/colour.h"
+#include "platform/number_conversions.h"
+#include "plot/axis_settings.h"
+#include "plot/draw_plot.h"
+#include "plot/pixel_mapping.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -228,6 +232,36 @@ TEST(PointPicking, NewStartsAgainAtSlotZeroAndKeepsTheLastLevel)
     EXPECT_EQ(t.state.PickX[0], 5500);
     EXPECT_EQ(t.state.LastPickY, 1);
     EXPECT_EQ(t.state.PickX[1], secondX);
+}
+
+} // namespace
+
+namespace {
+
+// Picking reads a pixel with the axis settings as they are now, also when they have changed since the
+// picture was drawn: a start typed and confirmed moves the picked values with it.
+TEST(PointPicking, ReadsWithTheSettingsAsTheyAreNow)
+{
+    TestApp t(TempDrive::Layout::Installed, ',');
+    AppState& s = t.state;
+    s.XStart = 4000;
+    s.XStep = 300;
+    s.XSteps = 10;
+    s.XPixelsPerStep = 70;
+    s.YStart = 0;
+    s.YStep = 1;
+    s.YSteps = 2;
+    s.YPixelsPerStep = 225;
+    t.run(DrawPlot);
+    ASSERT_EQ(s.XAxisEnd, 7000);
+    t.controls.Edit2.text = "4350";
+    t.run(Button3Click);
+    ASSERT_TRUE(t.takeSeen().empty());
+
+    MouseD(*t.app, 401, 256);
+    ASSERT_EQ(s.PickCount, 1);
+    EXPECT_EQ(s.PickX[0], roundToSingle(columnToValue(401, 4350, 7000, 750)));
+    EXPECT_NE(s.PickX[0], 5504.28564453125L) << "not the value the picture shows there";
 }
 
 } // namespace
