@@ -6,6 +6,7 @@
 #include "plot/axis_settings.h"
 #include "plot/draw_plot.h"
 #include "plot/pixel_mapping.h"
+#include "support/axis_setup.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -244,14 +245,9 @@ TEST(PointPicking, ReadsWithTheSettingsAsTheyAreNow)
 {
     TestApp t(TempDrive::Layout::Installed, ',');
     AppState& s = t.state;
-    s.XStart = 4000;
-    s.XStep = 300;
-    s.XSteps = 10;
-    s.XPixelsPerStep = 70;
-    s.YStart = 0;
-    s.YStep = 1;
-    s.YSteps = 2;
-    s.YPixelsPerStep = 225;
+    // X 4000 to 7000 over columns 50 to 750, Y 0 to 2 over rows 480 to 30.
+    setAxisSettings(s, {.start = 4000, .step = 300, .steps = 10, .pixelsPerStep = 70},
+                    {.start = 0, .step = 1, .steps = 2, .pixelsPerStep = 225});
     t.run(DrawPlot);
     ASSERT_EQ(s.XAxisEnd, 7000);
     t.controls.Edit2.text = "4350";

@@ -7,6 +7,7 @@
 #include "plot/axis_settings.h"
 #include "plot/draw_plot.h"
 #include "script/json_reader.h"
+#include "support/axis_setup.h"
 #include "support/test_app.h"
 
 #include <gmock/gmock.h>
@@ -310,12 +311,8 @@ namespace {
 void measureOnDrawnPlot(MeasureApp& t, bool typedStart)
 {
     AppState& s = t.state;
-    s.XStep = 1;
-    s.XSteps = 10;
-    s.XPixelsPerStep = 70;
-    s.YStep = 1;
-    s.YSteps = 2;
-    s.YPixelsPerStep = 225;
+    setAxisSettings(s, {.start = 0, .step = 1, .steps = 10, .pixelsPerStep = 70},
+                    {.start = 0, .step = 1, .steps = 2, .pixelsPerStep = 225});
     t.run(DrawPlot);
     if (typedStart) {
         t.controls.Edit2.text = "3";
