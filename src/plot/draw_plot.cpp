@@ -166,10 +166,9 @@ PlotInputs plotInputs(const App& app)
 
 } // namespace
 
-RenderedPlot renderPlot(const PlotInputs& inputs, Raster background)
+RenderedPlot renderPlot(const PlotInputs& inputs, Raster background, Picture canvas)
 {
-    RenderedPlot plot;
-    plot.frame = inputs.axes;
+    RenderedPlot plot{std::move(canvas), inputs.axes, std::nullopt};
     Picture& picture = plot.picture;
     picture.setPenColour(colours::Black);
     picture.setBrushColour(colours::White);
@@ -216,7 +215,9 @@ void DrawPlot(App& app)
 {
     // Read first: a missing or broken background leaves the picture and the state as they were.
     Raster background = readBitmapFile(app.path(BackgroundBitmap));
-    RenderedPlot plot = renderPlot(plotInputs(app), std::move(background));
+    const PlotInputs inputs = plotInputs(app);
+    Picture& picture = app.controls.Image1.picture;
+    RenderedPlot plot = renderPlot(inputs, std::move(background), std::move(picture));
 
     AppState& s = app.state;
     s.XAxisEndPixel = plot.frame.x.endPixel;
@@ -227,7 +228,6 @@ void DrawPlot(App& app)
         s.PointPixelX = plot.lastPoint->x;
         s.PointPixelY = plot.lastPoint->y;
     }
-    Picture& picture = app.controls.Image1.picture;
     picture = std::move(plot.picture);
     picture.setFrame(plot.frame);
 

@@ -48,8 +48,11 @@ struct RenderedPlot {
  * @brief Draws the plot over `background`: axes (closed to a frame on request), ticks and labels, the
  * result, the spectrum and the second plot as asked, and the titles centred on half the column of the
  * last X tick. An axis without span maps nothing: then the curves are left out.
+ *
+ * `canvas` only lends its storage: a picture drawn before holds room for as many operations, so that
+ * drawing again does not grow a new drawing. What it shows and its canvas settings make no difference.
  */
-RenderedPlot renderPlot(const PlotInputs& inputs, Raster background);
+RenderedPlot renderPlot(const PlotInputs& inputs, Raster background, Picture canvas = Picture());
 
 /** @brief Redraws the whole plot picture from the state and the check boxes, records the axis ends,
  * and in calibrator mode writes the calibration record. */
