@@ -563,6 +563,38 @@ TEST(RenderPlot, TheLastPointIsThatOfTheLastCurveDrawn)
     }
 }
 
+TEST(RenderPlot, ACanvasLendsOnlyItsStorage)
+{
+    const Extended xs[] = {256, 768};
+    const Extended ys[] = {0.5L, 0.75L};
+    PlotInputs inputs;
+    inputs.axes = exactFrame();
+    inputs.spectrumX = xs;
+    inputs.spectrumY = ys;
+    inputs.titles = true;
+    inputs.topTitle = "TITLE";
+    const RenderedPlot fresh = renderPlot(inputs, Raster::blank16Colour());
+
+    Picture used = renderPlot(inputs, Raster::blank16Colour()).picture;
+    used.setFrame(fresh.frame);
+    used.setPenColour(colours::Red);
+    used.setBrushColour(colours::Blue);
+    used.setBrushSolid(false);
+    used.moveTo(3, 4);
+    used.lineTo(700, 500);
+    const RenderedPlot again = renderPlot(inputs, Raster::blank16Colour(), std::move(used));
+
+    EXPECT_TRUE(samePicture(again.picture.raster(), fresh.picture.raster()));
+    EXPECT_EQ(again.picture.drawing().size(), fresh.picture.drawing().size());
+    EXPECT_EQ(again.picture.penColour(), fresh.picture.penColour());
+    EXPECT_EQ(again.picture.brushColour(), fresh.picture.brushColour());
+    EXPECT_EQ(again.picture.brushSolid(), fresh.picture.brushSolid());
+    EXPECT_EQ(again.picture.penX(), fresh.picture.penX());
+    EXPECT_EQ(again.picture.penY(), fresh.picture.penY());
+    EXPECT_FALSE(again.picture.frame());
+    EXPECT_TRUE(again.frame == fresh.frame);
+}
+
 // The command draws what the rendering gives, writes its axis ends and last point into the state and
 // keeps its frame with the picture.
 TEST_F(DrawPlotTest, TheCommandKeepsWhatTheRenderingGives)
