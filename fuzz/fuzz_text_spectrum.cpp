@@ -1,10 +1,10 @@
 // The text spectrum reader over arbitrary bytes: it either refuses them with a reason or gives points
 // of finite values whose X runs strictly one way, which become one table line each.
 
-#include "continuum/result_table.h"
 #include "fuzz_spectrum_check.h"
 #include "import/text_spectrum_reader.h"
 #include "platform/table_text.h"
+#include "table/two_column_table.h"
 
 #include <cstdint>
 #include <string_view>

@@ -6,6 +6,7 @@
 #include "core/app_context.h"
 
 #include <algorithm>
+#include <span>
 
 /**
  * @brief Normalises the current spectrum by a continuum: for each point in order, the continuum
@@ -18,18 +19,20 @@ template <class Continuum> void normaliseByContinuum(App& app, Continuum continu
 {
     AppState& s = app.state;
     const auto count = static_cast<std::size_t>(std::max(s.PointCount, 0));
-    for (SpectrumArray* written : {&s.SecondX, &s.SecondY, &s.ResultX, &s.ResultY})
-        written->prepareToWrite(count);
-    for (int i = 0; i < s.PointCount; ++i) {
+    const std::span<Extended> secondX = s.SecondX.frontForWriting(count);
+    const std::span<Extended> secondY = s.SecondY.frontForWriting(count);
+    const std::span<Extended> resultX = s.ResultX.frontForWriting(count);
+    const std::span<Extended> resultY = s.ResultY.frontForWriting(count);
+    for (std::size_t i = 0; i < count; ++i) {
         const Extended x = s.SpectrumX[i];
-        s.SecondX[i] = x;
+        secondX[i] = x;
         const Extended c = continuumAt(x);
-        s.SecondY[i] = c;
-        s.ResultX[i] = x;
+        secondY[i] = c;
+        resultX[i] = x;
         if (app.controls.RadioButton1.checked)
-            s.ResultY[i] = checkedResult(s.SpectrumY[i] - c);
+            resultY[i] = checkedResult(s.SpectrumY[i] - c);
         else
-            s.ResultY[i] = checkedQuotient(s.SpectrumY[i], c);
+            resultY[i] = checkedQuotient(s.SpectrumY[i], c);
     }
     s.SecondCount = s.PointCount;
 }

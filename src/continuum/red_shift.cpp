@@ -3,11 +3,29 @@
 #include "continuum/checked_arithmetic.h"
 #include "continuum/result_files.h"
 #include "continuum/result_table.h"
+#include "platform/memory_pages.h"
 #include "platform/number_conversions.h"
 #include "table/error_hints.h"
 #include "table/table_format.h"
 
 #include <algorithm>
+
+ShiftedWavelengths shiftWavelengths(std::span<const Extended> x, Extended z)
+{
+    // 1 + z in extended precision from the single-precision constant 1 and z (itself a single value
+    // widened). Keep the widening before the sum: `1.0F + z` on a float z, or a double sum, would
+    // round the divisor to fewer bits and change every shifted wavelength.
+    const Extended divisor = static_cast<Extended>(1.0F) + z;
+    ShiftedWavelengths shifted;
+    reserveForWriting(shifted.x, x.size());
+    try {
+        for (const Extended wavelength : x)
+            shifted.x.push_back(checkedQuotient(wavelength, divisor));
+    } catch (const MathError& fault) {
+        shifted.fault = fault;
+    }
+    return shifted;
+}
 
 void Button23Click(App& app)
 {
@@ -20,15 +38,12 @@ void Button23Click(App& app)
     const Extended z = checkedResult(roundToSingle(typed));
     app.controls.Edit10.text = FloatToStr(z, app.DecimalSeparator);
 
-    // 1 + z in extended precision from the single-precision constant 1 and z (itself a single value
-    // widened). Keep the widening before the sum: `1.0F + z` on a float z, or a double sum, would
-    // round the divisor to fewer bits and change every shifted wavelength.
-    const Extended divisor = static_cast<Extended>(1.0F) + z;
-    s.ResultX.prepareToWrite(static_cast<std::size_t>(std::max(s.PointCount, 0)));
-    s.ResultY.prepareToWrite(static_cast<std::size_t>(std::max(s.PointCount, 0)));
-    for (int i = 0; i < s.PointCount; ++i) {
-        s.ResultX[i] = checkedQuotient(s.SpectrumX[i], divisor);
-        s.ResultY[i] = s.SpectrumY[i];
-    }
+    const auto points = static_cast<std::size_t>(std::clamp(s.PointCount, 0, MaxPoints));
+    const ShiftedWavelengths shifted = shiftWavelengths(std::span(s.SpectrumX.data(), points), z);
+    // The points before a fault keep their new values, each with its intensity.
+    s.ResultX.assignFront(shifted.x);
+    s.ResultY.assignFront(std::span<const Extended>(s.SpectrumY.data(), shifted.x.size()));
+    if (shifted.fault)
+        throw *shifted.fault;
     publishResultTable(app, ShiftedFile, ShiftedWriteFailure);
 }

@@ -2,9 +2,9 @@
 
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"
-#include "platform/memory_pages.h"
 #include "platform/number_conversions.h"
 #include "table/table_format.h"
+#include "table/two_column_table.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,41 +13,6 @@ std::string formatResultTable(const SpectrumArray& x, const SpectrumArray& y, in
 {
     const auto points = static_cast<std::size_t>(count > 0 ? count : 0);
     return formatTwoColumnTable(std::span(x.data(), points), std::span(y.data(), points), separator);
-}
-
-std::string formatTwoColumnTable(std::span<const Extended> x, std::span<const Extended> y, char separator)
-{
-    // Two numbers of at most 23 characters, four blanks and CR LF: about 50 bytes a line.
-    const std::size_t count = std::min(x.size(), y.size());
-    std::string text;
-    text.reserve(count * 50);
-    // A number's only possible comma is its separator: writing '.' in its place is CommaToDot done
-    // as the text is made.
-    const char written = separator == ',' ? '.' : separator;
-    // Lines are made in a small buffer and appended to the text a few dozen at a time; the text's
-    // pages are readied an eighth of a megabyte ahead of what is appended.
-    char lines[4096];
-    char* next = lines;
-    std::size_t ready = 0;
-    const auto append = [&] {
-        if (text.size() + sizeof lines > ready && ready < text.capacity()) {
-            const std::size_t more = std::min<std::size_t>(128 * 1024, text.capacity() - ready);
-            populateForWriting(text.data() + ready, more);
-            ready += more;
-        }
-        text.append(lines, next);
-        next = lines;
-    };
-    for (std::size_t i = 0; i < count; ++i) {
-        if (static_cast<std::size_t>(std::end(lines) - next) < 2 * MaxFloatTextSpace + 6)
-            append();
-        next = writeFloatText(next, x[i], written);
-        next = std::copy_n("    ", 4, next);
-        next = writeFloatText(next, y[i], written);
-        next = std::copy_n("\r\n", 2, next);
-    }
-    append();
-    return text;
 }
 
 bool publishResultTable(App& app, std::string_view programPath, const std::string& failureMessage)

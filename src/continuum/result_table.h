@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app_context.h"
+#include "table/two_column_table.h"
 
 #include <span>
 #include <string>
@@ -12,10 +13,6 @@
  * No header; no points give empty text.
  */
 std::string formatResultTable(const SpectrumArray& x, const SpectrumArray& y, int count, char separator);
-
-/** @brief The same text for every point of `x` and `y` (of one length): how imported spectra are
- * written into the right table. */
-std::string formatTwoColumnTable(std::span<const Extended> x, std::span<const Extended> y, char separator);
 
 /**
  * @brief Replaces the working file `programPath` with the result arrays (`ResultX`, `ResultY`,

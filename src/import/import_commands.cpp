@@ -1,6 +1,5 @@
 #include "import/import_commands.h"
 
-#include "continuum/result_table.h"
 #include "import/fits_spectrum_reader.h"
 #include "import/fits_spectrum_writer.h"
 #include "import/text_spectrum_reader.h"
@@ -10,6 +9,7 @@
 #include "plot/draw_plot.h"
 #include "table/axis_ranging.h"
 #include "table/right_table_text.h"
+#include "table/two_column_table.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "platform/colour.h"
 #include "plot/curve_segment.h"
-#include "plot/pixel_mapping.h"
+#include "plot/frame_mapping.h"
 
 #include <cmath>
 #include <functional>
@@ -13,20 +13,17 @@ constexpr int MarkArm = 4;
 // Enough samples that the profile looks smooth at any width the marks can span on the plot.
 constexpr int ProfileSamples = 400;
 
-/** Draws `curve` from the lower mark to the upper one with the axes of the last rendering. */
+/** Draws `curve` from the lower mark to the upper one with the frame of the picture on display. */
 void drawCurveBetweenMarks(App& app, const ContinuumMarks& marks, int samples,
                            const std::function<double(double)>& curve)
 {
-    const AppState& s = app.state;
-    if (s.XAxisEnd == s.XStart || s.YAxisEnd == s.YStart)
+    const PlotFrame frame = frameOnDisplay(app);
+    if (!hasSpan(frame))
         return;
     Picture& picture = app.controls.Image1.picture;
     const Colour pen = picture.penColour();
     picture.setPenColour(colours::Red);
-    const auto mapped = [&](double x) {
-        return PlotPoint{mapToColumn(x, s.XStart, s.XAxisEnd, s.XAxisEndPixel),
-                         mapToRow(curve(x), s.YStart, s.YAxisEnd, s.YAxisEndPixel)};
-    };
+    const auto mapped = [&](double x) { return mapToPlot(frame, x, curve(x)); };
     PlotPoint previous = mapped(marks.low());
     const Pixel start = pixelOf(previous);
     picture.moveTo(start.x, start.y);

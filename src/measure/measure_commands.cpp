@@ -10,7 +10,7 @@
 #include "measure/measure_refusal.h"
 #include "measure/measure_session.h"
 #include "platform/app_error.h"
-#include "plot/pixel_mapping.h"
+#include "plot/frame_mapping.h"
 
 #include <algorithm>
 #include <limits>
@@ -85,14 +85,14 @@ void MeasureLine1Click(App& app)
 
 void MeasureMark(App& app, int x, int y)
 {
-    const AppState& s = app.state;
-    // Without a rendering whose axes have a span, no pixel stands for a value.
-    if (s.XAxisEnd == s.XStart || s.YAxisEnd == s.YStart || s.XAxisEndPixel == OriginColumn ||
-        s.YAxisEndPixel == OriginRow) {
+    // A mark is the value the picture on display shows at the click, whatever the axis settings are
+    // now. Without a rendering whose axes have a span, no pixel stands for a value.
+    const PlotFrame frame = frameOnDisplay(app);
+    if (!mapsPixels(frame)) {
         app.ui.showMessage("Draw the plot before marking a line.");
         return;
     }
-    const PickedPoint picked = pickedPoint(s, x, y);
+    const PickedPoint picked = pickedPoint(frame, x, y);
     drawContinuumMark(app.controls.Image1.picture, x, y);
     MeasureSession& session = app.part<MeasureSession>();
     if (!session.firstMark) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 /**
  * @brief Makes the memory pages within [start, start + bytes) present and writable in one system call,
@@ -9,3 +10,14 @@
  * do this (before Linux 5.14) the pages are faulted in as they are written, as always.
  */
 void populateForWriting(void* start, std::size_t bytes);
+
+/**
+ * @brief Empties `values` and gives it room for `count` values, its pages ready for writing: for a loop
+ * about to append them all (see `populateForWriting`).
+ */
+template <typename T> void reserveForWriting(std::vector<T>& values, std::size_t count)
+{
+    values.clear();
+    values.reserve(count);
+    populateForWriting(values.data(), count * sizeof(T));
+}

@@ -38,6 +38,7 @@ void Picture::assign(Raster raster)
     raster_ = std::make_shared<Raster>(std::move(raster));
     drawing_.clear();
     drawing_.push_back(DrawBackground{raster_});
+    frame_.reset();
 }
 
 void Picture::record(DrawOperation operation)

@@ -2,16 +2,20 @@
 
 #include "platform/colour.h"
 #include "platform/plot_drawing.h"
+#include "platform/plot_frame.h"
 #include "platform/raster.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 /**
  * @brief The picture of a picture control with its canvas: the raster plus the pen (colour and
  * position) and the brush (colour, solid or clear) that persist between commands. Every drawing
  * command is kept as an operation of the drawing and applied to the raster by the same replay that
- * rebuilds the raster from the drawing, so the raster is always the drawing replayed.
+ * rebuilds the raster from the drawing, so the raster is always the drawing replayed. A plot picture
+ * also keeps the frame it was drawn with, so that a pixel of it reads as the value it shows even after
+ * the axis settings have changed.
  */
 class Picture {
   public:
@@ -22,8 +26,13 @@ class Picture {
     /** @brief The operations since the background was loaded, the background first. */
     const Drawing& drawing() const;
     /** @brief Replaces the raster (loading a picture file) and starts a new drawing on it; the canvas
-     * settings stay. */
+     * settings stay and the frame is gone. */
     void assign(Raster raster);
+
+    /** @brief The frame the plot on this picture was drawn with; none when no plot has been drawn on
+     * it since its raster was loaded. Drawing over the plot keeps it. */
+    const std::optional<PlotFrame>& frame() const { return frame_; }
+    void setFrame(const PlotFrame& frame) { frame_ = frame; }
 
     void setPenColour(Colour colour) { penColour_ = colour; }
     Colour penColour() const { return penColour_; }
@@ -66,4 +75,5 @@ class Picture {
     bool brushSolid_ = true;
     int penX_ = 0;
     int penY_ = 0;
+    std::optional<PlotFrame> frame_;
 };

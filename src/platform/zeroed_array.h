@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <span>
 #include <type_traits>
 
 /**
@@ -47,6 +48,21 @@ template <typename T, std::size_t N> class ZeroedArray {
 
     /** @brief Readies the pages of the first `count` values for a loop about to write them all. */
     void prepareToWrite(std::size_t count) { populateForWriting(data(), std::min(count, N) * sizeof(T)); }
+
+    /** @brief The first `count` values (at most all), for a loop about to write them all in order: their
+     * pages are readied at once. The values after them are left as they are. */
+    std::span<T> frontForWriting(std::size_t count)
+    {
+        prepareToWrite(count);
+        return {data(), std::min(count, N)};
+    }
+
+    /** @brief Overwrites the first values with `values` (at most all); the values after them stay. */
+    void assignFront(std::span<const T> values)
+    {
+        const std::span<T> front = frontForWriting(values.size());
+        std::copy_n(values.begin(), front.size(), front.begin());
+    }
 
     friend bool operator==(const ZeroedArray& a, const ZeroedArray& b)
     {

@@ -1,6 +1,7 @@
 #include "plot/cursor_readout.h"
 
 #include "platform/number_conversions.h"
+#include "plot/frame_mapping.h"
 #include "plot/pixel_mapping.h"
 #include "plot/plot_controls.h"
 
@@ -19,18 +20,12 @@ std::string valueText(Extended value, Extended resolution, char separator)
     return FloatToStr(roundToSignificantDigits(value, digits), separator);
 }
 
-bool hasPlot(const AppState& s)
-{
-    return s.PointCount > 0 && s.XAxisEndPixel != OriginColumn && s.YAxisEndPixel != OriginRow &&
-           s.XAxisEnd != s.XStart && s.YAxisEnd != s.YStart;
-}
-
-bool insideAxes(const AppState& s, int x, int y)
+bool insideAxes(const PlotFrame& frame, int x, int y)
 {
     const auto between = [](int v, std::int32_t a, std::int32_t b) {
         return v >= std::min(a, b) && v <= std::max(a, b);
     };
-    return between(x, OriginColumn, s.XAxisEndPixel) && between(y, OriginRow, s.YAxisEndPixel);
+    return between(x, OriginColumn, frame.x.endPixel) && between(y, OriginRow, frame.y.endPixel);
 }
 
 } // namespace
@@ -53,15 +48,19 @@ std::int32_t nearestPointIndex(const AppState& s, Extended x)
 std::string cursorReadout(const App& app, int x, int y)
 {
     const AppState& s = app.state;
-    if (!hasPlot(s))
+    // The picture on display says which value a pixel shows, whatever the axis settings are now.
+    const PlotFrame frame = frameOnDisplay(app);
+    const FrameAxis& fx = frame.x;
+    const FrameAxis& fy = frame.y;
+    if (s.PointCount <= 0 || !mapsPixels(frame))
         return "No plot: load a spectrum and plot it";
-    if (!insideAxes(s, x, y))
+    if (!insideAxes(frame, x, y))
         return "Outside the axes";
     const char separator = app.DecimalSeparator;
-    const Extended xValue = columnToValue(x, s.XStart, s.XAxisEnd, s.XAxisEndPixel);
-    const Extended yValue = rowToValue(y, s.YStart, s.YAxisEnd, s.YAxisEndPixel);
-    const Extended xPerPixel = std::fabs((s.XAxisEnd - s.XStart) / (s.XAxisEndPixel - OriginColumn));
-    const Extended yPerPixel = std::fabs((s.YAxisEnd - s.YStart) / (OriginRow - s.YAxisEndPixel));
+    const Extended xValue = columnToValue(x, fx.start, fx.end, fx.endPixel);
+    const Extended yValue = rowToValue(y, fy.start, fy.end, fy.endPixel);
+    const Extended xPerPixel = std::fabs((fx.end - fx.start) / (fx.endPixel - OriginColumn));
+    const Extended yPerPixel = std::fabs((fy.end - fy.start) / (OriginRow - fy.endPixel));
     std::string text =
         "X=" + valueText(xValue, xPerPixel, separator) + "  Y=" + valueText(yValue, yPerPixel, separator);
     const std::int32_t nearest = nearestPointIndex(s, xValue);

@@ -13,7 +13,8 @@ std::int32_t nearestPointIndex(const AppState& state, Extended x);
  * @brief What the status bar says for the mouse at pixel (x, y) of the plot: the wavelength and
  * intensity under the cursor by the inverse mapping point picking uses (digits enough to tell
  * neighbouring pixels apart) and the nearest point of the spectrum (its number from 1, X and Y); or
- * that the cursor is outside the axes, or that there is no plot yet. Reads the state only.
+ * that the cursor is outside the axes, or that there is no plot yet. The pixel is read with the frame
+ * of the picture on display; nothing is changed.
  */
 std::string cursorReadout(const App& app, int x, int y);
 

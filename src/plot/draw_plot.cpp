@@ -7,13 +7,14 @@
 #include "platform/number_conversions.h"
 #include "plot/calibration_record.h"
 #include "plot/curve_segment.h"
-#include "plot/pixel_mapping.h"
+#include "plot/frame_mapping.h"
 #include "plot/tick_steps.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -38,46 +39,36 @@ void drawLine(Picture& picture, int x0, int y0, int x1, int y1)
     picture.lineTo(x1, y1);
 }
 
-/** The X ticks and labels; leaves the column and value of the last tick in the state. */
-void drawXTicks(App& app, Picture& picture)
+/** The X ticks and labels; leaves the column and value of the last tick in `axis`. */
+void drawXTicks(Picture& picture, FrameAxis& axis, char separator)
 {
-    AppState& s = app.state;
     // A tick line or label touches the picture only from these columns; the others change nothing.
     const std::int64_t low = 10 - default_font::CellWidth * std::int64_t{MaxLabelLength} + 1;
     const std::int64_t high = std::int64_t{picture.raster().width()} + 9;
-    for (const std::int64_t i : ticksToDraw(OriginColumn, s.XPixelsPerStep, s.XSteps, low, high, s.XStep,
-                                            s.XStart, app.DecimalSeparator)) {
-        const std::int32_t x = toInt32(OriginColumn + i * s.XPixelsPerStep);
-        s.XAxisEndPixel = x;
+    for (const std::int64_t i : ticksToDraw(OriginColumn, axis.pixelsPerStep, axis.steps, low, high,
+                                            axis.step, axis.start, separator)) {
+        const std::int32_t x = toInt32(OriginColumn + i * axis.pixelsPerStep);
+        axis.endPixel = x;
         drawLine(picture, x, OriginRow, x, OriginRow + TickLength);
-        s.XAxisEnd = tickValue(i, s.XStep, s.XStart);
-        picture.textOut(toInt32(std::int64_t{x} - 10), XLabelRow,
-                        FloatToStr(s.XAxisEnd, app.DecimalSeparator));
+        axis.end = tickValue(i, axis.step, axis.start);
+        picture.textOut(toInt32(std::int64_t{x} - 10), XLabelRow, FloatToStr(axis.end, separator));
     }
 }
 
-/** The Y ticks and labels; leaves the row and value of the last tick in the state. */
-void drawYTicks(App& app, Picture& picture)
+/** The Y ticks and labels; leaves the row and value of the last tick in `axis`. */
+void drawYTicks(Picture& picture, FrameAxis& axis, char separator)
 {
-    AppState& s = app.state;
     // A tick line or label touches the picture only from these rows; the others change nothing.
     const std::int64_t low = 1 - std::int64_t{default_font::CellHeight};
     const std::int64_t high = std::int64_t{picture.raster().height()} - 1;
-    for (const std::int64_t i : ticksToDraw(OriginRow, -std::int64_t{s.YPixelsPerStep}, s.YSteps, low, high,
-                                            s.YStep, s.YStart, app.DecimalSeparator)) {
-        const std::int32_t y = toInt32(OriginRow - i * s.YPixelsPerStep);
-        s.YAxisEndPixel = y;
-        s.YAxisEnd = tickValue(i, s.YStep, s.YStart);
+    for (const std::int64_t i : ticksToDraw(OriginRow, -std::int64_t{axis.pixelsPerStep}, axis.steps, low,
+                                            high, axis.step, axis.start, separator)) {
+        const std::int32_t y = toInt32(OriginRow - i * axis.pixelsPerStep);
+        axis.endPixel = y;
+        axis.end = tickValue(i, axis.step, axis.start);
         drawLine(picture, OriginColumn, y, OriginColumn + TickLength, y);
-        picture.textOut(YLabelColumn, y, FloatToStr(s.YAxisEnd, app.DecimalSeparator));
+        picture.textOut(YLabelColumn, y, FloatToStr(axis.end, separator));
     }
-}
-
-/** Maps a data point with the axis ends just drawn. */
-PlotPoint mapPoint(const AppState& s, Extended x, Extended y)
-{
-    return {mapToColumn(x, s.XStart, s.XAxisEnd, s.XAxisEndPixel),
-            mapToRow(y, s.YStart, s.YAxisEnd, s.YAxisEndPixel)};
 }
 
 /** A point of a dotted curve: one black pixel, or a five-pixel plus mark with "Points". */
@@ -97,26 +88,31 @@ void drawDot(Picture& picture, Pixel p, bool plusMark)
     dot(0, 1);
 }
 
+/** How one curve is drawn. */
+struct CurveStyle {
+    bool dots;
+    bool plusMarks;
+    Colour lineColour;
+};
+
 /**
  * One curve: points joined in array order with the pen colour `lineColour`, or dots when `dots` is
  * set. The pen colour is set at every point, as the result curve needs it. The pixel of each point
  * is kept as the last point drawn.
  */
-void drawCurve(App& app, Picture& picture, const SpectrumArray& xs, const SpectrumArray& ys,
-               std::int32_t count, bool dots, Colour lineColour)
+void drawCurve(Picture& picture, const PlotFrame& frame, std::span<const Extended> xs,
+               std::span<const Extended> ys, CurveStyle style, std::optional<Pixel>& lastPoint)
 {
-    AppState& s = app.state;
-    const bool plusMarks = app.controls.CheckBox8.checked;
-    const std::int32_t n = std::clamp<std::int32_t>(count, 0, MaxPoints);
+    const std::size_t count = std::min(xs.size(), ys.size());
     PlotPoint previous{};
-    for (std::int32_t i = 0; i < n; ++i) {
-        const PlotPoint point = mapPoint(s, xs[i], ys[i]);
+    for (std::size_t i = 0; i < count; ++i) {
+        const PlotPoint point = mapToPlot(frame, xs[i], ys[i]);
         Pixel pixel{};
-        if (dots) {
+        if (style.dots) {
             pixel = pixelOf(point);
-            drawDot(picture, pixel, plusMarks);
+            drawDot(picture, pixel, style.plusMarks);
         } else {
-            picture.setPenColour(lineColour);
+            picture.setPenColour(style.lineColour);
             if (i == 0) {
                 pixel = pixelOf(point);
                 picture.moveTo(pixel.x, pixel.y);
@@ -125,8 +121,7 @@ void drawCurve(App& app, Picture& picture, const SpectrumArray& xs, const Spectr
             }
             previous = point;
         }
-        s.PointPixelX = pixel.x;
-        s.PointPixelY = pixel.y;
+        lastPoint = pixel;
     }
 }
 
@@ -137,16 +132,44 @@ void drawTitle(Picture& picture, std::int32_t centre, int row, std::string_view 
     picture.textOut(toInt32(column), row, text);
 }
 
+/** The first `count` values of `values`, none for a negative count. */
+std::span<const Extended> curvePoints(const SpectrumArray& values, std::int32_t count)
+{
+    return {values.data(), static_cast<std::size_t>(std::clamp<std::int32_t>(count, 0, MaxPoints))};
+}
+
+PlotInputs plotInputs(const App& app)
+{
+    const AppState& s = app.state;
+    const Controls& c = app.controls;
+    PlotInputs inputs;
+    inputs.axes = frameOfState(s);
+    inputs.spectrumX = curvePoints(s.SpectrumX, s.PointCount);
+    inputs.spectrumY = curvePoints(s.SpectrumY, s.PointCount);
+    inputs.resultX = curvePoints(s.ResultX, s.PointCount);
+    inputs.resultY = curvePoints(s.ResultY, s.PointCount);
+    inputs.secondX = curvePoints(s.SecondX, s.SecondCount);
+    inputs.secondY = curvePoints(s.SecondY, s.SecondCount);
+    inputs.closedFrame = c.CheckBox9.checked;
+    inputs.spectrumDots = c.CheckBox1.checked;
+    inputs.plusMarks = c.CheckBox8.checked;
+    inputs.resultCurve = c.CheckBox10.checked;
+    inputs.secondCurve = c.CheckBox3.checked;
+    inputs.secondDots = c.CheckBox2.checked;
+    inputs.secondRed = c.CheckBox6.checked;
+    inputs.titles = c.CheckBox7.checked;
+    inputs.topTitle = c.Edit8.text;
+    inputs.bottomTitle = c.Edit4.text;
+    inputs.separator = app.DecimalSeparator;
+    return inputs;
+}
+
 } // namespace
 
-void DrawPlot(App& app)
+RenderedPlot renderPlot(const PlotInputs& inputs, Raster background, Picture canvas)
 {
-    // Read first: a missing or broken background leaves the picture and the state as they were.
-    Raster background = readBitmapFile(app.path(BackgroundBitmap));
-
-    AppState& s = app.state;
-    Controls& c = app.controls;
-    Picture& picture = c.Image1.picture;
+    RenderedPlot plot{std::move(canvas), inputs.axes, std::nullopt};
+    Picture& picture = plot.picture;
     picture.setPenColour(colours::Black);
     picture.setBrushColour(colours::White);
     picture.setBrushSolid(true);
@@ -154,34 +177,59 @@ void DrawPlot(App& app)
 
     drawLine(picture, OriginColumn, OriginRow, XAxisRightColumn, OriginRow);
     drawLine(picture, OriginColumn, OriginRow, OriginColumn, YAxisTopRow);
-    if (c.CheckBox9.checked) {
+    if (inputs.closedFrame) {
         drawLine(picture, OriginColumn, YAxisTopRow, XAxisRightColumn, YAxisTopRow);
         drawLine(picture, XAxisRightColumn, OriginRow, XAxisRightColumn, YAxisTopRow);
     }
 
-    drawXTicks(app, picture);
-    drawYTicks(app, picture);
+    drawXTicks(picture, plot.frame.x, inputs.separator);
+    drawYTicks(picture, plot.frame.y, inputs.separator);
     // The title centre is half the column of the last X tick; with no X tick drawn (a negative step
     // count) it is half the column left from the rendering before.
-    const std::int32_t titleCentre = s.XAxisEndPixel / 2;
+    const std::int32_t titleCentre = plot.frame.x.endPixel / 2;
 
     // An axis without span maps nothing: the curves are left out and the rest is drawn.
-    const bool curvesMappable = s.XAxisEnd != s.XStart && s.YAxisEnd != s.YStart;
-    if (curvesMappable) {
-        if (c.CheckBox10.checked)
-            drawCurve(app, picture, s.ResultX, s.ResultY, s.PointCount, false, colours::Green);
+    if (hasSpan(plot.frame)) {
+        const PlotFrame& frame = plot.frame;
+        if (inputs.resultCurve)
+            drawCurve(picture, frame, inputs.resultX, inputs.resultY,
+                      {false, inputs.plusMarks, colours::Green}, plot.lastPoint);
         picture.setPenColour(colours::Black);
-        drawCurve(app, picture, s.SpectrumX, s.SpectrumY, s.PointCount, c.CheckBox1.checked, colours::Black);
-        if (c.CheckBox3.checked)
-            drawCurve(app, picture, s.SecondX, s.SecondY, s.SecondCount, c.CheckBox2.checked,
-                      c.CheckBox6.checked ? colours::Red : colours::Black);
+        drawCurve(picture, frame, inputs.spectrumX, inputs.spectrumY,
+                  {inputs.spectrumDots, inputs.plusMarks, colours::Black}, plot.lastPoint);
+        if (inputs.secondCurve)
+            drawCurve(picture, frame, inputs.secondX, inputs.secondY,
+                      {inputs.secondDots, inputs.plusMarks, inputs.secondRed ? colours::Red : colours::Black},
+                      plot.lastPoint);
     }
     picture.setPenColour(colours::Black);
 
-    if (c.CheckBox7.checked) {
-        drawTitle(picture, titleCentre, TopTitleRow, c.Edit8.text);
-        drawTitle(picture, titleCentre, BottomTitleRow, c.Edit4.text);
+    if (inputs.titles) {
+        drawTitle(picture, titleCentre, TopTitleRow, inputs.topTitle);
+        drawTitle(picture, titleCentre, BottomTitleRow, inputs.bottomTitle);
     }
+    return plot;
+}
+
+void DrawPlot(App& app)
+{
+    // Read first: a missing or broken background leaves the picture and the state as they were.
+    Raster background = readBitmapFile(app.path(BackgroundBitmap));
+    const PlotInputs inputs = plotInputs(app);
+    Picture& picture = app.controls.Image1.picture;
+    RenderedPlot plot = renderPlot(inputs, std::move(background), std::move(picture));
+
+    AppState& s = app.state;
+    s.XAxisEndPixel = plot.frame.x.endPixel;
+    s.XAxisEnd = plot.frame.x.end;
+    s.YAxisEndPixel = plot.frame.y.endPixel;
+    s.YAxisEnd = plot.frame.y.end;
+    if (plot.lastPoint) {
+        s.PointPixelX = plot.lastPoint->x;
+        s.PointPixelY = plot.lastPoint->y;
+    }
+    picture = std::move(plot.picture);
+    picture.setFrame(plot.frame);
 
     if (s.CalibratorMode != 0)
         WriteCalibrationRecord(app);

@@ -6,6 +6,7 @@
 #include "plot/axis_settings.h"
 #include "plot/axis_zoom.h"
 #include "plot/draw_plot.h"
+#include "plot/frame_mapping.h"
 #include "plot/pixel_mapping.h"
 #include "plot/plot_controls.h"
 #include "table/axis_ranging.h"
@@ -37,16 +38,16 @@ AxisWithOk yAxisWithOk(App& app)
 }
 
 /** Pixels from the origin to the last tick drawn: positive for X (right) and for Y (up). */
-Extended drawnPixels(const PlotAxis& axis, bool isX)
+Extended drawnPixels(const FrameAxis& axis, bool isX)
 {
     return isX ? static_cast<Extended>(axis.endPixel) - OriginColumn
                : OriginRow - static_cast<Extended>(axis.endPixel);
 }
 
 /** Value per pixel along the axis as drawn. */
-Extended valuePerPixel(const PlotAxis& axis, bool isX)
+Extended valuePerPixel(const FrameAxis& axis, bool isX)
 {
-    return (axis.endValue - axis.start) / drawnPixels(axis, isX);
+    return (axis.end - axis.start) / drawnPixels(axis, isX);
 }
 
 void say(App& app, std::string text)
@@ -61,9 +62,10 @@ std::optional<std::string> whyNotNavigable(App& app)
         return "Nothing to zoom: no spectrum on display";
     if (app.state.PointCount < 2)
         return "Nothing to zoom: one point on display";
+    const PlotFrame frame = frameOnDisplay(app);
     for (const bool isX : {true, false}) {
-        const PlotAxis axis = isX ? xAxis(app) : yAxis(app);
-        if (drawnPixels(axis, isX) == 0 || axis.endValue == axis.start)
+        const FrameAxis& axis = isX ? frame.x : frame.y;
+        if (drawnPixels(axis, isX) == 0 || axis.end == axis.start)
             return "Nothing to zoom: the axes have no span";
     }
     return std::nullopt;
@@ -115,7 +117,7 @@ void applyAxes(App& app, const std::optional<AxisProposal>& x, const std::option
 }
 
 /** The axis panned by `shift` (a value), or nothing when it does not move. */
-std::optional<AxisProposal> panned(const PlotAxis& axis, Extended shift)
+std::optional<AxisProposal> panned(const FrameAxis& axis, Extended shift)
 {
     if (shift == 0)
         return std::nullopt;
@@ -130,14 +132,16 @@ void PlotWheel(App& app, int x, int y, int steps, bool onYAxis)
         return say(app, *why);
     if (steps == 0)
         return;
+    // Zoom and pan act on the picture on display, whatever the axis settings are now.
+    const PlotFrame frame = frameOnDisplay(app);
     if (onYAxis) {
-        const PlotAxis axis = yAxis(app);
+        const FrameAxis& axis = frame.y;
         const Extended fraction = (OriginRow - static_cast<Extended>(y)) / drawnPixels(axis, false);
-        applyAxes(app, std::nullopt, zoomedAxis(axis.start, axis.endValue, fraction, steps));
+        applyAxes(app, std::nullopt, zoomedAxis(axis.start, axis.end, fraction, steps));
     } else {
-        const PlotAxis axis = xAxis(app);
+        const FrameAxis& axis = frame.x;
         const Extended fraction = (static_cast<Extended>(x) - OriginColumn) / drawnPixels(axis, true);
-        applyAxes(app, zoomedAxis(axis.start, axis.endValue, fraction, steps), std::nullopt);
+        applyAxes(app, zoomedAxis(axis.start, axis.end, fraction, steps), std::nullopt);
     }
 }
 
@@ -148,12 +152,13 @@ void PlotZoomBox(App& app, int x1, int y1, int x2, int y2)
     if (std::abs(std::int64_t{x2} - x1) < SmallestZoomBox ||
         std::abs(std::int64_t{y2} - y1) < SmallestZoomBox)
         return say(app, "Zoom box too small: drag a rectangle over the plot");
-    const PlotAxis xs = xAxis(app);
-    const PlotAxis ys = yAxis(app);
-    const Extended xa = columnToValue(x1, xs.start, xs.endValue, xs.endPixel);
-    const Extended xb = columnToValue(x2, xs.start, xs.endValue, xs.endPixel);
-    const Extended ya = rowToValue(y1, ys.start, ys.endValue, ys.endPixel);
-    const Extended yb = rowToValue(y2, ys.start, ys.endValue, ys.endPixel);
+    const PlotFrame frame = frameOnDisplay(app);
+    const FrameAxis& xs = frame.x;
+    const FrameAxis& ys = frame.y;
+    const Extended xa = columnToValue(x1, xs.start, xs.end, xs.endPixel);
+    const Extended xb = columnToValue(x2, xs.start, xs.end, xs.endPixel);
+    const Extended ya = rowToValue(y1, ys.start, ys.end, ys.endPixel);
+    const Extended yb = rowToValue(y2, ys.start, ys.end, ys.endPixel);
     applyAxes(app, niceAxisCovering(std::min(xa, xb), std::max(xa, xb)),
               niceAxisCovering(std::min(ya, yb), std::max(ya, yb)));
 }
@@ -163,8 +168,9 @@ void PlotDragPan(App& app, int dx, int dy)
     if (const auto why = whyNotNavigable(app))
         return say(app, *why);
     // The value under the mouse follows it: the axes move against the drag (rows grow downwards).
-    const PlotAxis xs = xAxis(app);
-    const PlotAxis ys = yAxis(app);
+    const PlotFrame frame = frameOnDisplay(app);
+    const FrameAxis& xs = frame.x;
+    const FrameAxis& ys = frame.y;
     const auto x = panned(xs, -static_cast<Extended>(dx) * valuePerPixel(xs, true));
     const auto y = panned(ys, static_cast<Extended>(dy) * valuePerPixel(ys, false));
     if (x || y)
@@ -175,8 +181,9 @@ void PlotStepPan(App& app, int xSteps, int ySteps)
 {
     if (const auto why = whyNotNavigable(app))
         return say(app, *why);
-    const PlotAxis xs = xAxis(app);
-    const PlotAxis ys = yAxis(app);
+    const PlotFrame frame = frameOnDisplay(app);
+    const FrameAxis& xs = frame.x;
+    const FrameAxis& ys = frame.y;
     const auto x = panned(xs, xSteps * xs.step);
     const auto y = panned(ys, ySteps * ys.step);
     if (x || y)

@@ -2,30 +2,24 @@
 
 #include "platform/number_conversions.h"
 
-#include <algorithm>
+#include <utility>
 
-namespace {
-
-TableScanMemory::Settings currentSettings(const App& app)
+TableScanMemory::Settings scanSettings(const App& app)
 {
     const Controls& c = app.controls;
     return {c.CheckBox5.checked, c.CheckBox4.checked, c.RadioButton4.checked, c.RadioButton6.checked,
             c.RadioButton5.checked};
 }
 
-} // namespace
-
 bool restoreRememberedScan(App& app, const TableText& table)
 {
     TableScanMemory& memory = app.part<TableScanMemory>();
-    if (!memory.table || memory.settings != currentSettings(app) || !(*memory.table == table))
+    if (!memory.table || memory.settings != scanSettings(app) || !(*memory.table == table))
         return false;
     AppState& s = app.state;
     const std::size_t points = memory.x.size();
-    s.SpectrumX.prepareToWrite(points);
-    s.SpectrumY.prepareToWrite(points);
-    std::copy(memory.x.begin(), memory.x.end(), s.SpectrumX.begin());
-    std::copy(memory.y.begin(), memory.y.end(), s.SpectrumY.begin());
+    s.SpectrumX.assignFront(memory.x);
+    s.SpectrumY.assignFront(memory.y);
     s.LineText = memory.lineText;
     s.XText = memory.xText;
     s.YText = memory.yText;
@@ -40,14 +34,14 @@ bool restoreRememberedScan(App& app, const TableText& table)
     return true;
 }
 
-void rememberScan(App& app, const TableText& table, int points)
+void rememberScan(App& app, const TableText& table, std::vector<Extended> x, std::vector<Extended> y)
 {
     TableScanMemory& memory = app.part<TableScanMemory>();
     const AppState& s = app.state;
     memory.table = table;
-    memory.settings = currentSettings(app);
-    memory.x.assign(s.SpectrumX.begin(), s.SpectrumX.begin() + points);
-    memory.y.assign(s.SpectrumY.begin(), s.SpectrumY.begin() + points);
+    memory.settings = scanSettings(app);
+    memory.x = std::move(x);
+    memory.y = std::move(y);
     memory.lineText = s.LineText;
     memory.xText = s.XText;
     memory.yText = s.YText;

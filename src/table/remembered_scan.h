@@ -3,6 +3,11 @@
 #include "core/app_context.h"
 #include "table/table_scan_memory.h"
 
+#include <vector>
+
+/** @brief The settings of the window that shape a reading: the two boxes and the column mode. */
+TableScanMemory::Settings scanSettings(const App& app);
+
 /**
  * @brief Restores the last complete reading of a table (TableScanMemory) when `table` equals the table
  * it read and the reading settings are the same: the points, their counts, the count shown, the decimal
@@ -11,5 +16,6 @@
  */
 bool restoreRememberedScan(App& app, const TableText& table);
 
-/** @brief Remembers the reading of `table` just completed, which gave `points` points (at least one). */
-void rememberScan(App& app, const TableText& table, int points);
+/** @brief Remembers the reading of `table` just completed, which gave the points `x`, `y` (at least one)
+ * and left the work texts in the state. */
+void rememberScan(App& app, const TableText& table, std::vector<Extended> x, std::vector<Extended> y);

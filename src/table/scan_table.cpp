@@ -1,5 +1,6 @@
 #include "table/scan_table.h"
 
+#include "platform/memory_pages.h"
 #include "platform/number_conversions.h"
 #include "table/error_hints.h"
 #include "table/remembered_scan.h"
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -23,60 +25,123 @@ bool isCountLine(std::string_view line)
     return line.find_first_of(" ,.") == none;
 }
 
-// `line` (a view into `table`) into `LineText`. A line that is most of its table (a whole file read as
+// `line` (a view into `table`) into `text`. A line that is most of its table (a whole file read as
 // one line) is read in place, as a copy would double what the table costs; other lines are copied, so
 // that no table that has since changed is kept alive for its last line.
-void readLine(App& app, const TableText& table, std::string_view line)
+void readLine(WorkText& text, const TableText& table, std::string_view line)
 {
     if (line.size() >= InPlaceLineBytes) {
         std::shared_ptr<const std::string> bytes = table.sharedBytes();
         if (line.size() * 2 >= bytes->size()) {
-            app.state.LineText = WorkText::sharing(std::move(bytes), line);
+            text = WorkText::sharing(std::move(bytes), line);
             return;
         }
     }
-    app.state.LineText = line;
+    text = line;
 }
 
-// Splits `LineText` into the X text and the Y text the column mode picks. The texts are assigned, not
-// rebuilt, so their storage is reused from line to line.
-void splitFields(App& app)
+// Splits `line` into the X text and the Y text the column mode picks; `rest` is the Y part trimmed
+// (none with two columns). The texts are assigned, not rebuilt, so their storage is reused from line
+// to line.
+void splitFields(const WorkText& line, WorkText& x, WorkText& y, WorkText* rest,
+                 const TableScanSettings& settings)
 {
-    AppState& s = app.state;
-    const Controls& c = app.controls;
-
-    const std::size_t p = s.LineText.find(' ');
+    const std::size_t p = line.find(' ');
     if (p == none) {
-        s.XText = s.LineText;
-        s.YText = s.LineText;
+        x = line;
+        y = line;
     } else {
-        s.XText.assign(s.LineText, 0, p);
-        s.YText.assign(s.LineText, p + 1);
+        x.assign(line, 0, p);
+        y.assign(line, p + 1);
     }
-    if (c.RadioButton4.checked)
+    if (settings.twoColumns)
         return; // two columns: Y is the rest of the line as it stands
 
-    s.RestText = s.YText;
-    s.RestText.trimBlanksAndControls();
-    const std::size_t q = s.RestText.find(' ');
-    if (c.RadioButton5.checked) {
+    *rest = y;
+    rest->trimBlanksAndControls();
+    const std::size_t q = rest->find(' ');
+    if (settings.thirdOfThree) {
         if (q == none)
-            s.YText = s.RestText;
+            y = *rest;
         else
-            s.YText.assign(s.RestText, q + 1);
-    } else if (c.RadioButton6.checked) {
+            y.assign(*rest, q + 1);
+    } else if (settings.secondOfThree) {
         if (q == none)
-            s.YText = s.RestText;
+            y = *rest;
         else
-            s.YText.assign(s.RestText, 0, q);
+            y.assign(*rest, 0, q);
     } else if (q == none) {
-        s.YText = s.RestText;
+        y = *rest;
     } else {
-        s.YText.clear(); // more than two fields without a column mode: refused below
+        y.clear(); // more than two fields without a column mode: refused below
     }
+}
+
+template <typename T> void moveIfSet(T& field, std::optional<T>& value)
+{
+    if (value)
+        field = std::move(*value);
 }
 
 } // namespace
+
+TableScan scanTable(const TableText& table, const TableScanSettings& settings, char separator)
+{
+    TableScan scan;
+    scan.separator = separator;
+    int count = table.count();
+    int start = 0;
+    if (count > 0) {
+        const std::string_view first = trimmedView(table.lineView(0));
+        readLine(scan.lineText.emplace(), table, first);
+        if (isCountLine(first)) {
+            try {
+                count = StrToInt(first);
+            } catch (const ConversionError& error) {
+                scan.refusal = error;
+                scan.refusedLine = 0;
+                return scan;
+            }
+            start = 1;
+        }
+    }
+    if (count > MaxPoints) {
+        scan.tooLong = true;
+        return scan;
+    }
+    const int lines = std::max(count - start, 0);
+    reserveForWriting(scan.x, static_cast<std::size_t>(lines));
+    reserveForWriting(scan.y, static_cast<std::size_t>(lines));
+    if (lines == 0)
+        return scan;
+
+    // Every line read sets the work texts before its numbers are converted.
+    WorkText& line = *scan.lineText;
+    WorkText& x = scan.xText.emplace();
+    WorkText& y = scan.yText.emplace();
+    WorkText* rest = settings.twoColumns ? nullptr : &scan.restText.emplace();
+    for (int l = start; l < count; ++l) {
+        // Trimmed before the copy (the later trim finds nothing more to cut at the ends the view
+        // kept): a line of megabytes of blanks or NULs is never copied.
+        readLine(line, table, trimmedView(table.lineView(l)));
+        cleanHiddenCharacters(line, settings.separatorsToBlanks, settings.tabsToBlanks);
+        line.trimBlanksAndControls();
+        splitFields(line, x, y, rest, settings);
+
+        readyCommaNumber(scan.separator, x);
+        readyCommaNumber(scan.separator, y);
+
+        try {
+            scan.x.push_back(x.toFloat(scan.separator));
+            scan.y.push_back(y.toFloat(scan.separator));
+        } catch (const ConversionError& error) {
+            scan.refusal = error;
+            scan.refusedLine = l;
+            return scan;
+        }
+    }
+    return scan;
+}
 
 bool ScanTable(App& app)
 {
@@ -86,50 +151,31 @@ bool ScanTable(App& app)
     if (restoreRememberedScan(app, table))
         return true;
 
-    int count = table.count();
-    int start = 0;
-    if (count > 0) {
-        const std::string_view first = trimmedView(table.lineView(0));
-        readLine(app, table, first);
-        if (isCountLine(first)) {
-            count = withHint([first] { return StrToInt(first); }, tableLineHint(app, table.lineView(0), 0));
-            start = 1;
-        }
+    TableScan scan = scanTable(table, scanSettings(app), app.DecimalSeparator);
+    // What was read before a refused line stays read.
+    moveIfSet(s.LineText, scan.lineText);
+    moveIfSet(s.XText, scan.xText);
+    moveIfSet(s.YText, scan.yText);
+    moveIfSet(s.RestText, scan.restText);
+    app.DecimalSeparator = scan.separator;
+    s.SpectrumX.assignFront(scan.x);
+    s.SpectrumY.assignFront(scan.y);
+    if (scan.refusal) {
+        // The hint reads the refused line as the work texts now hold it.
+        scan.refusal->setHint(tableLineHint(app, table.lineView(scan.refusedLine), scan.refusedLine));
+        throw *scan.refusal;
     }
-    if (count > MaxPoints) {
+    if (scan.tooLong) {
         // The window stays open so that the text of both tables is not lost.
         app.ui.showMessage("Too long file");
         return false;
     }
-    s.SpectrumX.prepareToWrite(static_cast<std::size_t>(std::max(count - start, 0)));
-    s.SpectrumY.prepareToWrite(static_cast<std::size_t>(std::max(count - start, 0)));
 
-    int i = 0;
-    for (int l = start; l < count; ++l) {
-        // Trimmed before the copy (the later trim finds nothing more to cut at the ends the view
-        // kept): a line of megabytes of blanks or NULs is never copied.
-        readLine(app, table, trimmedView(table.lineView(l)));
-        CleanHiddenCharacters(app);
-        s.LineText.trimBlanksAndControls();
-        splitFields(app);
-
-        readyCommaNumber(app, s.XText);
-        readyCommaNumber(app, s.YText);
-
-        try {
-            s.SpectrumX[i] = s.XText.toFloat(app.DecimalSeparator);
-            s.SpectrumY[i] = s.YText.toFloat(app.DecimalSeparator);
-        } catch (ConversionError& error) {
-            error.setHint(tableLineHint(app, table.lineView(l), l));
-            throw;
-        }
-        ++i;
-    }
-
-    s.TableCount = i;
-    s.PointCount = i;
+    const int points = scan.points();
+    s.TableCount = points;
+    s.PointCount = points;
     app.controls.StaticText5.text = IntToStr(s.TableCount + 1);
-    if (i > 0)
-        rememberScan(app, table, i);
+    if (points > 0)
+        rememberScan(app, table, std::move(scan.x), std::move(scan.y));
     return true;
 }

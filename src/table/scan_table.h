@@ -1,6 +1,49 @@
 #pragma once
 
 #include "core/app_context.h"
+#include "table/table_scan_memory.h"
+#include "platform/app_error.h"
+#include "platform/extended.h"
+#include "platform/table_text.h"
+#include "platform/work_text.h"
+
+#include <optional>
+#include <vector>
+
+/** @brief The check boxes and radio buttons that shape the reading of a table. */
+using TableScanSettings = TableScanMemory::Settings;
+
+/**
+ * @brief What reading a table gives: the points read, the work texts as the reading left them, the
+ * decimal separator after it, and why it stopped early if it did. A work text the reading never came
+ * to set is none (RestText is never set with two columns).
+ */
+struct TableScan {
+    /** @brief One X and one Y for each line read; a line whose Y is refused still has its X here. */
+    std::vector<Extended> x;
+    std::vector<Extended> y;
+    std::optional<WorkText> lineText;
+    std::optional<WorkText> xText;
+    std::optional<WorkText> yText;
+    std::optional<WorkText> restText;
+    /** @brief ',' once a number text has been readied for conversion, else the separator given. */
+    char separator = ',';
+    /** @brief More lines than `MaxPoints`: no line after the first has been read. */
+    bool tooLong = false;
+    /** @brief The refused conversion that ended the reading (without a hint), and its table line. */
+    std::optional<ConversionError> refusal;
+    int refusedLine = -1;
+
+    /** @brief The number of complete points. */
+    int points() const { return static_cast<int>(y.size()); }
+};
+
+/**
+ * @brief Reads `table` as the program reads its tables: a first line without blank, ',' or '.' is a
+ * count line (the number of lines including itself), every other line gives X and Y as `settings`
+ * say. Reading stops at the first refused number; a table of more than `MaxPoints` lines is not read.
+ */
+TableScan scanTable(const TableText& table, const TableScanSettings& settings, char separator);
 
 /**
  * @brief Reads the selected table (the right one, or the left one when "PLOT THIS DATA" is ticked)

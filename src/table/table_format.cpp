@@ -43,7 +43,12 @@ void dotToCommaInPlace(std::string& text)
 
 void readyCommaNumber(App& app, WorkText& text)
 {
-    app.DecimalSeparator = ',';
+    readyCommaNumber(app.DecimalSeparator, text);
+}
+
+void readyCommaNumber(char& separator, WorkText& text)
+{
+    separator = ',';
     text.replace(".", ',');
 }
 
@@ -54,9 +59,13 @@ std::string trimBlanksAndControls(std::string_view text)
 
 void CleanHiddenCharacters(App& app)
 {
-    WorkText& line = app.state.LineText;
-    if (app.controls.CheckBox5.checked)
+    cleanHiddenCharacters(app.state.LineText, app.controls.CheckBox5.checked, app.controls.CheckBox4.checked);
+}
+
+void cleanHiddenCharacters(WorkText& line, bool separatorsToBlanks, bool tabsToBlanks)
+{
+    if (separatorsToBlanks)
         line.replace(",;", ' ');
-    if (app.controls.CheckBox4.checked)
+    if (tabsToBlanks)
         line.replace("\t", ' ');
 }

@@ -18,6 +18,8 @@ void dotToCommaInPlace(std::string& text);
 /** @brief Readies a number text for conversion as every command does: the decimal separator becomes
  * ',' (for good) and every '.' of `text` becomes ',', in place. */
 void readyCommaNumber(App& app, WorkText& text);
+/** @brief The same with the decimal separator `separator`, which becomes ','. */
+void readyCommaNumber(char& separator, WorkText& text);
 
 /** @brief `text` without the characters of codes 0 to 32 at both ends. */
 std::string trimBlanksAndControls(std::string_view text);
@@ -28,3 +30,5 @@ std::string_view trimmedView(std::string_view text);
 /** @brief In `LineText`: with ": , to blanck" ticked every , and ; becomes a blank; with "Tabs"
  * ticked every tab becomes a blank. */
 void CleanHiddenCharacters(App& app);
+/** @brief The same in `line`, with the two boxes given. */
+void cleanHiddenCharacters(WorkText& line, bool separatorsToBlanks, bool tabsToBlanks);

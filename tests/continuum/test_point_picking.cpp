@@ -2,6 +2,11 @@
 #include "continuum/point_picking.h"
 
 #include "platform/colour.h"
+#include "platform/number_conversions.h"
+#include "plot/axis_settings.h"
+#include "plot/draw_plot.h"
+#include "plot/pixel_mapping.h"
+#include "support/axis_setup.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -228,6 +233,31 @@ TEST(PointPicking, NewStartsAgainAtSlotZeroAndKeepsTheLastLevel)
     EXPECT_EQ(t.state.PickX[0], 5500);
     EXPECT_EQ(t.state.LastPickY, 1);
     EXPECT_EQ(t.state.PickX[1], secondX);
+}
+
+} // namespace
+
+namespace {
+
+// Picking reads a pixel with the axis settings as they are now, also when they have changed since the
+// picture was drawn: a start typed and confirmed moves the picked values with it.
+TEST(PointPicking, ReadsWithTheSettingsAsTheyAreNow)
+{
+    TestApp t(TempDrive::Layout::Installed, ',');
+    AppState& s = t.state;
+    // X 4000 to 7000 over columns 50 to 750, Y 0 to 2 over rows 480 to 30.
+    setAxisSettings(s, {.start = 4000, .step = 300, .steps = 10, .pixelsPerStep = 70},
+                    {.start = 0, .step = 1, .steps = 2, .pixelsPerStep = 225});
+    t.run(DrawPlot);
+    ASSERT_EQ(s.XAxisEnd, 7000);
+    t.controls.Edit2.text = "4350";
+    t.run(Button3Click);
+    ASSERT_TRUE(t.takeSeen().empty());
+
+    MouseD(*t.app, 401, 256);
+    ASSERT_EQ(s.PickCount, 1);
+    EXPECT_EQ(s.PickX[0], roundToSingle(columnToValue(401, 4350, 7000, 750)));
+    EXPECT_NE(s.PickX[0], 5504.28564453125L) << "not the value the picture shows there";
 }
 
 } // namespace

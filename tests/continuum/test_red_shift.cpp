@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,57 @@ TEST(RedShift, WriteFailureKeepsTheResults)
               std::vector<std::string>{"message:  ERROR ON WRITING c:velk\\koldar\\f_shifted.txt"});
     EXPECT_EQ(t.state.ResultX[0], 4);
     EXPECT_EQ(t.controls.Memo2.lines.text(), "Memo2");
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShiftWavelengths, DividesByOnePlusZUpToTheFirstFault)
+{
+    const Extended huge = std::numeric_limits<Extended>::max() / 2;
+    const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
+    const Extended almostMinusOne = -static_cast<Extended>(0.99999994F); // 1 + z is 2^-24
+    const struct {
+        const char* what;
+        std::vector<Extended> x;
+        Extended z;
+        std::vector<Extended> shifted;
+        std::string fault;
+    } cases[] = {
+        {"no wavelengths", {}, -1, {}, ""},
+        {"no shift", {4000, 5000.5L}, 0, {4000, 5000.5L}, ""},
+        {"single-precision z widened before the sum",
+         {6563},
+         static_cast<Extended>(0.1F),
+         {6563 / (1 + static_cast<Extended>(0.1F))},
+         ""},
+        {"blueshift", {4000}, -0.5L, {8000}, ""},
+        {"z of -1", {4, 5}, -1, {}, "Floating point division by zero"},
+        {"overflow after the first", {1, huge, 3}, almostMinusOne, {16777216}, "Floating point overflow"},
+        {"not a number", {1, nan}, 0, {1}, "Invalid floating point operation"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ShiftedWavelengths result = shiftWavelengths(c.x, c.z);
+        EXPECT_EQ(result.x, c.shifted);
+        EXPECT_EQ(result.fault ? std::string(result.fault->what()) : "", c.fault);
+    }
+}
+
+TEST(RedShift, AFaultMidwayKeepsThePointsBeforeIt)
+{
+    TestApp t;
+    t.controls.Edit10.text = "-0.99999994";
+    setSpectrum(t.state, {{1, 5}, {std::numeric_limits<Extended>::max() / 2, 6}, {3, 7}});
+    markOutputs(t.state, -9);
+    t.run(Button23Click);
+    EXPECT_EQ(t.takeSeen(), std::vector<std::string>{"error: Floating point overflow"});
+    EXPECT_EQ(t.state.ResultX[0], 16777216);
+    EXPECT_EQ(t.state.ResultY[0], 5);
+    EXPECT_EQ(t.state.ResultX[1], -9) << "nothing from the point that overflows on";
+    EXPECT_EQ(t.state.ResultY[1], -9);
+    EXPECT_EQ(readFileBytes(t.drive.native(ShiftedFile)), "<missing>");
 }
 
 } // namespace

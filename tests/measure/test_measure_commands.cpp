@@ -8,7 +8,10 @@
 #include "platform/colour.h"
 #include "plot/plot_release.h"
 #include "plot/plot_room.h"
+#include "plot/axis_settings.h"
+#include "plot/draw_plot.h"
 #include "script/json_reader.h"
+#include "support/axis_setup.h"
 #include "support/test_app.h"
 
 #include <gmock/gmock.h>
@@ -305,6 +308,40 @@ TEST(MeasureSnapshot, ListsTheMeasurementsAndTheToggle)
     EXPECT_EQ(m["sigma"].type, JsonValue::Type::Null);
     EXPECT_EQ(json["controls"]["Measurements1"]["visible"].boolean, true);
     EXPECT_EQ(json["controls"]["MeasureLine1"]["checked"].boolean, false);
+}
+
+} // namespace
+
+namespace {
+
+/** The plot of MeasureApp drawn, then (with `typedStart`) "X start value" 3 typed and confirmed without
+ * drawing again, then a line measured between the marks at X 2 and 8. */
+void measureOnDrawnPlot(MeasureApp& t, bool typedStart)
+{
+    AppState& s = t.state;
+    setAxisSettings(s, {.start = 0, .step = 1, .steps = 10, .pixelsPerStep = 70},
+                    {.start = 0, .step = 1, .steps = 2, .pixelsPerStep = 225});
+    t.run(DrawPlot);
+    if (typedStart) {
+        t.controls.Edit2.text = "3";
+        t.run(Button3Click);
+        ASSERT_EQ(s.XStart, 3);
+    }
+    t.measure(2, 1, 8, 1);
+}
+
+// The marks are the values the picture on display shows at the clicks, and the continuum is drawn
+// over it where they are, whatever the axis settings were changed to since it was drawn.
+TEST(MeasureLine, MarksReadThePictureOnDisplay)
+{
+    MeasureApp plain;
+    measureOnDrawnPlot(plain, false);
+    MeasureApp typed;
+    measureOnDrawnPlot(typed, true);
+
+    EXPECT_EQ(typed.log(), CsvHeader + "direct,2,8,5,1,-1.5,1.5,3,-0.5,,,,,,,,,\r\n");
+    EXPECT_EQ(typed.takeSeen(), plain.takeSeen());
+    EXPECT_EQ(typed.controls.Image1.picture.raster(), plain.controls.Image1.picture.raster());
 }
 
 } // namespace

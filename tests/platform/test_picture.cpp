@@ -418,3 +418,29 @@ TEST(DefaultFont, GlyphsFitTheirCellAndPrintableAsciiHasInk)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PictureFrame, KeptWhileDrawnOverGoneWithANewRaster)
+{
+    const PlotFrame frame{{6460, 30, 10, 70, 750, 6760}, {0, 0.5L, 6, 75, 30, 3}};
+    Picture picture;
+    EXPECT_FALSE(picture.frame()) << "a blank picture shows no plot";
+    picture.setFrame(frame);
+    picture.moveTo(10, 10);
+    picture.lineTo(20, 20);
+    picture.setPixel(5, 5, colours::Red);
+    picture.textOut(0, 0, "mark");
+    ASSERT_TRUE(picture.frame()) << "drawing over the plot keeps its frame";
+    EXPECT_TRUE(*picture.frame() == frame);
+
+    const Picture copy = picture;
+    ASSERT_TRUE(copy.frame());
+    EXPECT_TRUE(*copy.frame() == frame);
+
+    picture.assign(Raster::blank16Colour());
+    EXPECT_FALSE(picture.frame()) << "a loaded picture is not the plot";
+    EXPECT_TRUE(copy.frame());
+}
+
+} // namespace

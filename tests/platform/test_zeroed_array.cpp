@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TEST(ZeroedArray, StartsZeroAndCopiesDeeply)
@@ -33,6 +35,44 @@ TEST(ZeroedArray, PreparingToWriteKeepsEveryValue)
         ASSERT_EQ(values[i], static_cast<long double>(i) + 0.5L) << i;
     for (std::size_t i = 1000; i < values.size(); ++i)
         ASSERT_EQ(values[i], 0.0L) << i;
+}
+
+} // namespace
+
+namespace {
+
+TEST(ZeroedArray, WritingTheFrontKeepsTheRest)
+{
+    struct Case {
+        const char* what;
+        std::size_t count;
+        std::size_t written; // how many values the front holds
+    };
+    const Case cases[] = {{"none", 0, 0}, {"some", 3, 3}, {"all", 6, 6}, {"more than all", 9, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZeroedArray<long double, 6> values;
+        values.fill(-1);
+        std::vector<long double> source(c.count);
+        for (std::size_t i = 0; i < c.count; ++i)
+            source[i] = static_cast<long double>(i) + 0.5L;
+        values.assignFront(source);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            EXPECT_EQ(values[i], i < c.written ? source[i] : -1) << i;
+
+        EXPECT_EQ(values.frontForWriting(c.count).size(), c.written);
+        EXPECT_EQ(values.frontForWriting(c.count).data(), values.data());
+    }
+}
+
+TEST(ReserveForWriting, EmptiesAndMakesRoom)
+{
+    std::vector<long double> values{1, 2, 3};
+    for (const std::size_t count : {std::size_t{0}, std::size_t{2}, std::size_t{100000}}) {
+        reserveForWriting(values, count);
+        EXPECT_TRUE(values.empty()) << count;
+        EXPECT_GE(values.capacity(), count);
+    }
 }
 
 } // namespace

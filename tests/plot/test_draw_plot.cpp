@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -458,6 +460,173 @@ TEST_F(DrawPlotTest, PointsBeyondThirtyTwoBitsAreHeldAtTheLimit)
     EXPECT_EQ(t.state.PointPixelX, 2147483647);
     EXPECT_EQ(t.state.PointPixelY, 2147483647);
     EXPECT_TRUE(boxIs(picture(), 100, 100, 700, 470, colours::White));
+}
+
+} // namespace
+
+namespace {
+
+// The axes of setExactAxes as a frame: X 0 to 1024 in four steps of 175 pixels, Y 0 to 1 in two of
+// 225; the ends are those a rendering before left (`endPixel` -1 marks them).
+PlotFrame exactFrame()
+{
+    return {{0, 256, 4, 175, -1, -1}, {0, 0.5L, 2, 225, -1, -1}};
+}
+
+struct FrameCase {
+    const char* what;
+    FrameAxis x; // settings drawn with, ends from before
+    FrameAxis y;
+    std::int32_t xEndPixel;
+    Extended xEnd;
+    std::int32_t yEndPixel;
+    Extended yEnd;
+};
+
+TEST(RenderPlot, TheFrameIsTheSettingsWithTheLastTicksDrawn)
+{
+    const FrameCase cases[] = {
+        {"the exact axes", {0, 256, 4, 175, -1, -1}, {0, 0.5L, 2, 225, -1, -1}, 750, 1024, 30, 1},
+        {"negative step counts keep the ends from before",
+         {4000, 100, -3, -233, 610, 4800},
+         {0, 0.1L, -2, -225, 30, 1},
+         610,
+         4800,
+         30,
+         1},
+        {"no pixels per step: every tick on the origin",
+         {0, 1, 701, 0, -1, -1},
+         {0, 0.5L, 2, 225, -1, -1},
+         50,
+         701,
+         30,
+         1},
+        {"no steps: the one tick at the origin",
+         {6500, 10, 0, 0, 700, 6600},
+         {0, 1, 1, 450, -1, -1},
+         50,
+         6500,
+         30,
+         1},
+        {"ticks beyond the picture: the last is still drawn",
+         {0, 1, 100, 70, -1, -1},
+         {0, 1, 1, 450, -1, -1},
+         7050,
+         100,
+         30,
+         1},
+    };
+    for (const FrameCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlotInputs inputs;
+        inputs.axes = {c.x, c.y};
+        const RenderedPlot plot = renderPlot(inputs, Raster::blank16Colour());
+        const PlotFrame expected{{c.x.start, c.x.step, c.x.steps, c.x.pixelsPerStep, c.xEndPixel, c.xEnd},
+                                 {c.y.start, c.y.step, c.y.steps, c.y.pixelsPerStep, c.yEndPixel, c.yEnd}};
+        EXPECT_TRUE(plot.frame == expected)
+            << "X ends " << plot.frame.x.endPixel << " " << static_cast<double>(plot.frame.x.end)
+            << ", Y ends " << plot.frame.y.endPixel << " " << static_cast<double>(plot.frame.y.end);
+        EXPECT_FALSE(plot.picture.frame()) << "the command keeps the frame with the picture";
+    }
+}
+
+TEST(RenderPlot, TheLastPointIsThatOfTheLastCurveDrawn)
+{
+    const Extended spectrumX[] = {256, 768};
+    const Extended spectrumY[] = {0.5L, 0.75L};
+    const Extended secondX[] = {512};
+    const Extended secondY[] = {0.25L};
+    const struct {
+        const char* what;
+        std::size_t points;
+        bool second;
+        Extended xStep;
+        std::optional<Pixel> last;
+    } cases[] = {
+        {"the spectrum's last point", 2, false, 256, Pixel{575, 142}},
+        {"the second plot comes last", 2, true, 256, Pixel{400, 367}},
+        {"no point", 0, false, 256, std::nullopt},
+        {"an X axis without span maps none", 2, true, 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlotInputs inputs;
+        inputs.axes = exactFrame();
+        inputs.axes.x.step = c.xStep;
+        inputs.spectrumX = std::span(spectrumX, c.points);
+        inputs.spectrumY = std::span(spectrumY, c.points);
+        inputs.secondCurve = c.second;
+        inputs.secondX = secondX;
+        inputs.secondY = secondY;
+        const RenderedPlot plot = renderPlot(inputs, Raster::blank16Colour());
+        EXPECT_EQ(plot.lastPoint, c.last);
+    }
+}
+
+TEST(RenderPlot, ACanvasLendsOnlyItsStorage)
+{
+    const Extended xs[] = {256, 768};
+    const Extended ys[] = {0.5L, 0.75L};
+    PlotInputs inputs;
+    inputs.axes = exactFrame();
+    inputs.spectrumX = xs;
+    inputs.spectrumY = ys;
+    inputs.titles = true;
+    inputs.topTitle = "TITLE";
+    const RenderedPlot fresh = renderPlot(inputs, Raster::blank16Colour());
+
+    Picture used = renderPlot(inputs, Raster::blank16Colour()).picture;
+    used.setFrame(fresh.frame);
+    used.setPenColour(colours::Red);
+    used.setBrushColour(colours::Blue);
+    used.setBrushSolid(false);
+    used.moveTo(3, 4);
+    used.lineTo(700, 500);
+    const RenderedPlot again = renderPlot(inputs, Raster::blank16Colour(), std::move(used));
+
+    EXPECT_TRUE(samePicture(again.picture.raster(), fresh.picture.raster()));
+    EXPECT_EQ(again.picture.drawing().size(), fresh.picture.drawing().size());
+    EXPECT_EQ(again.picture.penColour(), fresh.picture.penColour());
+    EXPECT_EQ(again.picture.brushColour(), fresh.picture.brushColour());
+    EXPECT_EQ(again.picture.brushSolid(), fresh.picture.brushSolid());
+    EXPECT_EQ(again.picture.penX(), fresh.picture.penX());
+    EXPECT_EQ(again.picture.penY(), fresh.picture.penY());
+    EXPECT_FALSE(again.picture.frame());
+    EXPECT_TRUE(again.frame == fresh.frame);
+}
+
+// The command draws what the rendering gives, writes its axis ends and last point into the state and
+// keeps its frame with the picture.
+TEST_F(DrawPlotTest, TheCommandKeepsWhatTheRenderingGives)
+{
+    setExactAxes(t.state);
+    setSpectrum({{256, 0.5L}, {768, 0.75L}});
+    t.controls.CheckBox7.checked = true;
+    PlotInputs inputs;
+    inputs.axes = exactFrame();
+    const Extended xs[] = {256, 768};
+    const Extended ys[] = {0.5L, 0.75L};
+    inputs.spectrumX = xs;
+    inputs.spectrumY = ys;
+    inputs.titles = true;
+    inputs.topTitle = "TITLE";
+    inputs.bottomTitle = "TOP";
+    inputs.separator = ',';
+    const RenderedPlot plot = renderPlot(inputs, Raster::blank16Colour());
+
+    draw();
+    const Picture& shown = t.controls.Image1.picture;
+    EXPECT_TRUE(samePicture(shown.raster(), plot.picture.raster()));
+    EXPECT_EQ(shown.drawing().size(), plot.picture.drawing().size());
+    ASSERT_TRUE(shown.frame());
+    EXPECT_TRUE(*shown.frame() == plot.frame);
+    EXPECT_EQ(t.state.XAxisEndPixel, plot.frame.x.endPixel);
+    EXPECT_EQ(t.state.XAxisEnd, plot.frame.x.end);
+    EXPECT_EQ(t.state.YAxisEndPixel, plot.frame.y.endPixel);
+    EXPECT_EQ(t.state.YAxisEnd, plot.frame.y.end);
+    ASSERT_TRUE(plot.lastPoint);
+    EXPECT_EQ(t.state.PointPixelX, plot.lastPoint->x);
+    EXPECT_EQ(t.state.PointPixelY, plot.lastPoint->y);
 }
 
 } // namespace

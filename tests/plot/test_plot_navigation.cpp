@@ -1,9 +1,11 @@
 #include "navigation_fixture.h"
+#include "picture_checks.h"
 #include "plot/plot_controls.h"
 #include "plot/plot_room.h"
 
 #include "plot/axis_settings.h"
 #include "plot/cursor_readout.h"
+#include "plot/frame_mapping.h"
 #include "plot/pixel_mapping.h"
 #include "plot/plot_navigation.h"
 
@@ -12,6 +14,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <vector>
 
 using PlotTestApp = FurnishedTestApp<RecordingUi, plotRoom>;
 
@@ -197,6 +200,97 @@ TEST(PlotNavigation, ZoomingPastThePrecisionSaysSoAndKeepsTheAxes)
     PlotWheel(*t.app, 400, 300, -200, true);
     EXPECT_EQ(t.controls[StatusBar1].text, "Cannot zoom out further: the axis would pass 1E15");
     EXPECT_EQ(editTexts(t.controls), before);
+}
+
+} // namespace
+
+namespace {
+
+/** Types `text` into an axis edit and presses its "OK", without drawing again. */
+struct TypedSetting {
+    const char* what;
+    Control Controls::*edit;
+    void (*ok)(App&);
+    const char* text;
+};
+const TypedSetting typedXStart{"X start 6500", &Controls::Edit2, Button3Click, "6500"};
+const TypedSetting typedYStart{"Y start 0.5", &Controls::Edit6, Button6Click, "0.5"};
+
+void typeWithoutDrawing(TestApp& t, const TypedSetting& setting)
+{
+    (t.controls.*setting.edit).text = setting.text;
+    t.run(setting.ok);
+    ASSERT_EQ(t.takeSeen(), std::vector<std::string>{}) << setting.what;
+}
+
+// A start value typed and confirmed changes the settings, not the picture on display: the read-out
+// still says what the picture shows, the value of the tick under the cursor.
+TEST(CursorReadout, ReadsThePictureOnDisplayAfterASettingIsTyped)
+{
+    TestApp t;
+    plotHalphaExample(t);
+    const Raster& shown = t.controls.Image1.picture.raster();
+    ASSERT_TRUE(textAt(shown, 390, 500, "6610")) << "the tick at column 400";
+    const std::string before = cursorReadout(*t.app, 400, 300);
+    ASSERT_TRUE(startsWith(before, "X=6610  Y=")) << before;
+
+    for (const TypedSetting& setting : {typedXStart, typedYStart}) {
+        typeWithoutDrawing(t, setting);
+        EXPECT_EQ(cursorReadout(*t.app, 400, 300), before) << setting.what;
+    }
+}
+
+// Zoom and pan start from the picture on display: with a start typed but not drawn, they give what
+// they give without it.
+TEST(PlotNavigation, ActsOnThePictureOnDisplayAfterASettingIsTyped)
+{
+    const struct {
+        const char* what;
+        const TypedSetting& typed;
+        void (*act)(App&);
+    } cases[] = {
+        {"wheel on X", typedXStart, [](App& app) { PlotWheel(app, 400, 300, 2, false); }},
+        {"wheel on Y", typedYStart, [](App& app) { PlotWheel(app, 400, 200, -1, true); }},
+        {"zoom box", typedXStart, [](App& app) { PlotZoomBox(app, 500, 400, 300, 100); }},
+        {"drag", typedXStart, [](App& app) { PlotDragPan(app, 63, 0); }},
+        {"drag up", typedYStart, [](App& app) { PlotDragPan(app, 0, 45); }},
+        {"arrow key", typedXStart, [](App& app) { PlotStepPan(app, 1, 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " after " + c.typed.what);
+        PlotTestApp plain;
+        plotHalphaExample(plain);
+        c.act(*plain.app);
+
+        PlotTestApp typed;
+        plotHalphaExample(typed);
+        typeWithoutDrawing(typed, c.typed);
+        c.act(*typed.app);
+
+        EXPECT_EQ(editTexts(typed.controls), editTexts(plain.controls));
+        EXPECT_EQ(typed.controls[StatusBar1].text, plain.controls[StatusBar1].text);
+        EXPECT_TRUE(
+            samePicture(typed.controls.Image1.picture.raster(), plain.controls.Image1.picture.raster()));
+    }
+}
+
+TEST(PlotFrame, ThePictureKeepsTheFrameItWasDrawnWith)
+{
+    TestApp t;
+    EXPECT_FALSE(t.controls.Image1.picture.frame()) << "no plot yet";
+    plotHalphaExample(t);
+    const AppState& s = t.state;
+    ASSERT_TRUE(t.controls.Image1.picture.frame());
+    const PlotFrame drawn = *t.controls.Image1.picture.frame();
+    EXPECT_TRUE(drawn == frameOfState(s));
+    EXPECT_EQ(drawn.x.endPixel, 750);
+    EXPECT_EQ(drawn.x.end, 6760);
+
+    typeWithoutDrawing(t, typedXStart);
+    EXPECT_EQ(s.XStart, 6500);
+    EXPECT_TRUE(frameOnDisplay(*t.app) == drawn) << "typing draws nothing";
+    t.run(Button11Click);
+    EXPECT_EQ(frameOnDisplay(*t.app).x.start, 6500) << "drawn again with the typed start";
 }
 
 } // namespace

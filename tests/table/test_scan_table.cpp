@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -556,6 +558,247 @@ TEST(ScanTable, AChangedTableOrSettingIsReadAnew)
     t.controls.CheckBox11.checked = false;
     for (int attempt = 0; attempt < 2; ++attempt)
         EXPECT_THROW((void)ScanTable(*t.app), ConversionError) << attempt;
+}
+
+} // namespace
+
+namespace {
+
+// The reading itself, without a window: what it gives for a table and its settings.
+struct ScanCase {
+    const char* what;
+    std::string text;
+    TableScanSettings settings;
+    std::vector<Extended> x, y;
+    // The work texts as the reading leaves them; "-" for a text it never sets.
+    std::string lineText, xText, yText, restText;
+    char separator;
+    bool tooLong;
+    int refusedLine; // -1: read to the end
+    std::string refusal;
+};
+
+std::string textOrDash(const std::optional<WorkText>& text)
+{
+    return text ? text->str() : "-";
+}
+
+TEST(ScanTableCore, GivesPointsWorkTextsSeparatorAndWhereItStopped)
+{
+    const TableScanSettings none{};
+    const TableScanSettings twoColumns{.twoColumns = true};
+    const TableScanSettings second{.secondOfThree = true};
+    const TableScanSettings third{.thirdOfThree = true};
+    const TableScanSettings blanks{.separatorsToBlanks = true, .tabsToBlanks = true, .twoColumns = true};
+    const ScanCase cases[] = {
+        {"two columns",
+         "10 1.5\r\n11 1.6\r\n",
+         twoColumns,
+         {10, 11},
+         {1.5L, 1.6L},
+         "11 1.6",
+         "11",
+         "1,6",
+         "-",
+         ',',
+         false,
+         -1,
+         ""},
+        {"no column mode keeps the rest",
+         "10 1.5\r\n11 1.6\r\n",
+         none,
+         {10, 11},
+         {1.5L, 1.6L},
+         "11 1.6",
+         "11",
+         "1,6",
+         "1.6",
+         ',',
+         false,
+         -1,
+         ""},
+        {"second of three",
+         "1 10 100\r\n",
+         second,
+         {1},
+         {10},
+         "1 10 100",
+         "1",
+         "10",
+         "10 100",
+         ',',
+         false,
+         -1,
+         ""},
+        {"third of three",
+         "1 10 100\r\n",
+         third,
+         {1},
+         {100},
+         "1 10 100",
+         "1",
+         "100",
+         "10 100",
+         ',',
+         false,
+         -1,
+         ""},
+        {"tabs and separators become blanks",
+         "1 1\r\n4000\t2;\r\n",
+         blanks,
+         {1, 4000},
+         {1, 2},
+         "4000 2",
+         "4000",
+         "2",
+         "-",
+         ',',
+         false,
+         -1,
+         ""},
+        {"count line",
+         "3\r\n10 1\r\n11 2\r\n12 3\r\n",
+         none,
+         {10, 11},
+         {1, 2},
+         "11 2",
+         "11",
+         "2",
+         "2",
+         ',',
+         false,
+         -1,
+         ""},
+        {"three fields without a column mode",
+         "1 2\r\n3 4 5\r\n",
+         none,
+         {1, 3},
+         {2},
+         "3 4 5",
+         "3",
+         "",
+         "4 5",
+         ',',
+         false,
+         1,
+         "'' is not a valid floating point value"},
+        {"a refused Y keeps its X",
+         "7 70\r\n8 x\r\n9 90\r\n",
+         twoColumns,
+         {7, 8},
+         {70},
+         "8 x",
+         "8",
+         "x",
+         "-",
+         ',',
+         false,
+         1,
+         "'x' is not a valid floating point value"},
+        {"count line beyond the table",
+         "3\r\n1 1\r\n",
+         twoColumns,
+         {1},
+         {1},
+         "",
+         "",
+         "",
+         "-",
+         ',',
+         false,
+         2,
+         "'' is not a valid floating point value"},
+        {"count line that is no integer",
+         "3x\r\n1 1\r\n",
+         none,
+         {},
+         {},
+         "3x",
+         "-",
+         "-",
+         "-",
+         '.',
+         false,
+         0,
+         "'3x' is not a valid integer value"},
+        {"too long by its count line",
+         "30001\r\n1 1\r\n",
+         none,
+         {},
+         {},
+         "30001",
+         "-",
+         "-",
+         "-",
+         '.',
+         true,
+         -1,
+         ""},
+        {"count line alone", "0\r\n", none, {}, {}, "0", "-", "-", "-", '.', false, -1, ""},
+        {"empty table", "", none, {}, {}, "-", "-", "-", "-", '.', false, -1, ""},
+    };
+    for (const ScanCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TableText table(c.text);
+        const TableScan scan = scanTable(table, c.settings, '.');
+        EXPECT_EQ(scan.x, c.x);
+        EXPECT_EQ(scan.y, c.y);
+        EXPECT_EQ(textOrDash(scan.lineText), c.lineText);
+        EXPECT_EQ(textOrDash(scan.xText), c.xText);
+        EXPECT_EQ(textOrDash(scan.yText), c.yText);
+        EXPECT_EQ(textOrDash(scan.restText), c.restText);
+        EXPECT_EQ(scan.separator, c.separator);
+        EXPECT_EQ(scan.tooLong, c.tooLong);
+        EXPECT_EQ(scan.refusedLine, c.refusedLine);
+        EXPECT_EQ(scan.refusal ? std::string(scan.refusal->what()) : "", c.refusal);
+        if (scan.refusal) {
+            EXPECT_EQ(scan.refusal->hint(), "") << "the hint names the window's table: the command adds it";
+        }
+    }
+}
+
+TEST(ScanTableCore, ATableOfMoreLinesThanPointsIsNotRead)
+{
+    const TableText table(numberedLines(MaxPoints + 1));
+    const TableScan scan = scanTable(table, {}, '.');
+    EXPECT_TRUE(scan.tooLong);
+    EXPECT_TRUE(scan.x.empty());
+    EXPECT_EQ(textOrDash(scan.lineText), "0 0.5") << "the first line has been looked at";
+    EXPECT_EQ(textOrDash(scan.xText), "-");
+}
+
+// The command writes what the reading gives, and nothing when it is refused before a line is read.
+TEST(ScanTable, WritesWhatTheReadingGives)
+{
+    const std::string tables[] = {"4000.5 1.25\r\n4001.5 0.75\r\n", "7 70\r\n8 x\r\n", "3x\r\n1 1\r\n",
+                                  "30001\r\n1 1\r\n"};
+    for (const std::string& tableText : tables) {
+        SCOPED_TRACE(tableText);
+        TestApp t;
+        disturb(t);
+        const ReadingOutcome before = outcomeOf(t);
+        t.setTable(t.controls.Memo1, tableText);
+        const TableText table(tableText);
+        const TableScan scan = scanTable(table, scanSettings(*t.app), '.');
+        runCommand(*t.app, [](App& app) { static_cast<void>(ScanTable(app)); });
+
+        ReadingOutcome expected = before;
+        std::copy(scan.x.begin(), scan.x.end(), expected.x.begin());
+        std::copy(scan.y.begin(), scan.y.end(), expected.y.begin());
+        for (const auto& [field, text] : {std::pair{&expected.lineText, &scan.lineText},
+                                          {&expected.xText, &scan.xText},
+                                          {&expected.yText, &scan.yText},
+                                          {&expected.restText, &scan.restText}}) {
+            if (*text)
+                *field = (*text)->str();
+        }
+        expected.separator = scan.separator;
+        if (!scan.refusal && !scan.tooLong) {
+            expected.tableCount = expected.pointCount = scan.points();
+            expected.shownCount = std::to_string(scan.points() + 1);
+        }
+        EXPECT_TRUE(outcomeOf(t) == expected);
+    }
 }
 
 } // namespace
