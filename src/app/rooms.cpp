@@ -1,6 +1,5 @@
 #include "app/rooms.h"
 
-#include "recording/recording_commands.h"
 #include "app/window_room.h"
 #include "continuum/continuum_room.h"
 #include "exchange/exchange_room.h"
@@ -8,6 +7,7 @@
 #include "import/import_room.h"
 #include "measure/measure_room.h"
 #include "plot/plot_room.h"
+#include "recording/recording_commands.h"
 #include "table/table_room.h"
 
 #include <array>

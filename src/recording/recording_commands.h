@@ -1,8 +1,8 @@
 #pragma once
 
-#include "recording/script_recording.h"
 #include "core/app_context.h"
 #include "core/room.h"
+#include "recording/script_recording.h"
 
 // Recording a session as a script: "Stop recording" shows only while one is recorded.
 inline constexpr ControlDeclaration FileRecord1{"FileRecord1", ControlKind::MenuItem, "Record session..."};

@@ -1,8 +1,8 @@
 #include "recording/session_recorder.h"
 
-#include "recording/recording_commands.h"
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"
+#include "recording/recording_commands.h"
 #include "recording/script_writer.h"
 
 namespace {

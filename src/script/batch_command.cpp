@@ -5,11 +5,11 @@
 #include "platform/atomic_file.h"
 #include "platform/drive_mapping.h"
 #include "platform/table_text.h"
+#include "recording/scripted_ui.h"
 #include "script/batch_options.h"
 #include "script/batch_report.h"
 #include "script/batch_runner.h"
 #include "script/script_runner.h"
-#include "recording/scripted_ui.h"
 
 #include <chrono>
 #include <fstream>

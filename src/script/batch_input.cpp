@@ -3,9 +3,9 @@
 #include "app/installation.h"
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"
-#include "script/headless_session.h"
 #include "recording/script_parser.h"
 #include "recording/script_writer.h"
+#include "script/headless_session.h"
 
 #include <cerrno>
 #include <cstring>

@@ -2,9 +2,9 @@
 
 #include "core/app_context.h"
 #include "recording/answer_recording_ui.h"
-#include "script/script_runner.h"
 #include "recording/scripted_ui.h"
 #include "recording/session_recorder.h"
+#include "script/script_runner.h"
 
 #include <filesystem>
 #include <iosfwd>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/app_context.h"
-#include "table/table_scan_memory.h"
 #include "platform/app_error.h"
 #include "platform/extended.h"
 #include "platform/table_text.h"
 #include "platform/work_text.h"
+#include "table/table_scan_memory.h"
 
 #include <optional>
 #include <vector>

@@ -2,8 +2,8 @@
 // result is an output line and the settings show in the JSON dump.
 #include "app/rooms.h"
 #include "app/snapshot.h"
-#include "script/script_runner.h"
 #include "recording/scripted_ui.h"
+#include "script/script_runner.h"
 #include "support/test_app.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 // Recording a session from a script run (the same recorder the window uses): what is written, and
 // that the recording replays to the same state on another copy of the spectrum.
-#include "recording/recording_commands.h"
 #include "app/snapshot.h"
+#include "recording/recording_commands.h"
 #include "script/headless_session.h"
 #include "support/fits_fixture.h"
 #include "support/temp_drive.h"
