@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/extended.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+/** @brief Whether the wavelengths are measured in air or in vacuum, when the file says. */
+enum class WavelengthMedium { Unknown, Air, Vacuum };
+
+/** @brief One header card as the file has it: keyword, value text (strings without their quotes), comment. */
+struct HeaderCard {
+    std::string keyword;
+    std::string value;
+    std::string comment;
+    bool operator==(const HeaderCard&) const = default;
+};
+
+/** @brief What identifies the observation, picked out of the header cards (empty or none when absent). */
+struct Observation {
+    std::string object;
+    /** @brief Target position in degrees. */
+    std::optional<double> ra;
+    std::optional<double> dec;
+    /** @brief Start of the exposure as the file writes it (ISO), and its length in seconds. */
+    std::string dateObs;
+    std::optional<double> exposure;
+    /** @brief The observatory or telescope as the file names it. */
+    std::string site;
+    bool operator==(const Observation&) const = default;
+};
+
+/**
+ * @brief The spectrum as its file has it, kept beside the tables (`app.part<SpectrumModel>()`): the
+ * points with their uncertainties and mask, the units, air or vacuum, and the header. The right table
+ * stays the pipe of the designed commands; with σ it holds three columns X, Y, σ and the model says so
+ * (`sigmaInTable`), so that reading the table also reads σ (SpectrumSigma).
+ */
+struct SpectrumModel {
+    /** @brief The file it came from, or empty for a spectrum typed or opened as a plain table. */
+    std::string file;
+    std::vector<double> x;
+    std::vector<double> y;
+    /** @brief σ of each point; none when the file has no uncertainties. */
+    std::optional<std::vector<double>> sigma;
+    /** @brief True for a point the file marks bad (or whose σ is unusable); such points are not in the table. */
+    std::vector<bool> masked;
+    /** @brief Where σ came from ("ERROR column", "IVAR HDU", "err column"), for the messages and the dump. */
+    std::string sigmaSource;
+    /** @brief Units as the file writes them (CUNIT1/TUNITn, BUNIT); empty when unknown. */
+    std::string spectralUnit;
+    std::string fluxUnit;
+    WavelengthMedium medium = WavelengthMedium::Unknown;
+    std::vector<HeaderCard> header;
+    Observation observation;
+    /** @brief The right table's third column is σ (set by an import with σ, or by a table whose header
+     * names its third column err, sigma, error, ivar or var). */
+    bool sigmaInTable = false;
+};
+
+/**
+ * @brief σ of the spectrum as the table was last read, point for point with `AppState::SpectrumX`/`Y`
+ * (`app.part<SpectrumSigma>()`). Empty when the table carries no σ: every consumer then behaves as it
+ * always has. Written by the table reading alone.
+ */
+struct SpectrumSigma {
+    std::vector<Extended> sigma;
+};
