@@ -57,7 +57,8 @@ void ContinuumFit1Click(App& app)
     ContinuumCurve continuum;
     ContinuumSettings settings;
     const bool weightsAsked = app.controls[ContWeighted].checked;
-    const std::span<const Extended> weightingSigma = weightsAsked ? spectrumSigmaOf(app) : std::span<const Extended>();
+    const std::span<const Extended> weightingSigma =
+        weightsAsked ? spectrumSigmaOf(app) : std::span<const Extended>();
     try {
         settings = continuumSettingsOf(app.controls);
         const auto count = static_cast<std::size_t>(s.PointCount);

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr ControlDeclaration controls[] = {ContFunction,   ContOrder,      ContLowReject, ContHighReject,
-                                           ContIterations, ContGrow,       ContAverage,   ContUsePicks,
+constexpr ControlDeclaration controls[] = {ContFunction,   ContOrder,    ContLowReject, ContHighReject,
+                                           ContIterations, ContGrow,     ContAverage,   ContUsePicks,
                                            ContWeighted,   ContinuumFit1};
 
 constexpr Command commands[] = {

@@ -91,9 +91,9 @@ FitPoints combineSamples(std::span<const Extended> x, std::span<const Extended> 
             const auto groupY = y.subspan(groupStart, groupSize);
             points.x.push_back(size == 1 ? groupX[0] : mean(groupX));
             points.y.push_back(size == 1 ? groupY[0] : (average < 0 ? median(groupY) : mean(groupY)));
-            points.weight.push_back(sigma.empty() ? Extended(size)
-                                                  : inverseVarianceOfMean(sigma.subspan(groupStart, groupSize),
-                                                                          start));
+            points.weight.push_back(sigma.empty()
+                                        ? Extended(size)
+                                        : inverseVarianceOfMean(sigma.subspan(groupStart, groupSize), start));
         }
     }
     return points;

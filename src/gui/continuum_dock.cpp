@@ -53,7 +53,8 @@ QDockWidget* makeContinuumDock(QWidget* window, const DockBinding& binding)
     column->addLayout(form);
     column->addWidget(binding.makeControl("ContUsePicks", panel));
     QWidget* weighted = binding.makeControl("ContWeighted", panel);
-    weighted->setToolTip(QStringLiteral("Weighted least squares with the table's \u03c3 (none without \u03c3)"));
+    weighted->setToolTip(
+        QStringLiteral("Weighted least squares with the table's \u03c3 (none without \u03c3)"));
     column->addWidget(weighted);
     column->addWidget(binding.makeControl("ContinuumFit1", panel));
     column->addStretch(1);
