@@ -286,7 +286,7 @@ TEST(SigmaWeightedFit, RealSpectrumAgreesWithNumpyWeightedOrNot)
         Extended largestGap = 0;
         for (std::size_t i = 0; i < golden.size(); ++i) {
             const Extended expected = weighted ? golden[i].weighted : golden[i].unweighted;
-            EXPECT_TRUE(closeTo(t.state.SecondY[i], expected, 1e-9L))
+            EXPECT_TRUE(closeTo(t.state.SecondY[i], expected, 1e-12L))
                 << "weighted " << weighted << " point " << i;
             largestGap = std::max(largestGap, std::fabs(golden[i].weighted / golden[i].unweighted - 1));
         }
