@@ -73,6 +73,17 @@ TEST(SigmaPropagation, EveryCommandCarriesSigmaIntoTheResultTable)
         setPicks(t.state, {{1000, 2}, {3000, 4}});
         spectrumSigma(t) = {0.3L, 0.5L};
     };
+    // The flat level 2.
+    const auto onLevel = [](TestApp& t) {
+        setSpectrum(t.state, {{10, 3}, {20, 1}});
+        t.state.LastPickY = 2;
+        spectrumSigma(t) = {0.5L, 0.25L};
+    };
+    const auto negativeLine = [](TestApp& t) {
+        setSpectrum(t.state, {{1000, -4}});
+        setPicks(t.state, {{0, -2}, {2000, -2}});
+        spectrumSigma(t) = {0.4L};
+    };
     const Case cases[] = {
         {"FIT divided",
          Button15Click,
@@ -86,34 +97,17 @@ TEST(SigmaPropagation, EveryCommandCarriesSigmaIntoTheResultTable)
          onLine,
          "2000    3    0.3\r\n4000    4    0.5\r\n",
          {0.3L, 0.5L}},
-        {"FIT by a negative continuum",
-         Button15Click,
-         false,
-         [](TestApp& t) {
-             setSpectrum(t.state, {{1000, -4}});
-             setPicks(t.state, {{0, -2}, {2000, -2}});
-             spectrumSigma(t) = {0.4L};
-         },
-         "1000    2    0.2\r\n",
-         {0.2L}},
+        {"FIT by a negative continuum", Button15Click, false, negativeLine, "1000    2    0.2\r\n", {0.2L}},
         {"flat level divided",
          Button21Click,
          false,
-         [](TestApp& t) {
-             setSpectrum(t.state, {{10, 3}, {20, 1}});
-             t.state.LastPickY = 2;
-             spectrumSigma(t) = {0.5L, 0.25L};
-         },
+         onLevel,
          "10    1.5    0.25\r\n20    0.5    0.125\r\n",
          {0.25L, 0.125L}},
         {"flat level subtracted",
          Button21Click,
          true,
-         [](TestApp& t) {
-             setSpectrum(t.state, {{10, 3}, {20, 1}});
-             t.state.LastPickY = 2;
-             spectrumSigma(t) = {0.5L, 0.25L};
-         },
+         onLevel,
          "10    1    0.5\r\n20    -1    0.25\r\n",
          {0.5L, 0.25L}},
     };
