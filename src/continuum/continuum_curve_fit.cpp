@@ -1,11 +1,13 @@
 #include "continuum/continuum_curve_fit.h"
 
+#include "continuum/continuum_controls.h"
 #include "continuum/continuum_error.h"
 #include "continuum/continuum_normalisation.h"
 #include "continuum/continuum_panel.h"
 #include "continuum/rejection_marks.h"
 #include "platform/number_c_locale.h"
 #include "plot/draw_plot.h"
+#include "spectrum/result_sigma.h"
 
 #include <cmath>
 #include <cstdio>
@@ -39,6 +41,14 @@ void checkNormalisable(const App& app, const FittedCurve& curve)
     }
 }
 
+// What the result line says of the weights: nothing as designed, else whether σ weighted the fit.
+std::string weightsNote(bool asked, bool weighted)
+{
+    if (!asked)
+        return "";
+    return weighted ? " weights=1/sigma^2" : " weights=none note=no-sigma-in-the-table";
+}
+
 } // namespace
 
 void ContinuumFit1Click(App& app)
@@ -46,6 +56,9 @@ void ContinuumFit1Click(App& app)
     AppState& s = app.state;
     ContinuumCurve continuum;
     ContinuumSettings settings;
+    const bool weightsAsked = app.controls[ContWeighted].checked;
+    const std::span<const Extended> weightingSigma =
+        weightsAsked ? spectrumSigmaOf(app) : std::span<const Extended>();
     try {
         settings = continuumSettingsOf(app.controls);
         const auto count = static_cast<std::size_t>(s.PointCount);
@@ -53,7 +66,7 @@ void ContinuumFit1Click(App& app)
         // The fit reads the spectrum and writes only `continuum`: the window stays painted meanwhile.
         app.ui.runBesideWindow([&] {
             continuum = fitContinuum(std::span(s.SpectrumX).first(count), std::span(s.SpectrumY).first(count),
-                                     regions, settings);
+                                     regions, settings, weightingSigma);
         });
         checkNormalisable(app, continuum.fit.curve);
     } catch (const ContinuumError& error) {
@@ -69,7 +82,8 @@ void ContinuumFit1Click(App& app)
     const ClippedFit& fit = continuum.fit;
     app.ui.reportResult("continuum: function=" + std::string(curveFunctionName(settings.function)) +
                         " order=" + std::to_string(settings.order) + " used=" + std::to_string(fit.used) +
-                        " rejected=" + std::to_string(fit.rejectedCount) + " rms=" + shortNumber(fit.rms));
+                        " rejected=" + std::to_string(fit.rejectedCount) + " rms=" + shortNumber(fit.rms) +
+                        weightsNote(weightsAsked, !weightingSigma.empty()));
     app.ui.showMessage("Continuum fit: " + std::to_string(fit.used) + " points used, " +
                        std::to_string(fit.rejectedCount) + " rejected, rms " + shortNumber(fit.rms));
     DrawPlot(app);

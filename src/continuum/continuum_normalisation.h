@@ -3,10 +3,13 @@
 #include "continuum/checked_arithmetic.h"
 #include "continuum/result_files.h"
 #include "continuum/result_table.h"
+#include "continuum/sigma_propagation.h"
 #include "core/app_context.h"
+#include "spectrum/result_sigma.h"
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 /**
  * @brief Normalises the current spectrum by a continuum: for each point in order, the continuum
@@ -23,27 +26,35 @@ template <class Continuum> void normaliseByContinuum(App& app, Continuum continu
     const std::span<Extended> secondY = s.SecondY.frontForWriting(count);
     const std::span<Extended> resultX = s.ResultX.frontForWriting(count);
     const std::span<Extended> resultY = s.ResultY.frontForWriting(count);
+    const std::span<const Extended> sigma = spectrumSigmaOf(app);
+    std::vector<Extended>& resultSigma = app.part<ResultSigma>().sigma;
+    resultSigma.clear();
+    resultSigma.reserve(sigma.size());
     for (std::size_t i = 0; i < count; ++i) {
         const Extended x = s.SpectrumX[i];
         secondX[i] = x;
         const Extended c = continuumAt(x);
         secondY[i] = c;
         resultX[i] = x;
-        if (app.controls.RadioButton1.checked)
+        const bool subtract = app.controls.RadioButton1.checked;
+        if (subtract)
             resultY[i] = checkedResult(s.SpectrumY[i] - c);
         else
             resultY[i] = checkedQuotient(s.SpectrumY[i], c);
+        if (!sigma.empty())
+            resultSigma.push_back(normalisedSigma(sigma[i], c, subtract));
     }
     s.SecondCount = s.PointCount;
 }
 
 /**
  * @brief What every continuum command does with its continuum: normalises the spectrum by it
- * (`normaliseByContinuum`), writes the result to "C://VELK//KOLDAR//an.txt" and loads it into the
- * left table. False when the file could not be written (the message has been shown).
+ * (`normaliseByContinuum`), writes the result to "C://VELK//KOLDAR//an.txt" (with its σ as a third
+ * column when it has one) and loads it into the left table. False when the file could not be written
+ * (the message has been shown).
  */
 template <class Continuum> bool publishContinuum(App& app, Continuum continuumAt)
 {
     normaliseByContinuum(app, continuumAt);
-    return publishResultTable(app, NormalisedFile, NormalisedWriteFailure);
+    return publishResultTable(app, NormalisedFile, NormalisedWriteFailure, app.part<ResultSigma>().sigma);
 }

@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr ControlDeclaration controls[] = {ContFunction,   ContOrder,      ContLowReject,
-                                           ContHighReject, ContIterations, ContGrow,
-                                           ContAverage,    ContUsePicks,   ContinuumFit1};
+constexpr ControlDeclaration controls[] = {ContFunction,   ContOrder,    ContLowReject, ContHighReject,
+                                           ContIterations, ContGrow,     ContAverage,   ContUsePicks,
+                                           ContWeighted,   ContinuumFit1};
 
 constexpr Command commands[] = {
     onClick("Button15", Button15Click,

@@ -55,13 +55,14 @@ std::string_view curveFunctionName(CurveFunction function)
 }
 
 ContinuumCurve fitContinuum(std::span<const Extended> x, std::span<const Extended> y,
-                            std::span<const SampleRegion> regions, const ContinuumSettings& settings)
+                            std::span<const SampleRegion> regions, const ContinuumSettings& settings,
+                            std::span<const Extended> sigma)
 {
     checkSettings(settings);
     checkData(x, y);
     ContinuumCurve result;
     const std::vector<IndexRun> runs = sampleRuns(x, regions);
-    result.points = combineSamples(x, y, runs, settings.average);
+    result.points = combineSamples(x, y, runs, settings.average, sigma);
 
     const int terms = termCount(settings.function, settings.order);
     const auto fitPoints = static_cast<int>(result.points.x.size());

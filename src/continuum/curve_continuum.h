@@ -27,9 +27,11 @@ std::string_view curveFunctionName(CurveFunction function);
  * @brief The continuum of a spectrum: the sample (regions, or the whole spectrum when there are none),
  * combined in groups as `average` says, fitted with rejection. Polynomials take X mapped over the X
  * range of the fitting points; splines cut the X range of the whole spectrum into `order` pieces, so
- * the curve is defined wherever the spectrum is. ContinuumError for settings out of range, a value
- * that is not a number, a bad sample region, more terms than fitting points, and a rejection that
- * leaves too few points.
+ * the curve is defined wherever the spectrum is. With `sigma` (one for each point) the fit is weighted
+ * least squares with weights 1/σ² (`combineSamples`); the rejection is the same. ContinuumError for
+ * settings out of range, a value that is not a number, a bad sample region, more terms than fitting
+ * points, and a rejection that leaves too few points.
  */
 ContinuumCurve fitContinuum(std::span<const Extended> x, std::span<const Extended> y,
-                            std::span<const SampleRegion> regions, const ContinuumSettings& settings);
+                            std::span<const SampleRegion> regions, const ContinuumSettings& settings,
+                            std::span<const Extended> sigma = {});

@@ -5,6 +5,7 @@
 #include "continuum/result_table.h"
 #include "platform/memory_pages.h"
 #include "platform/number_conversions.h"
+#include "spectrum/result_sigma.h"
 #include "table/error_hints.h"
 #include "table/table_format.h"
 
@@ -43,7 +44,12 @@ void Button23Click(App& app)
     // The points before a fault keep their new values, each with its intensity.
     s.ResultX.assignFront(shifted.x);
     s.ResultY.assignFront(std::span<const Extended>(s.SpectrumY.data(), shifted.x.size()));
+    // A change of the wavelength scale leaves every intensity, and so its σ, as it was.
+    const std::span<const Extended> sigma = spectrumSigmaOf(app);
+    const std::span<const Extended> kept = sigma.first(std::min(sigma.size(), shifted.x.size()));
+    std::vector<Extended>& resultSigma = app.part<ResultSigma>().sigma;
+    resultSigma.assign(kept.begin(), kept.end());
     if (shifted.fault)
         throw *shifted.fault;
-    publishResultTable(app, ShiftedFile, ShiftedWriteFailure);
+    publishResultTable(app, ShiftedFile, ShiftedWriteFailure, resultSigma);
 }

@@ -22,5 +22,6 @@ struct ShiftedWavelengths {
  */
 ShiftedWavelengths shiftWavelengths(std::span<const Extended> x, Extended z);
 
-/** @brief "Red shift": divides every wavelength by 1 + z. */
+/** @brief "Red shift": divides every wavelength by 1 + z; σ of the spectrum, if any, goes with its intensity.
+ */
 void Button23Click(App& app);

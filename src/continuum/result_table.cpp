@@ -7,19 +7,52 @@
 #include "table/two_column_table.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
-std::string formatResultTable(const SpectrumArray& x, const SpectrumArray& y, int count, char separator)
+namespace {
+
+std::string threeColumnTable(std::span<const Extended> x, std::span<const Extended> y,
+                             std::span<const Extended> sigma, char separator)
 {
-    const auto points = static_cast<std::size_t>(count > 0 ? count : 0);
-    return formatTwoColumnTable(std::span(x.data(), points), std::span(y.data(), points), separator);
+    // As the two-column table: a number's only possible comma is its separator.
+    const char written = separator == ',' ? '.' : separator;
+    std::string text;
+    text.reserve(x.size() * 75);
+    char line[3 * MaxFloatTextSpace + 10];
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        char* next = writeFloatText(line, x[i], written);
+        next = std::copy_n("    ", 4, next);
+        next = writeFloatText(next, y[i], written);
+        next = std::copy_n("    ", 4, next);
+        next = writeFloatText(next, sigma[i], written);
+        next = std::copy_n("\r\n", 2, next);
+        text.append(line, next);
+    }
+    return text;
 }
 
-bool publishResultTable(App& app, std::string_view programPath, const std::string& failureMessage)
+} // namespace
+
+std::string formatResultTable(const SpectrumArray& x, const SpectrumArray& y, int count, char separator,
+                              std::span<const Extended> sigma)
+{
+    const auto points = static_cast<std::size_t>(count > 0 ? count : 0);
+    const std::span<const Extended> xs(x.data(), points);
+    const std::span<const Extended> ys(y.data(), points);
+    if (sigma.empty())
+        return formatTwoColumnTable(xs, ys, separator);
+    if (sigma.size() < points)
+        throw std::logic_error("a result table with fewer sigma than points");
+    return threeColumnTable(xs, ys, sigma.first(points), separator);
+}
+
+bool publishResultTable(App& app, std::string_view programPath, const std::string& failureMessage,
+                        std::span<const Extended> sigma)
 {
     const FilePath file = app.path(programPath);
-    std::string text =
-        formatResultTable(app.state.ResultX, app.state.ResultY, app.state.PointCount, app.DecimalSeparator);
+    std::string text = formatResultTable(app.state.ResultX, app.state.ResultY, app.state.PointCount,
+                                         app.DecimalSeparator, sigma);
     try {
         replaceFileWhole(file, text);
     } catch (const FileError&) {

@@ -4,7 +4,9 @@
 #include "platform/number_conversions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -28,6 +30,20 @@ Extended median(std::span<const Extended> values)
     std::sort(sorted.begin(), sorted.end());
     const std::size_t half = sorted.size() / 2;
     return sorted.size() % 2 == 1 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
+}
+
+// The inverse variance of the mean of a group with these σ.
+Extended inverseVarianceOfMean(std::span<const Extended> sigma, int first)
+{
+    Extended variance = 0;
+    for (std::size_t i = 0; i < sigma.size(); ++i) {
+        if (!(sigma[i] > 0) || !std::isfinite(sigma[i]))
+            throw ContinuumError("Continuum: sigma of point " + std::to_string(first + i + 1) +
+                                 " is not a positive number; it cannot weight the fit");
+        variance += sigma[i] * sigma[i];
+    }
+    const auto size = static_cast<Extended>(sigma.size());
+    return size * size / variance;
 }
 
 } // namespace
@@ -59,7 +75,7 @@ std::vector<IndexRun> sampleRuns(std::span<const Extended> x, std::span<const Sa
 }
 
 FitPoints combineSamples(std::span<const Extended> x, std::span<const Extended> y,
-                         std::span<const IndexRun> runs, int average)
+                         std::span<const IndexRun> runs, int average, std::span<const Extended> sigma)
 {
     FitPoints points;
     const int group = std::max(1, std::abs(average));
@@ -69,11 +85,15 @@ FitPoints combineSamples(std::span<const Extended> x, std::span<const Extended> 
             const int size = std::min(group, run.last - start + 1);
             if (start > run.first && size < shortestLastGroup)
                 break;
-            const auto groupX = x.subspan(static_cast<std::size_t>(start), static_cast<std::size_t>(size));
-            const auto groupY = y.subspan(static_cast<std::size_t>(start), static_cast<std::size_t>(size));
+            const auto groupStart = static_cast<std::size_t>(start);
+            const auto groupSize = static_cast<std::size_t>(size);
+            const auto groupX = x.subspan(groupStart, groupSize);
+            const auto groupY = y.subspan(groupStart, groupSize);
             points.x.push_back(size == 1 ? groupX[0] : mean(groupX));
             points.y.push_back(size == 1 ? groupY[0] : (average < 0 ? median(groupY) : mean(groupY)));
-            points.weight.push_back(size);
+            points.weight.push_back(sigma.empty()
+                                        ? Extended(size)
+                                        : inverseVarianceOfMean(sigma.subspan(groupStart, groupSize), start));
         }
     }
     return points;

@@ -39,6 +39,10 @@ std::vector<IndexRun> sampleRuns(std::span<const Extended> x, std::span<const Sa
  * is the run's only group or holds at least max(min(|average|, 3), (|average| + 1) / 2) points. A group
  * gives one point: the mean X, the mean Y (`average` > 1) or the median Y (`average` < -1), with the
  * group's size as its weight.
+ *
+ * With `sigma` (one for each point of `x`) the weight is instead the inverse variance of the group's
+ * mean, n² / Σσ² (1/σ² for a single point), the median taken as the mean. ContinuumError for a σ of
+ * the sample that is not a positive number.
  */
 FitPoints combineSamples(std::span<const Extended> x, std::span<const Extended> y,
-                         std::span<const IndexRun> runs, int average);
+                         std::span<const IndexRun> runs, int average, std::span<const Extended> sigma = {});

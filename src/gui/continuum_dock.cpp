@@ -52,6 +52,10 @@ QDockWidget* makeContinuumDock(QWidget* window, const DockBinding& binding)
     auto* column = new QVBoxLayout(panel);
     column->addLayout(form);
     column->addWidget(binding.makeControl("ContUsePicks", panel));
+    QWidget* weighted = binding.makeControl("ContWeighted", panel);
+    weighted->setToolTip(
+        QStringLiteral("Weighted least squares with the table's \u03c3 (none without \u03c3)"));
+    column->addWidget(weighted);
     column->addWidget(binding.makeControl("ContinuumFit1", panel));
     column->addStretch(1);
     dock->setWidget(panel);

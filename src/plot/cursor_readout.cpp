@@ -4,6 +4,7 @@
 #include "plot/frame_mapping.h"
 #include "plot/pixel_mapping.h"
 #include "plot/plot_controls.h"
+#include "spectrum/result_sigma.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,14 @@ bool insideAxes(const PlotFrame& frame, int x, int y)
 }
 
 } // namespace
+
+std::string sigmaReadout(Extended y, Extended sigma)
+{
+    std::string text = "  sigma=" + FloatToStr(sigma, '.');
+    if (sigma > 0 && std::isfinite(sigma) && std::isfinite(y))
+        text += "  S/N=" + FloatToStr(roundToSignificantDigits(y / sigma, 4), '.');
+    return text;
+}
 
 std::int32_t nearestPointIndex(const AppState& s, Extended x)
 {
@@ -67,6 +76,8 @@ std::string cursorReadout(const App& app, int x, int y)
     text += "   nearest point " + IntToStr(nearest + 1) +
             ": X=" + FloatToStr(s.SpectrumX[nearest], separator) +
             "  Y=" + FloatToStr(s.SpectrumY[nearest], separator);
+    if (const std::span<const Extended> sigma = spectrumSigmaOf(app); !sigma.empty())
+        text += sigmaReadout(s.SpectrumY[nearest], sigma[nearest]);
     return text;
 }
 

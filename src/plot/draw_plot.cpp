@@ -7,8 +7,11 @@
 #include "platform/number_conversions.h"
 #include "plot/calibration_record.h"
 #include "plot/curve_segment.h"
+#include "plot/error_band.h"
 #include "plot/frame_mapping.h"
+#include "plot/plot_controls.h"
 #include "plot/tick_steps.h"
+#include "spectrum/result_sigma.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -37,6 +40,17 @@ void drawLine(Picture& picture, int x0, int y0, int x1, int y1)
 {
     picture.moveTo(x0, y0);
     picture.lineTo(x1, y1);
+}
+
+/** The axis lines, closed to a frame along the top and the right on request. */
+void drawAxisLines(Picture& picture, bool closedFrame)
+{
+    drawLine(picture, OriginColumn, OriginRow, XAxisRightColumn, OriginRow);
+    drawLine(picture, OriginColumn, OriginRow, OriginColumn, YAxisTopRow);
+    if (closedFrame) {
+        drawLine(picture, OriginColumn, YAxisTopRow, XAxisRightColumn, YAxisTopRow);
+        drawLine(picture, XAxisRightColumn, OriginRow, XAxisRightColumn, YAxisTopRow);
+    }
 }
 
 /** The X ticks and labels; leaves the column and value of the last tick in `axis`. */
@@ -150,6 +164,9 @@ PlotInputs plotInputs(const App& app)
     inputs.resultY = curvePoints(s.ResultY, s.PointCount);
     inputs.secondX = curvePoints(s.SecondX, s.SecondCount);
     inputs.secondY = curvePoints(s.SecondY, s.SecondCount);
+    // A context without the plot room has no "Show errors" and draws no band.
+    if (const Control* showErrors = c.find(ShowErrors1.name); showErrors && showErrors->checked)
+        inputs.spectrumSigma = spectrumSigmaOf(app);
     inputs.closedFrame = c.CheckBox9.checked;
     inputs.spectrumDots = c.CheckBox1.checked;
     inputs.plusMarks = c.CheckBox8.checked;
@@ -175,12 +192,7 @@ RenderedPlot renderPlot(const PlotInputs& inputs, Raster background, Picture can
     picture.setBrushSolid(true);
     picture.assign(std::move(background));
 
-    drawLine(picture, OriginColumn, OriginRow, XAxisRightColumn, OriginRow);
-    drawLine(picture, OriginColumn, OriginRow, OriginColumn, YAxisTopRow);
-    if (inputs.closedFrame) {
-        drawLine(picture, OriginColumn, YAxisTopRow, XAxisRightColumn, YAxisTopRow);
-        drawLine(picture, XAxisRightColumn, OriginRow, XAxisRightColumn, YAxisTopRow);
-    }
+    drawAxisLines(picture, inputs.closedFrame);
 
     drawXTicks(picture, plot.frame.x, inputs.separator);
     drawYTicks(picture, plot.frame.y, inputs.separator);
@@ -191,6 +203,16 @@ RenderedPlot renderPlot(const PlotInputs& inputs, Raster background, Picture can
     // An axis without span maps nothing: the curves are left out and the rest is drawn.
     if (hasSpan(plot.frame)) {
         const PlotFrame& frame = plot.frame;
+        if (!inputs.spectrumSigma.empty()) {
+            // The band needs the frame the ticks make, so it comes after them; the axis lines it may
+            // cross are drawn again over it.
+            const std::vector<BandColumn> band =
+                errorBandColumns(frame, inputs.spectrumX, inputs.spectrumY, inputs.spectrumSigma,
+                                 picture.raster().width(), picture.raster().height());
+            drawErrorBand(picture, band);
+            picture.setPenColour(colours::Black);
+            drawAxisLines(picture, inputs.closedFrame);
+        }
         if (inputs.resultCurve)
             drawCurve(picture, frame, inputs.resultX, inputs.resultY,
                       {false, inputs.plusMarks, colours::Green}, plot.lastPoint);

@@ -23,6 +23,8 @@ struct PlotInputs {
     std::span<const Extended> resultY;
     std::span<const Extended> secondX;
     std::span<const Extended> secondY;
+    /** @brief σ of the spectrum: a ±1σ band is drawn behind the curves ("Show errors"); none when empty. */
+    std::span<const Extended> spectrumSigma;
     bool closedFrame = false;  // "Scuare Fig": lines along the top and the right
     bool spectrumDots = false; // "Dots Plot 1"
     bool plusMarks = false;    // "Points": dots are five-pixel plus marks
@@ -46,14 +48,16 @@ struct RenderedPlot {
 
 /**
  * @brief Draws the plot over `background`: axes (closed to a frame on request), ticks and labels, the
- * result, the spectrum and the second plot as asked, and the titles centred on half the column of the
- * last X tick. An axis without span maps nothing: then the curves are left out.
+ * ±1σ band of the spectrum when it has σ (with the axis lines drawn again over it), the result, the
+ * spectrum and the second plot as asked, and the titles centred on half the column of the last X tick.
+ * An axis without span maps nothing: then the band and the curves are left out.
  *
  * `canvas` only lends its storage: a picture drawn before holds room for as many operations, so that
  * drawing again does not grow a new drawing. What it shows and its canvas settings make no difference.
  */
 RenderedPlot renderPlot(const PlotInputs& inputs, Raster background, Picture canvas = Picture());
 
-/** @brief Redraws the whole plot picture from the state and the check boxes, records the axis ends,
- * and in calibrator mode writes the calibration record. */
+/** @brief Redraws the whole plot picture from the state and the check boxes (the band with "Show
+ * errors" ticked and σ in the table), records the axis ends, and in calibrator mode writes the
+ * calibration record. */
 void DrawPlot(App& app);

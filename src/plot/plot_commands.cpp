@@ -2,6 +2,7 @@
 
 #include "platform/bitmap_file.h"
 #include "plot/draw_plot.h"
+#include "plot/plot_controls.h"
 #include "table/axis_ranging.h"
 
 void Button11Click(App& app)
@@ -20,4 +21,13 @@ void FileSave1Execute(App& app)
         return;
     // Always a bitmap, whatever extension the name has.
     writeBitmapFile(app.path(*chosen), app.controls.Image1.picture.raster(), SaveKind::User);
+}
+
+void ShowErrors1Click(App& app)
+{
+    Control& showErrors = app.controls[ShowErrors1];
+    showErrors.checked = !showErrors.checked;
+    // Only a plot the program drew is drawn again: a picture loaded or blank stays as it is.
+    if (app.controls.Image1.picture.frame())
+        DrawPlot(app);
 }

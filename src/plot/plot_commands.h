@@ -6,3 +6,6 @@
 void Button11Click(App& app);
 /** @brief "Save" (Ctrl+S, the tool bar, "&Save as"): writes the picture as a bitmap file. */
 void FileSave1Execute(App& app);
+/** @brief Plot ▸ "Show errors": turns the ±1σ band on or off and draws the plot again when one is on
+ * display. */
+void ShowErrors1Click(App& app);

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr ControlDeclaration controls[] = {StatusBar1, ZoomBox1, Plot1, ZoomReset1};
+constexpr ControlDeclaration controls[] = {StatusBar1, ZoomBox1, Plot1, ZoomReset1, ShowErrors1};
 
 constexpr MenuDeclaration menus[] = {{Plot1.name, "Help1"}};
 
@@ -42,6 +42,14 @@ constexpr Command commands[] = {
      {},
      {},
      "Back to the axes \"Preplot\" proposes"},
+    {ShowErrors1.name,
+     ShowErrors1Click,
+     {},
+     KeyScope::Window,
+     Plot1.name,
+     {},
+     {},
+     "Show errors: a light band of +-1 sigma behind the spectrum, when its table has sigma"},
     onKey(
         "Left", [](App& app) { PlotStepPan(app, -1, 0); }, "Pan left one step", KeyScope::Plot),
     onKey(

@@ -141,9 +141,9 @@ TEST(Commands, TheRoomsAddTheirControlsInTheOrderOfTheDump)
     const std::vector<std::string_view> expected = {
         "FileImport1",  "FileExportFits1", "FileRecord1",    "FileRecordStop1", "ContFunction",
         "ContOrder",    "ContLowReject",   "ContHighReject", "ContIterations",  "ContGrow",
-        "ContAverage",  "ContUsePicks",    "ContinuumFit1",  "Spectrum1",       "MeasureLine1",
-        "FitGaussian1", "Measurements1",   "StatusBar1",     "ZoomBox1",        "Plot1",
-        "ZoomReset1",   "PlotExportPng1",  "PlotExportSvg1"};
+        "ContAverage",  "ContUsePicks",    "ContWeighted",   "ContinuumFit1",   "Spectrum1",
+        "MeasureLine1", "FitGaussian1",    "Measurements1",  "StatusBar1",      "ZoomBox1",
+        "Plot1",        "ZoomReset1",      "ShowErrors1",    "PlotExportPng1",  "PlotExportSvg1"};
     EXPECT_EQ(added, expected);
     EXPECT_THROW(t.controls.add(std::span(&ZoomBox1, 1)), std::logic_error) << "a name taken twice";
     Controls design;

@@ -29,6 +29,8 @@ TEST_F(ContinuumDockTest, ShowsThePanelControlsWithTheirDefaults)
     for (const auto& [name, text] : edits)
         EXPECT_EQ(widget<QLineEdit>(name)->text(), text) << name;
     EXPECT_FALSE(widget<QCheckBox>("ContUsePicks")->isChecked());
+    EXPECT_FALSE(widget<QCheckBox>("ContWeighted")->isChecked()) << "unweighted, as IRAF fits";
+    EXPECT_EQ(widget<QCheckBox>("ContWeighted")->text(), "Weight by 1/sigma^2");
     EXPECT_EQ(widget<QPushButton>("ContinuumFit1")->text(), "Fit continuum");
 }
 

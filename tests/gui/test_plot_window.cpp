@@ -142,6 +142,16 @@ TEST_F(PlotWindowTest, ThePlotMenuHoldsZoomAndExport)
     EXPECT_TRUE(app->controls[ZoomBox1].checked);
     zoom->click();
     EXPECT_FALSE(app->controls[ZoomBox1].checked);
+
+    // "Show errors" is a checkable item, off as the window starts, that follows the model.
+    QAction* errors = window.menuItem("ShowErrors1");
+    ASSERT_NE(errors, nullptr);
+    EXPECT_EQ(errors->text(), "Show &errors");
+    EXPECT_TRUE(errors->isCheckable());
+    EXPECT_FALSE(errors->isChecked());
+    errors->trigger();
+    EXPECT_TRUE(app->controls[ShowErrors1].checked);
+    EXPECT_TRUE(errors->isChecked());
 }
 
 } // namespace
