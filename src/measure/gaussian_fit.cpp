@@ -6,6 +6,7 @@
 #include <unsupported/Eigen/LevenbergMarquardt>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -86,8 +87,9 @@ double startingSigma(const LineMeasurement& start, double span)
 
 /**
  * Gauss-Newton steps from where Levenberg-Marquardt stopped: its tolerances end it ~1e-5 short of the
- * optimum on real lines, while near the optimum each step doubles the digits. A step is taken only while
- * it lowers the sum of squares, so rounding ends the polish.
+ * optimum on real lines, while near the optimum each step doubles the digits. The sum of squares cannot
+ * tell the last digits apart (it changes by their square), so a step is taken while the steps shrink and
+ * the sum does not grow beyond its rounding.
  */
 void polish(const UnitGaussianResiduals& residuals, Eigen::VectorXd& p, Eigen::Index n)
 {
@@ -95,20 +97,24 @@ void polish(const UnitGaussianResiduals& residuals, Eigen::VectorXd& p, Eigen::I
     Eigen::MatrixXd jacobian(n, 3);
     residuals(p, r);
     double sum = r.squaredNorm();
+    double lastStep = std::numeric_limits<double>::infinity();
     for (int step = 0; step < 50; ++step) {
         residuals.df(p, jacobian);
         const Eigen::VectorXd delta = jacobian.colPivHouseholderQr().solve(-r);
+        const double size = (delta.array().abs() / p.array().abs().max(1e-300)).maxCoeff();
+        if (!(size < lastStep))
+            return;
         const Eigen::VectorXd next = p + delta;
         Eigen::VectorXd nextR(n);
         residuals(next, nextR);
         const double nextSum = nextR.squaredNorm();
-        if (!next.allFinite() || !(nextSum <= sum))
+        if (!next.allFinite() || !(nextSum <= sum * (1 + 1e-12)))
             return;
-        const bool settled = nextSum == sum || (delta.array().abs() <= 1e-15 * next.array().abs()).all();
         p = next;
         r = nextR;
         sum = nextSum;
-        if (settled)
+        lastStep = size;
+        if (size <= 1e-16)
             return;
     }
 }
@@ -171,6 +177,9 @@ GaussianFit fitGaussian(std::span<const double> x, std::span<const double> y, co
     UnitGaussianResiduals residuals(u, v, weight);
     Eigen::LevenbergMarquardt<UnitGaussianResiduals> solver(residuals);
     solver.setMaxfev(2000);
+    // Tolerances near the rounding: the polish below then starts next to the optimum.
+    solver.setXtol(1e-14);
+    solver.setFtol(1e-14);
     const auto status = solver.minimize(p);
     if (converged(status) && p.allFinite() && p[2] != 0)
         polish(residuals, p, n);
