@@ -187,6 +187,14 @@ std::string cellWithError(const std::optional<double>& value, const std::optiona
 
 } // namespace
 
+std::string panelToolTip(const MeasurementRecord& record)
+{
+    std::string tip = record.note;
+    if (record.errors == "residuals")
+        appendNote(tip, "Errors from the residuals (no usable sigma).");
+    return tip;
+}
+
 std::string valueWithError(double value, double error)
 {
     if (!std::isfinite(value) || !std::isfinite(error) || error <= 0)

@@ -53,6 +53,9 @@ std::vector<std::string> panelHeader(const PanelUnits& units = {});
  * error is written "value ± error", the error to 2 significant digits and the value to at least 5 and
  * down to the error's last digit. */
 std::vector<std::string> panelCells(const MeasurementRecord& record);
+/** @brief The tooltip of a panel row: why a value is missing, and where the errors come from when they
+ * are not σ of the spectrum; empty when there is nothing to say. */
+std::string panelToolTip(const MeasurementRecord& record);
 /** @brief "value ± error" as the panel writes it. */
 std::string valueWithError(double value, double error);
 /** @brief Panel rows as text to copy: the header and the rows, cells separated by tabs, one line each

@@ -142,8 +142,8 @@ TEST(Commands, TheRoomsAddTheirControlsInTheOrderOfTheDump)
         "FileImport1",  "FileExportFits1", "FileRecord1",    "FileRecordStop1", "ContFunction",
         "ContOrder",    "ContLowReject",   "ContHighReject", "ContIterations",  "ContGrow",
         "ContAverage",  "ContUsePicks",    "ContinuumFit1",  "Spectrum1",       "MeasureLine1",
-        "FitGaussian1", "Measurements1",   "StatusBar1",     "ZoomBox1",        "Plot1",
-        "ZoomReset1",   "PlotExportPng1",  "PlotExportSvg1"};
+        "FitGaussian1", "Statistics1",     "Measurements1",  "StatusBar1",      "ZoomBox1",
+        "Plot1",        "ZoomReset1",      "PlotExportPng1", "PlotExportSvg1"};
     EXPECT_EQ(added, expected);
     EXPECT_THROW(t.controls.add(std::span(&ZoomBox1, 1)), std::logic_error) << "a name taken twice";
     Controls design;
@@ -166,6 +166,10 @@ TEST(Commands, OneToolHoldsThePlot)
     EXPECT_FALSE(t.controls[ZoomBox1].checked) << "line marking turned the zoom box off";
     t.run(keyCommand("E", KeyScope::Window)->handler);
     EXPECT_TRUE(activePlotTool(*t.app)->id.empty()) << "with no tool on, a click picks a continuum point";
+    t.run(keyCommand("Z", KeyScope::Plot)->handler);
+    t.run(keyCommand("M", KeyScope::Window)->handler);
+    EXPECT_FALSE(t.controls[ZoomBox1].checked) << "region statistics turned the zoom box off";
+    EXPECT_EQ(activePlotTool(*t.app)->id, Statistics1.name);
 }
 
 TEST(Commands, TheManualListsEveryCommandAsTheRoomsDeclareThem)

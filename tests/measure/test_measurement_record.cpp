@@ -132,6 +132,15 @@ TEST(MeasurementRecord, PanelTextIsTabSeparatedWithAHeader)
               "2 - 8\t1\t5\t-1.5\tundefined\tundefined\tdirect\n");
 }
 
+TEST(MeasurementRecord, PanelToolTipSaysWhereTheErrorsComeFrom)
+{
+    EXPECT_EQ(panelToolTip(directWithErrors()), "");
+    EXPECT_EQ(panelToolTip(gaussianExample()), "Errors from the residuals (no usable sigma).");
+    MeasurementRecord r = gaussianExample();
+    r.note = "W is undefined: the continuum is 0 at a mark.";
+    EXPECT_EQ(panelToolTip(r), "W is undefined: the continuum is 0 at a mark. Errors from the residuals (no usable sigma).");
+}
+
 TEST(MeasurementRecord, PanelHeaderNamesTheUnitsItKnows)
 {
     struct Case {
