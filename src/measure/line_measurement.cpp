@@ -165,8 +165,7 @@ std::string unusableSigmaReason(double sigma, double x)
 {
     if (std::isfinite(sigma) && sigma > 0)
         return {};
-    return "No errors: sigma at X=" + numberText(x) + " is " + numberText(sigma) +
-           ", not a positive number.";
+    return "No errors: sigma at X=" + numberText(x) + " is " + numberText(sigma) + ", not a positive number.";
 }
 
 namespace {

@@ -154,8 +154,8 @@ namespace {
 
 std::string statisticsLine(const RegionStatistics& s)
 {
-    return "statistics: x1=" + resultNumber(s.x1) + " x2=" + resultNumber(s.x2) + " n=" + std::to_string(s.count) +
-           " mean=" + resultNumber(s.mean) + " rms=" + resultNumber(s.rms) +
+    return "statistics: x1=" + resultNumber(s.x1) + " x2=" + resultNumber(s.x2) +
+           " n=" + std::to_string(s.count) + " mean=" + resultNumber(s.mean) + " rms=" + resultNumber(s.rms) +
            " snr=" + (s.snr ? resultNumber(*s.snr) : std::string("undefined"));
 }
 

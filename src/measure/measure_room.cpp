@@ -42,7 +42,8 @@ constexpr Command commands[] = {
 constexpr PlotTool tools[] = {
     {MeasureLine1.name, [](App& app, const PlotGesture& gesture) { MeasureMark(app, gesture.x, gesture.y); },
      [](App& app) { app.part<MeasureSession>().firstMark.reset(); }},
-    {Statistics1.name, [](App& app, const PlotGesture& gesture) { StatisticsMark(app, gesture.x, gesture.y); },
+    {Statistics1.name,
+     [](App& app, const PlotGesture& gesture) { StatisticsMark(app, gesture.x, gesture.y); },
      [](App& app) { app.part<StatisticsSession>().firstX.reset(); }},
 };
 

@@ -208,10 +208,13 @@ std::string valueWithError(double value, double error)
 std::vector<std::string> panelHeader(const PanelUnits& units)
 {
     const std::string x = unitSuffix(units.spectral);
-    const std::string fluxTimesX =
-        units.spectral.empty() || units.flux.empty() ? std::string() : unitSuffix(units.flux + " × " + units.spectral);
-    return {"X range" + x, "continuum" + unitSuffix(units.flux), "centre" + x, "flux" + fluxTimesX, "W" + x,
-            "FWHM" + x, "kind"};
+    const std::string fluxTimesX = units.spectral.empty() || units.flux.empty()
+                                       ? std::string()
+                                       : unitSuffix(units.flux + " × " + units.spectral);
+    return {"X range" + x, "continuum" + unitSuffix(units.flux),
+            "centre" + x,  "flux" + fluxTimesX,
+            "W" + x,       "FWHM" + x,
+            "kind"};
 }
 
 std::vector<std::string> panelCells(const MeasurementRecord& r)

@@ -50,7 +50,9 @@ RegionStatistics regionStatistics(std::span<const double> x, std::span<const dou
         std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(half), ratios.end());
         double median = ratios[half];
         if (ratios.size() % 2 == 0)
-            median = (median + *std::max_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(half))) / 2;
+            median = (median +
+                      *std::max_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(half))) /
+                     2;
         s.snr = median;
         s.snrFromSigma = true;
     } else if (s.rms > 0) {

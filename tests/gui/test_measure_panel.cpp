@@ -93,7 +93,8 @@ TEST_F(MeasurePanelTest, TheHeaderNamesTheUnitsOfTheSpectrum)
     clickPlot(4010, 1);
     clickPlot(4090, 1);
     EXPECT_EQ(panel->table()->horizontalHeaderItem(2)->text(), "centre (Angstrom)");
-    EXPECT_EQ(panel->table()->horizontalHeaderItem(3)->text(), QString::fromUtf8("flux (erg/s/cm2/A × Angstrom)"));
+    EXPECT_EQ(panel->table()->horizontalHeaderItem(3)->text(),
+              QString::fromUtf8("flux (erg/s/cm2/A × Angstrom)"));
     // A Gaussian without σ: value ± error, and the tooltip says where the errors come from.
     window.menuItem("FitGaussian1")->trigger();
     ASSERT_EQ(panel->table()->rowCount(), 2);

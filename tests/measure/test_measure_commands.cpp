@@ -8,8 +8,8 @@
 #include "measure/measurement_record.h"
 #include "platform/colour.h"
 #include "plot/axis_settings.h"
-#include "plot/plot_controls.h"
 #include "plot/draw_plot.h"
+#include "plot/plot_controls.h"
 #include "plot/plot_release.h"
 #include "plot/plot_room.h"
 #include "script/json_reader.h"
@@ -352,8 +352,9 @@ TEST(MeasureLine, MarksReadThePictureOnDisplay)
 
 namespace {
 
-const std::string CsvErrorHeader = "kind,x1,x2,centre,continuum,flux,ew,fwhm,peak,sigma,amplitude,rms,centre_err,"
-                                   "sigma_err,amplitude_err,fwhm_err,flux_err,note,ew_err,errors\r\n";
+const std::string CsvErrorHeader =
+    "kind,x1,x2,centre,continuum,flux,ew,fwhm,peak,sigma,amplitude,rms,centre_err,"
+    "sigma_err,amplitude_err,fwhm_err,flux_err,note,ew_err,errors\r\n";
 
 /** σ of every point of the spectrum on display, as reading a table with σ leaves it. */
 void giveSigma(MeasureApp& t, Extended sigma, int count = 11)
@@ -366,12 +367,14 @@ TEST(MeasureWithSigma, TheLineAndTheLogCarryTheErrors)
     MeasureApp t;
     giveSigma(t, 0.125);
     t.measure(2, 1, 8, 1);
-    // Widths 0.5, 1, 1, 1, 1, 1, 0.5 (Σ w² = 5.5) on a continuum of 1; Σ (w (x - 5))² = 14.5 over Σ |I - C| w = 1.5.
+    // Widths 0.5, 1, 1, 1, 1, 1, 0.5 (Σ w² = 5.5) on a continuum of 1; Σ (w (x - 5))² = 14.5 over Σ |I - C| w
+    // = 1.5.
     const std::string flux = resultNumber(0.125 * std::sqrt(5.5));
     const std::string centre = resultNumber(0.125 * std::sqrt(14.5) / 1.5);
-    EXPECT_THAT(t.takeSeen(), ElementsAre("measure: kind=direct x1=2 x2=8 centre=5 continuum=1 flux=-1.5 ew=1.5 "
-                                          "fwhm=3 peak=-0.5 centre_err=" + centre + " flux_err=" + flux +
-                                          " ew_err=" + flux + " errors=sigma"));
+    EXPECT_THAT(t.takeSeen(),
+                ElementsAre("measure: kind=direct x1=2 x2=8 centre=5 continuum=1 flux=-1.5 ew=1.5 "
+                            "fwhm=3 peak=-0.5 centre_err=" +
+                            centre + " flux_err=" + flux + " ew_err=" + flux + " errors=sigma"));
     EXPECT_EQ(t.log(), CsvErrorHeader + "direct,2,8,5,1,-1.5,1.5,3,-0.5,,,," + centre + ",,,," + flux + ",," +
                            flux + ",sigma\r\n");
 }
@@ -381,8 +384,9 @@ TEST(MeasureWithSigma, SigmaThatDoesNotMatchThePointsIsNone)
     MeasureApp t;
     giveSigma(t, 0.125, 10);
     t.measure(2, 1, 8, 1);
-    EXPECT_THAT(t.takeSeen(),
-                ElementsAre("measure: kind=direct x1=2 x2=8 centre=5 continuum=1 flux=-1.5 ew=1.5 fwhm=3 peak=-0.5"));
+    EXPECT_THAT(
+        t.takeSeen(),
+        ElementsAre("measure: kind=direct x1=2 x2=8 centre=5 continuum=1 flux=-1.5 ew=1.5 fwhm=3 peak=-0.5"));
     EXPECT_EQ(t.log(), CsvHeader + "direct,2,8,5,1,-1.5,1.5,3,-0.5,,,,,,,,,\r\n");
 }
 
@@ -393,7 +397,8 @@ TEST(MeasureWithSigma, TheGaussianSaysWhereItsErrorsComeFrom)
         bool sigma;
         const char* errors;
     };
-    for (const Case c : {Case{"with sigma", true, " errors=sigma"}, Case{"without", false, " errors=residuals"}}) {
+    for (const Case c :
+         {Case{"with sigma", true, " errors=sigma"}, Case{"without", false, " errors=residuals"}}) {
         SCOPED_TRACE(c.name);
         MeasureApp t(gaussianLine);
         if (c.sigma)
@@ -413,7 +418,9 @@ TEST(MeasureWithSigma, TheGaussianSaysWhereItsErrorsComeFrom)
         for (std::size_t start = 0; start < log.size(); ++lines) {
             const std::size_t end = log.find("\r\n", start);
             ASSERT_NE(end, std::string::npos);
-            EXPECT_EQ(std::count(log.begin() + static_cast<std::ptrdiff_t>(start), log.begin() + static_cast<std::ptrdiff_t>(end), ','), 19)
+            EXPECT_EQ(std::count(log.begin() + static_cast<std::ptrdiff_t>(start),
+                                 log.begin() + static_cast<std::ptrdiff_t>(end), ','),
+                      19)
                 << log.substr(start, end - start);
             start = end + 2;
         }

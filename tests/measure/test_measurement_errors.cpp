@@ -43,7 +43,8 @@ TEST(DirectErrors, FollowTheFormulasOnABoxLine)
     SampledSpectrum reversed = boxLine(0.1);
     std::reverse(reversed.x.begin(), reversed.x.end());
     std::reverse(reversed.y.begin(), reversed.y.end());
-    const Case cases[] = {{"sigma 0.1", boxLine(0.1), 0.1}, {"sigma 0.2", boxLine(0.2), 0.2}, {"X falling", reversed, 0.1}};
+    const Case cases[] = {
+        {"sigma 0.1", boxLine(0.1), 0.1}, {"sigma 0.2", boxLine(0.2), 0.2}, {"X falling", reversed, 0.1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const LineMeasurement m = measureLine(c.spectrum.x, c.spectrum.y, boxMarks, c.spectrum.sigma);
@@ -155,7 +156,8 @@ SampledSpectrum noisyLine(double sigma)
 {
     std::mt19937 generator(5);
     std::normal_distribution<double> noise(0, 0.05);
-    SampledSpectrum s = sampled(0, 0.25, 81, [&](double x) { return 1 + gaussianAt(x, 0.8, 10.3, 1.4) + noise(generator); });
+    SampledSpectrum s =
+        sampled(0, 0.25, 81, [&](double x) { return 1 + gaussianAt(x, 0.8, 10.3, 1.4) + noise(generator); });
     s.sigma.assign(s.x.size(), sigma);
     return s;
 }

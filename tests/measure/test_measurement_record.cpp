@@ -138,7 +138,8 @@ TEST(MeasurementRecord, PanelToolTipSaysWhereTheErrorsComeFrom)
     EXPECT_EQ(panelToolTip(gaussianExample()), "Errors from the residuals (no usable sigma).");
     MeasurementRecord r = gaussianExample();
     r.note = "W is undefined: the continuum is 0 at a mark.";
-    EXPECT_EQ(panelToolTip(r), "W is undefined: the continuum is 0 at a mark. Errors from the residuals (no usable sigma).");
+    EXPECT_EQ(panelToolTip(r),
+              "W is undefined: the continuum is 0 at a mark. Errors from the residuals (no usable sigma).");
 }
 
 TEST(MeasurementRecord, PanelHeaderNamesTheUnitsItKnows)
@@ -150,8 +151,8 @@ TEST(MeasurementRecord, PanelHeaderNamesTheUnitsItKnows)
     const Case cases[] = {
         {{}, {"X range", "continuum", "centre", "flux", "W", "FWHM", "kind"}},
         {{"Angstrom", "erg/s/cm2/A"},
-         {"X range (Angstrom)", "continuum (erg/s/cm2/A)", "centre (Angstrom)", "flux (erg/s/cm2/A × Angstrom)",
-          "W (Angstrom)", "FWHM (Angstrom)", "kind"}},
+         {"X range (Angstrom)", "continuum (erg/s/cm2/A)", "centre (Angstrom)",
+          "flux (erg/s/cm2/A × Angstrom)", "W (Angstrom)", "FWHM (Angstrom)", "kind"}},
         // Without the X unit the flux has no unit to name.
         {{"", "Jy"}, {"X range", "continuum (Jy)", "centre", "flux", "W", "FWHM", "kind"}},
         {{"nm", ""}, {"X range (nm)", "continuum", "centre (nm)", "flux", "W (nm)", "FWHM (nm)", "kind"}},
@@ -168,7 +169,7 @@ TEST(MeasurementRecord, ValueWithErrorShowsTheDigitsTheErrorSupports)
         const char* text;
     };
     const Case cases[] = {
-        {3.39123456, 2.78, "3.3912 ± 2.8"},       // at least 5 digits of the value
+        {3.39123456, 2.78, "3.3912 ± 2.8"},        // at least 5 digits of the value
         {5241.0726123, 0.078, "5241.073 ± 0.078"}, // down to the error's second digit
         {-2.0940304593, 0.0001234, "-2.09403 ± 0.00012"},
         {1.2345678e-15, 3.3e-17, "1.2346E-15 ± 3.3E-17"},
