@@ -470,24 +470,17 @@ TEST(Statistics, WithSigmaTheSignalToNoiseIsTheMedian)
 
 TEST(Statistics, SaysWhyWhenThereIsNothingToSum)
 {
-    struct Case {
-        const char* name;
-        double x1;
-        double x2;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"between two pixels", 2.5, 2.8, "message: There is no point of the spectrum between X=2.5 and X=2."},
-    };
-    for (const Case& c : cases) {
-        MeasureApp t;
-        t.key("M");
-        t.releaseOverPlot(c.x1, 1);
-        t.releaseOverPlot(c.x2, 1);
-        EXPECT_THAT(t.takeSeen(), ElementsAre(::testing::StartsWith(c.message))) << c.name;
-        EXPECT_FALSE(t.controls[Statistics1].checked);
-    }
-    // Turning the tool off forgets the first end.
+    MeasureApp t;
+    t.key("M");
+    t.releaseOverPlot(2.5, 1);
+    t.releaseOverPlot(2.8, 1);
+    EXPECT_THAT(t.takeSeen(), ElementsAre(::testing::StartsWith(
+                                  "message: There is no point of the spectrum between X=2.5 and X=2.")));
+    EXPECT_FALSE(t.controls[Statistics1].checked);
+}
+
+TEST(Statistics, TurningItOffForgetsTheFirstEnd)
+{
     MeasureApp t;
     t.key("M");
     t.releaseOverPlot(2, 1);

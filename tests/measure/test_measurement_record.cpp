@@ -32,8 +32,8 @@ MeasurementRecord gaussianExample()
     return gaussianRecord({5246, 1, 5236, 1}, fit);
 }
 
-/** A direct measurement with the errors σ of the spectrum gives. */
-MeasurementRecord directWithErrors()
+/** The box line 0.5 deep of unit pixels 4 to 6, measured between marks at 2 and 8 on a continuum of 1. */
+LineMeasurement boxMeasurement()
 {
     LineMeasurement m;
     m.flux = -1.5;
@@ -42,18 +42,21 @@ MeasurementRecord directWithErrors()
     m.continuumAtCentre = 1;
     m.peak = -0.5;
     m.fwhm.value = 3;
-    m.fluxError = 0.25;
-    m.ewError = 0.25;
-    m.centreError = 0.125;
-    return directRecord({2, 1, 8, 1}, m);
+    return m;
 }
 
 MeasurementRecord directWithoutErrors()
 {
-    LineMeasurement m;
-    m.flux = -1.5;
-    m.centre = 5;
-    m.continuumAtCentre = 1;
+    return directRecord({2, 1, 8, 1}, boxMeasurement());
+}
+
+/** The same with the errors σ of the spectrum gives. */
+MeasurementRecord directWithErrors()
+{
+    LineMeasurement m = boxMeasurement();
+    m.fluxError = 0.25;
+    m.ewError = 0.25;
+    m.centreError = 0.125;
     return directRecord({2, 1, 8, 1}, m);
 }
 
@@ -129,7 +132,7 @@ TEST(MeasurementRecord, PanelTextIsTabSeparatedWithAHeader)
     EXPECT_EQ(panelRowsText({&r, &plain}),
               "X range\tcontinuum\tcentre\tflux\tW\tFWHM\tkind\n"
               "5236 - 5246\t1\t5241.073 ± 0.078\t-2.16 ± 0.12\t2.16 ± 0.12\t2.94 ± 0.17\tgaussian\n"
-              "2 - 8\t1\t5\t-1.5\tundefined\tundefined\tdirect\n");
+              "2 - 8\t1\t5\t-1.5\t1.5\t3\tdirect\n");
 }
 
 TEST(MeasurementRecord, PanelToolTipSaysWhereTheErrorsComeFrom)
