@@ -12,6 +12,7 @@
 #include "measure/measurement_record.h"
 #include "measure/region_statistics.h"
 #include "platform/app_error.h"
+#include "platform/number_conversions.h"
 #include "plot/frame_mapping.h"
 #include "plot/plot_controls.h"
 #include "spectrum/spectrum_model.h"
@@ -159,12 +160,18 @@ std::string statisticsLine(const RegionStatistics& s)
            " snr=" + (s.snr ? resultNumber(*s.snr) : std::string("undefined"));
 }
 
+/** A number for the status bar: 6 significant digits are what a glance needs; the result line has all. */
+std::string glanceNumber(double value)
+{
+    return resultNumber(static_cast<double>(roundToSignificantDigits(value, 6)));
+}
+
 std::string statisticsStatus(const RegionStatistics& s)
 {
-    return "X " + resultNumber(s.x1) + " to " + resultNumber(s.x2) + ": " + std::to_string(s.count) +
-           (s.count == 1 ? " point" : " points") + ", mean " + resultNumber(s.mean) + ", rms " +
-           resultNumber(s.rms) + (s.snrFromSigma ? ", median S/N " : ", S/N ") +
-           (s.snr ? resultNumber(*s.snr) : std::string("undefined"));
+    return "X " + glanceNumber(s.x1) + " to " + glanceNumber(s.x2) + ": " + std::to_string(s.count) +
+           (s.count == 1 ? " point" : " points") + ", mean " + glanceNumber(s.mean) + ", rms " +
+           glanceNumber(s.rms) + (s.snrFromSigma ? ", median S/N " : ", S/N ") +
+           (s.snr ? glanceNumber(*s.snr) : std::string("undefined"));
 }
 
 } // namespace

@@ -445,9 +445,8 @@ TEST(Statistics, TwoClicksReportTheRegion)
                              " rms=" + resultNumber(std::sqrt(1.0 / 14)) +
                              " snr=" + resultNumber(11.0 / 14 / std::sqrt(1.0 / 14));
     EXPECT_THAT(t.takeSeen(), ElementsAre(line));
-    EXPECT_EQ(t.controls[StatusBar1].text, "X 2 to 8: 7 points, mean " + resultNumber(11.0 / 14) + ", rms " +
-                                               resultNumber(std::sqrt(1.0 / 14)) + ", S/N " +
-                                               resultNumber(11.0 / 14 / std::sqrt(1.0 / 14)));
+    // The status bar rounds to 6 digits for a glance.
+    EXPECT_EQ(t.controls[StatusBar1].text, "X 2 to 8: 7 points, mean 0.785714, rms 0.267261, S/N 2.93987");
     EXPECT_FALSE(t.controls[Statistics1].checked);
     EXPECT_EQ(t.state.PickCount, 0) << "the clicks are not continuum points";
     EXPECT_TRUE(t.app->part<MeasureSession>().records.empty()) << "nothing is recorded";
