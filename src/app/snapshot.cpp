@@ -141,6 +141,14 @@ void appendControls(std::string& out, const Controls& controls)
     object.close("  ");
 }
 
+/** A double with every digit it needs to read back the same. */
+void appendJsonNumber(std::string& out, double value)
+{
+    std::array<char, 32> buffer{};
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.17g", value);
+    out.append(buffer.data(), static_cast<std::size_t>(length));
+}
+
 // Every recorded measurement: its kind, its values as JSON numbers (null when missing) and its note.
 void appendMeasurements(std::string& out, const std::vector<MeasurementRecord>& records)
 {
@@ -155,11 +163,14 @@ void appendMeasurements(std::string& out, const std::vector<MeasurementRecord>& 
                 entry += "null";
                 continue;
             }
-            std::array<char, 32> buffer{};
-            const int length = std::snprintf(buffer.data(), buffer.size(), "%.17g", *value.value);
-            entry.append(buffer.data(), static_cast<std::size_t>(length));
+            appendJsonNumber(entry, *value.value);
         }
         appendJsonString(object.key("note"), records[i].note);
+        // Listed only when there are errors to describe, so a dump without them keeps its lines.
+        if (records[i].ewError && std::isfinite(*records[i].ewError))
+            appendJsonNumber(object.key("ew_err"), *records[i].ewError);
+        if (!records[i].errors.empty())
+            appendJsonString(object.key("errors"), records[i].errors);
         object.close("    ");
     }
     out += records.empty() ? "]" : "\n  ]";

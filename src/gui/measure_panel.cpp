@@ -4,6 +4,7 @@
 #include "measure/measure_controls.h"
 #include "measure/measure_session.h"
 #include "measure/measurement_record.h"
+#include "spectrum/spectrum_model.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +19,17 @@
 #include <QVBoxLayout>
 
 #include <set>
+
+namespace {
+
+/** The units of the spectrum as its file has them (none for a plain table). */
+PanelUnits spectrumUnits(App& app)
+{
+    const SpectrumModel& model = app.part<SpectrumModel>();
+    return {model.spectralUnit, model.fluxUnit};
+}
+
+} // namespace
 
 MeasurePanel::MeasurePanel(QMainWindow& window, App& app) : QObject(&window), app_(app)
 {
@@ -41,16 +53,12 @@ void MeasurePanel::buildDock(QMainWindow& window)
     auto* convention = new QLabel(
         QStringLiteral(
             "W = \u03a3 (1 \u2212 I/C) \u0394\u03bb: positive for absorption, negative for emission. "
-            "Flux = \u03a3 (I \u2212 C) \u0394\u03bb."),
+            "Flux = \u03a3 (I \u2212 C) \u0394\u03bb. Errors are 1\u03c3."),
         content);
     convention->setObjectName(QStringLiteral("MeasurementsConvention"));
     layout->addWidget(convention);
     table_ = new QTableWidget(0, static_cast<int>(panelHeader().size()), content);
     layout->addWidget(table_);
-    QStringList header;
-    for (const std::string& column : panelHeader())
-        header << QString::fromStdString(column);
-    table_->setHorizontalHeaderLabels(header);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -74,6 +82,17 @@ void MeasurePanel::buildDock(QMainWindow& window)
 
 void MeasurePanel::refresh()
 {
+    // The header names the units of the spectrum read last.
+    QStringList header;
+    for (const std::string& column : panelHeader(spectrumUnits(app_)))
+        header << QString::fromStdString(column);
+    for (int column = 0; column < header.size(); ++column) {
+        const QTableWidgetItem* item = table_->horizontalHeaderItem(column);
+        if (!item || item->text() != header[column]) {
+            table_->setHorizontalHeaderLabels(header);
+            break;
+        }
+    }
     const auto& records = app_.part<MeasureSession>().records;
     for (auto row = static_cast<std::size_t>(table_->rowCount()); row < records.size(); ++row) {
         const auto cells = panelCells(records[row]);
@@ -81,8 +100,8 @@ void MeasurePanel::refresh()
         table_->insertRow(r);
         for (std::size_t column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(QString::fromStdString(cells[column]));
-            if (!records[row].note.empty())
-                item->setToolTip(QString::fromStdString(records[row].note));
+            if (const std::string tip = panelToolTip(records[row]); !tip.empty())
+                item->setToolTip(QString::fromStdString(tip));
             table_->setItem(r, static_cast<int>(column), item);
         }
         table_->scrollToItem(table_->item(r, 0));
@@ -103,5 +122,5 @@ void MeasurePanel::copyRows()
     std::vector<const MeasurementRecord*> chosen;
     for (const int r : rows)
         chosen.push_back(&app_.part<MeasureSession>().records[static_cast<std::size_t>(r)]);
-    QApplication::clipboard()->setText(QString::fromStdString(panelRowsText(chosen)));
+    QApplication::clipboard()->setText(QString::fromStdString(panelRowsText(chosen, spectrumUnits(app_))));
 }

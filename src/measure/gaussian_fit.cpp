@@ -6,26 +6,29 @@
 #include <unsupported/Eigen/LevenbergMarquardt>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 
 /**
  * Residuals of a unit Gaussian a exp(-(u - m)^2 / (2 s^2)) in scaled coordinates: u runs from -1 to 1
  * over the marks and v is the excess over the continuum in units of the starting peak, so the
- * solver's tolerances mean the same for every line.
+ * solver's tolerances mean the same for every line. Each residual is multiplied by its weight 1/σ
+ * (σ in the same units; 1 for every pixel without σ).
  */
 struct UnitGaussianResiduals : Eigen::DenseFunctor<double> {
-    UnitGaussianResiduals(const Eigen::VectorXd& u, const Eigen::VectorXd& v)
-        : Eigen::DenseFunctor<double>(3, static_cast<int>(u.size())), u_(u), v_(v)
+    UnitGaussianResiduals(const Eigen::VectorXd& u, const Eigen::VectorXd& v, const Eigen::VectorXd& weight)
+        : Eigen::DenseFunctor<double>(3, static_cast<int>(u.size())), u_(u), v_(v), weight_(weight)
     {
     }
 
     int operator()(const Eigen::VectorXd& p, Eigen::VectorXd& r) const
     {
         for (Eigen::Index i = 0; i < u_.size(); ++i)
-            r[i] = v_[i] - p[0] * profile(p, u_[i]);
+            r[i] = weight_[i] * (v_[i] - p[0] * profile(p, u_[i]));
         return 0;
     }
 
@@ -33,7 +36,7 @@ struct UnitGaussianResiduals : Eigen::DenseFunctor<double> {
     {
         for (Eigen::Index i = 0; i < u_.size(); ++i) {
             const double d = u_[i] - p[1];
-            const double e = profile(p, u_[i]);
+            const double e = weight_[i] * profile(p, u_[i]);
             jacobian(i, 0) = -e;
             jacobian(i, 1) = -p[0] * e * d / (p[2] * p[2]);
             jacobian(i, 2) = -p[0] * e * d * d / (p[2] * p[2] * p[2]);
@@ -50,6 +53,7 @@ struct UnitGaussianResiduals : Eigen::DenseFunctor<double> {
   private:
     const Eigen::VectorXd& u_;
     const Eigen::VectorXd& v_;
+    const Eigen::VectorXd& weight_;
 };
 
 bool converged(Eigen::LevenbergMarquardtSpace::Status status)
@@ -81,10 +85,57 @@ double startingSigma(const LineMeasurement& start, double span)
     return sigma;
 }
 
+/**
+ * Gauss-Newton steps from where Levenberg-Marquardt stopped: its tolerances end it ~1e-5 short of the
+ * optimum on real lines, while near the optimum each step doubles the digits. The sum of squares cannot
+ * tell the last digits apart (it changes by their square), so a step is taken while the steps shrink and
+ * the sum does not grow beyond its rounding.
+ */
+void polish(const UnitGaussianResiduals& residuals, Eigen::VectorXd& p, Eigen::Index n)
+{
+    Eigen::VectorXd r(n);
+    Eigen::MatrixXd jacobian(n, 3);
+    residuals(p, r);
+    double sum = r.squaredNorm();
+    double lastStep = std::numeric_limits<double>::infinity();
+    for (int step = 0; step < 50; ++step) {
+        residuals.df(p, jacobian);
+        const Eigen::VectorXd delta = jacobian.colPivHouseholderQr().solve(-r);
+        const double size = (delta.array().abs() / p.array().abs().max(1e-300)).maxCoeff();
+        if (!(size < lastStep))
+            return;
+        const Eigen::VectorXd next = p + delta;
+        Eigen::VectorXd nextR(n);
+        residuals(next, nextR);
+        const double nextSum = nextR.squaredNorm();
+        if (!next.allFinite() || !(nextSum <= sum * (1 + 1e-12)))
+            return;
+        p = next;
+        r = nextR;
+        sum = nextSum;
+        lastStep = size;
+        if (size <= 1e-16)
+            return;
+    }
+}
+
+/** The weights 1/σ in units of `scale` of the pixels fitted, or why σ cannot weigh them. */
+std::string sigmaWeights(std::span<const double> x, std::span<const double> sigma,
+                         const std::vector<std::size_t>& fitted, double scale, Eigen::VectorXd& weight)
+{
+    for (std::size_t k = 0; k < fitted.size(); ++k) {
+        const std::size_t i = fitted[k];
+        if (std::string reason = unusableSigmaReason(sigma[i], x[i]); !reason.empty())
+            return reason;
+        weight[static_cast<Eigen::Index>(k)] = scale / sigma[i];
+    }
+    return {};
+}
+
 } // namespace
 
 GaussianFit fitGaussian(std::span<const double> x, std::span<const double> y, const ContinuumMarks& marks,
-                        const LineMeasurement& start)
+                        const LineMeasurement& start, std::span<const double> sigma)
 {
     const double low = marks.low();
     const double high = marks.high();
@@ -94,11 +145,13 @@ GaussianFit fitGaussian(std::span<const double> x, std::span<const double> y, co
 
     std::vector<double> us;
     std::vector<double> vs;
+    std::vector<std::size_t> fitted;
     for (std::size_t i = 0; i < x.size() && i < y.size(); ++i) {
         if (x[i] < low || x[i] > high)
             continue;
         us.push_back((x[i] - middle) / halfSpan);
         vs.push_back((y[i] - marks.at(x[i])) / scale);
+        fitted.push_back(i);
     }
     const auto n = static_cast<Eigen::Index>(us.size());
     if (n < 4)
@@ -109,13 +162,27 @@ GaussianFit fitGaussian(std::span<const double> x, std::span<const double> y, co
     const Eigen::VectorXd u = Eigen::Map<const Eigen::VectorXd>(us.data(), n);
     const Eigen::VectorXd v = Eigen::Map<const Eigen::VectorXd>(vs.data(), n);
 
+    GaussianFit fit;
+    Eigen::VectorXd weight = Eigen::VectorXd::Ones(n);
+    if (sigma.size() == x.size()) {
+        fit.sigmaIgnoredReason = sigmaWeights(x, sigma, fitted, scale, weight);
+        fit.errorsFromSigma = fit.sigmaIgnoredReason.empty();
+        if (!fit.errorsFromSigma)
+            weight.setOnes();
+    }
+
     Eigen::VectorXd p(3);
     p << (start.peak > 0 ? 1.0 : -1.0), (start.centre - middle) / halfSpan,
         startingSigma(start, high - low) / halfSpan;
-    UnitGaussianResiduals residuals(u, v);
+    UnitGaussianResiduals residuals(u, v, weight);
     Eigen::LevenbergMarquardt<UnitGaussianResiduals> solver(residuals);
     solver.setMaxfev(2000);
+    // Tolerances near the rounding: the polish below then starts next to the optimum.
+    solver.setXtol(1e-14);
+    solver.setFtol(1e-14);
     const auto status = solver.minimize(p);
+    if (converged(status) && p.allFinite() && p[2] != 0)
+        polish(residuals, p, n);
     const bool finite = p.allFinite();
     if (!converged(status) || !finite || p[2] == 0)
         throw MeasureRefusal("The Gaussian fit did not converge; nothing is recorded.");
@@ -131,10 +198,10 @@ GaussianFit fitGaussian(std::span<const double> x, std::span<const double> y, co
     if (!lu.isInvertible())
         throw MeasureRefusal(
             "The pixels between the marks cannot determine a Gaussian; nothing is recorded.");
-    const double residualVariance = r.squaredNorm() / static_cast<double>(n - 3);
+    // With σ the weighted residuals are in units of σ and (J^T W J)^-1 is the covariance itself.
+    const double residualVariance = fit.errorsFromSigma ? 1.0 : r.squaredNorm() / static_cast<double>(n - 3);
     const Eigen::Matrix3d covariance = lu.inverse() * residualVariance;
 
-    GaussianFit fit;
     fit.pixels = static_cast<int>(n);
     fit.amplitude = p[0] * scale;
     fit.centre = middle + p[1] * halfSpan;
@@ -143,7 +210,8 @@ GaussianFit fitGaussian(std::span<const double> x, std::span<const double> y, co
     const double root2Pi = std::sqrt(2 * std::numbers::pi);
     fit.flux = fit.amplitude * fit.sigma * root2Pi;
     fit.continuumAtCentre = marks.at(fit.centre);
-    fit.rms = std::sqrt(r.squaredNorm() / static_cast<double>(n)) * scale;
+    // The rms is of the residuals themselves, whatever weighed them.
+    fit.rms = std::sqrt((r.array() / weight.array()).matrix().squaredNorm() / static_cast<double>(n)) * scale;
 
     fit.amplitudeError = std::sqrt(covariance(0, 0)) * scale;
     fit.centreError = std::sqrt(covariance(1, 1)) * halfSpan;
@@ -159,8 +227,10 @@ GaussianFit fitGaussian(std::span<const double> x, std::span<const double> y, co
 
     if (std::string reason = continuumZeroReason(marks); !reason.empty())
         fit.equivalentWidth.missingReason = std::move(reason);
-    else
+    else {
         fit.equivalentWidth.value = -fit.flux / fit.continuumAtCentre;
+        fit.ewError = fit.fluxError / std::abs(fit.continuumAtCentre);
+    }
     if (!std::isfinite(fit.flux) || !std::isfinite(fit.fluxError) || !std::isfinite(fit.centreError) ||
         !std::isfinite(fit.sigmaError) || !std::isfinite(fit.amplitudeError))
         throw MeasureRefusal("The Gaussian fit gave values that are not finite; nothing is recorded.");

@@ -2,7 +2,9 @@
 
 #include "measure/line_measurement.h"
 
+#include <optional>
 #include <span>
+#include <string>
 
 /** @brief A Gaussian fitted over the straight continuum of two marks, with its errors. */
 struct GaussianFit {
@@ -19,6 +21,11 @@ struct GaussianFit {
     double amplitudeError = 0;
     double fwhmError = 0;
     double fluxError = 0;
+    std::optional<double> ewError; // fluxError / |continuum at the centre|, with W
+    /** @brief The errors are absolute, from σ of the pixels; otherwise they come from the residuals. */
+    bool errorsFromSigma = false;
+    /** @brief Why σ was given but not used (a σ that is not a positive number). */
+    std::string sigmaIgnoredReason;
     int pixels = 0;
 };
 
@@ -28,9 +35,14 @@ inline constexpr double FwhmPerSigma = 2.3548200450309493;
 /**
  * @brief Fits I = C(x) + A exp(-(x - centre)^2 / (2 sigma^2)) by Levenberg-Marquardt to the pixels whose
  * centre lies between the marks, the continuum C held at the line through the marks, starting from the
- * direct measurement `start`. The errors come from the covariance s^2 (J^T J)^-1 with s^2 the residual
- * sum of squares over (pixels - 3). Throws MeasureRefusal for fewer than 4 pixels, a fit that does not
- * converge, a centre that leaves the marks, or parameters the data cannot determine.
+ * direct measurement `start`, to the optimum within rounding (repeated fits agree to ~1e-12).
+ *
+ * With `sigma` (σ of each point, empty for none) it minimises Σ ((I - model) / σ)² and the errors are
+ * absolute, from (J^T W J)^-1 with W = diag(1/σ²). Without, it minimises the plain sum of squares and
+ * the errors come from the residuals: s² (J^T J)^-1 with s² the residual sum of squares over (pixels - 3).
+ * A σ between the marks that is not a positive finite number makes it fit as without σ, with the reason.
+ * Throws MeasureRefusal for fewer than 4 pixels, a fit that does not converge, a centre that leaves the
+ * marks, or parameters the data cannot determine.
  */
 GaussianFit fitGaussian(std::span<const double> x, std::span<const double> y, const ContinuumMarks& marks,
-                        const LineMeasurement& start);
+                        const LineMeasurement& start, std::span<const double> sigma = {});

@@ -160,7 +160,45 @@ std::string continuumZeroReason(const ContinuumMarks& marks)
         return "W is undefined: the continuum crosses 0 between the marks.";
     return {};
 }
-LineMeasurement measureLine(std::span<const double> x, std::span<const double> y, const ContinuumMarks& marks)
+
+std::string unusableSigmaReason(double sigma, double x)
+{
+    if (std::isfinite(sigma) && sigma > 0)
+        return {};
+    return "No errors: sigma at X=" + numberText(x) + " is " + numberText(sigma) + ", not a positive number.";
+}
+
+namespace {
+
+/** The errors of flux, W and centre from σ of the parts' pixels (the continuum exact). */
+void propagateErrors(LineMeasurement& m, const std::vector<PixelPart>& parts, std::span<const double> x,
+                     std::span<const double> sigma, double weight)
+{
+    double fluxVariance = 0;
+    double ewVariance = 0;
+    double centreVariance = 0;
+    for (const PixelPart& p : parts) {
+        if (std::string reason = unusableSigmaReason(sigma[p.index], x[p.index]); !reason.empty()) {
+            m.errorsMissingReason = std::move(reason);
+            return;
+        }
+        const double spread = sigma[p.index] * p.width;
+        fluxVariance += spread * spread;
+        ewVariance += (spread / p.continuum) * (spread / p.continuum);
+        // d centre / d I_i = sign(I_i - C_i) Δλ_i (x_i - c) / Σ |I - C| Δλ; the sign goes with the square.
+        const double lever = spread * (p.position - m.centre);
+        centreVariance += lever * lever;
+    }
+    m.fluxError = std::sqrt(fluxVariance);
+    if (m.equivalentWidth.value)
+        m.ewError = std::sqrt(ewVariance);
+    m.centreError = std::sqrt(centreVariance) / weight;
+}
+
+} // namespace
+
+LineMeasurement measureLine(std::span<const double> x, std::span<const double> y, const ContinuumMarks& marks,
+                            std::span<const double> sigma)
 {
     checkMarks(marks);
     checkSpectrum(x, y);
@@ -195,5 +233,7 @@ LineMeasurement measureLine(std::span<const double> x, std::span<const double> y
 
     m.equivalentWidth = equivalentWidth(parts, y, marks);
     m.fwhm = fullWidthAtHalfPeak(parts, x, *peak);
+    if (sigma.size() == x.size())
+        propagateErrors(m, parts, x, sigma, weight);
     return m;
 }

@@ -25,6 +25,12 @@ struct LineMeasurement {
     MaybeValue fwhm;            // width at half the peak, crossings interpolated between pixels
     double continuumAtCentre = 0;
     int pixels = 0; // pixels whose centre lies between the marks
+    // Errors from the σ of the pixels, the marked continuum taken as exact; none without σ.
+    std::optional<double> fluxError;
+    std::optional<double> ewError;
+    std::optional<double> centreError;
+    /** @brief Why the errors are missing although σ was given (a σ that is not a positive number). */
+    std::string errorsMissingReason;
 };
 
 /**
@@ -35,6 +41,14 @@ struct LineMeasurement {
  * FWHM is missing when the line does not fall to half its peak on both sides between the marks.
  * Throws MeasureRefusal for marks off the spectrum or at the same X, no pixel centre between the
  * marks, values that are not finite, or a spectrum that equals the continuum.
+ *
+ * With `sigma` (σ of each point, empty for none) the errors follow by first-order propagation of
+ * independent pixel errors: σ_F² = Σ (σ_i Δλ_i)², σ_W² = Σ (σ_i Δλ_i / C_i)², σ_c² = Σ (σ_i Δλ_i (x_i −
+ * c))² / (Σ |I_i − C_i| Δλ_i)². A σ between the marks that is not a positive finite number leaves the
+ * errors out, with the reason.
  */
-LineMeasurement measureLine(std::span<const double> x, std::span<const double> y,
-                            const ContinuumMarks& marks);
+LineMeasurement measureLine(std::span<const double> x, std::span<const double> y, const ContinuumMarks& marks,
+                            std::span<const double> sigma = {});
+
+/** @brief Why `sigma` cannot weigh the point at `x` (not a positive finite number), or an empty text. */
+std::string unusableSigmaReason(double sigma, double x);

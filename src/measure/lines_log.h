@@ -8,7 +8,9 @@
 
 /**
  * @brief `existing` (the log's bytes so far, empty for a new log) with one more row: the header row
- * first when the log is empty, a line end after a last line that lacks one, every line ending CR LF.
+ * first when the log is empty, a line end after a last line that lacks one, every line ending CR LF. A
+ * row with errors beyond the older columns (ew_err, errors) adds those columns to a log that lacks them:
+ * the header gains them and the rows before get empty cells, so the table stays rectangular.
  */
 std::string linesLogWithRow(std::string existing, const MeasurementRecord& record);
 

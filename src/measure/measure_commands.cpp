@@ -9,8 +9,13 @@
 #include "measure/measure_controls.h"
 #include "measure/measure_refusal.h"
 #include "measure/measure_session.h"
+#include "measure/measurement_record.h"
+#include "measure/region_statistics.h"
 #include "platform/app_error.h"
+#include "platform/number_conversions.h"
 #include "plot/frame_mapping.h"
+#include "plot/plot_controls.h"
+#include "spectrum/spectrum_model.h"
 
 #include <algorithm>
 #include <limits>
@@ -18,10 +23,11 @@
 
 namespace {
 
-/** The spectrum on display (the right table's curve) as plain arrays. */
+/** The spectrum on display (the right table's curve) as plain arrays, with σ when the table has it. */
 struct SpectrumOnDisplay {
     std::vector<double> x;
     std::vector<double> y;
+    std::vector<double> sigma;
 };
 
 /** An extended value as a double; beyond the double range it is infinite (and so refused as not finite). */
@@ -35,15 +41,33 @@ double toDouble(Extended value)
     return static_cast<double>(value);
 }
 
-SpectrumOnDisplay spectrumOnDisplay(const AppState& s)
+SpectrumOnDisplay spectrumOnDisplay(App& app)
 {
+    const AppState& s = app.state;
     const int count = std::clamp(s.PointCount, 0, MaxPoints);
     SpectrumOnDisplay spectrum;
     for (int i = 0; i < count; ++i) {
         spectrum.x.push_back(toDouble(s.SpectrumX[i]));
         spectrum.y.push_back(toDouble(s.SpectrumY[i]));
     }
+    // σ is read with the table, point for point; one that does not match the points is no σ of theirs.
+    const std::vector<Extended>& sigma = app.part<SpectrumSigma>().sigma;
+    if (sigma.size() == spectrum.x.size())
+        for (const Extended value : sigma)
+            spectrum.sigma.push_back(toDouble(value));
     return spectrum;
+}
+
+/** The value a click at pixel (x, y) stands for on the picture on display; nothing (and the message
+ * `beforeDrawing`) without a rendering whose axes have a span. */
+std::optional<PickedPoint> valueAtClick(App& app, int x, int y, const char* beforeDrawing)
+{
+    const PlotFrame frame = frameOnDisplay(app);
+    if (!mapsPixels(frame)) {
+        app.ui.showMessage(beforeDrawing);
+        return std::nullopt;
+    }
+    return pickedPoint(frame, x, y);
 }
 
 /**
@@ -68,8 +92,8 @@ bool recordMeasurement(App& app, const MeasurementRecord& record)
 
 void measureBetweenMarks(App& app, const ContinuumMarks& marks)
 {
-    const SpectrumOnDisplay spectrum = spectrumOnDisplay(app.state);
-    const LineMeasurement measurement = measureLine(spectrum.x, spectrum.y, marks);
+    const SpectrumOnDisplay spectrum = spectrumOnDisplay(app);
+    const LineMeasurement measurement = measureLine(spectrum.x, spectrum.y, marks, spectrum.sigma);
     app.part<MeasureSession>().marks = marks;
     if (recordMeasurement(app, directRecord(marks, measurement)))
         drawMarkedContinuum(app, marks);
@@ -87,12 +111,10 @@ void MeasureMark(App& app, int x, int y)
 {
     // A mark is the value the picture on display shows at the click, whatever the axis settings are
     // now. Without a rendering whose axes have a span, no pixel stands for a value.
-    const PlotFrame frame = frameOnDisplay(app);
-    if (!mapsPixels(frame)) {
-        app.ui.showMessage("Draw the plot before marking a line.");
+    const auto clicked = valueAtClick(app, x, y, "Draw the plot before marking a line.");
+    if (!clicked)
         return;
-    }
-    const PickedPoint picked = pickedPoint(frame, x, y);
+    const PickedPoint& picked = *clicked;
     drawContinuumMark(app.controls.Image1.picture, x, y);
     MeasureSession& session = app.part<MeasureSession>();
     if (!session.firstMark) {
@@ -118,12 +140,72 @@ void FitGaussian1Click(App& app)
         return;
     }
     const ContinuumMarks marks = *app.part<MeasureSession>().marks;
-    const SpectrumOnDisplay spectrum = spectrumOnDisplay(app.state);
+    const SpectrumOnDisplay spectrum = spectrumOnDisplay(app);
     try {
         const LineMeasurement start = measureLine(spectrum.x, spectrum.y, marks);
-        const GaussianFit fit = fitGaussian(spectrum.x, spectrum.y, marks, start);
+        const GaussianFit fit = fitGaussian(spectrum.x, spectrum.y, marks, start, spectrum.sigma);
         if (recordMeasurement(app, gaussianRecord(marks, fit)))
             drawFittedProfile(app, marks, fit);
+    } catch (const MeasureRefusal& refusal) {
+        app.ui.showMessage(refusal.what());
+    }
+}
+
+namespace {
+
+std::string statisticsLine(const RegionStatistics& s)
+{
+    return "statistics: x1=" + resultNumber(s.x1) + " x2=" + resultNumber(s.x2) +
+           " n=" + std::to_string(s.count) + " mean=" + resultNumber(s.mean) + " rms=" + resultNumber(s.rms) +
+           " snr=" + (s.snr ? resultNumber(*s.snr) : std::string("undefined"));
+}
+
+/** A number for the status bar: 6 significant digits are what a glance needs; the result line has all. */
+std::string glanceNumber(double value)
+{
+    return resultNumber(static_cast<double>(roundToSignificantDigits(value, 6)));
+}
+
+std::string statisticsStatus(const RegionStatistics& s)
+{
+    return "X " + glanceNumber(s.x1) + " to " + glanceNumber(s.x2) + ": " + std::to_string(s.count) +
+           (s.count == 1 ? " point" : " points") + ", mean " + glanceNumber(s.mean) + ", rms " +
+           glanceNumber(s.rms) + (s.snrFromSigma ? ", median S/N " : ", S/N ") +
+           (s.snr ? glanceNumber(*s.snr) : std::string("undefined"));
+}
+
+} // namespace
+
+void Statistics1Click(App& app)
+{
+    const bool on = !app.controls[Statistics1].checked;
+    turnPlotTool(app, Statistics1.name, on);
+    app.part<StatisticsSession>().firstX.reset();
+    if (on)
+        app.controls[StatusBar1].text = "Statistics: click both ends of the region";
+}
+
+void StatisticsMark(App& app, int x, int y)
+{
+    const auto clicked = valueAtClick(app, x, y, "Draw the plot before marking a region.");
+    if (!clicked)
+        return;
+    StatisticsSession& session = app.part<StatisticsSession>();
+    if (!session.firstX) {
+        session.firstX = toDouble(clicked->x);
+        drawContinuumMark(app.controls.Image1.picture, x, y);
+        return;
+    }
+    const double first = *session.firstX;
+    session.firstX.reset();
+    app.controls[Statistics1].checked = false;
+    drawContinuumMark(app.controls.Image1.picture, x, y);
+    const SpectrumOnDisplay spectrum = spectrumOnDisplay(app);
+    try {
+        const RegionStatistics statistics =
+            regionStatistics(spectrum.x, spectrum.y, first, toDouble(clicked->x), spectrum.sigma);
+        app.ui.reportResult(statisticsLine(statistics));
+        app.controls[StatusBar1].text = statisticsStatus(statistics);
     } catch (const MeasureRefusal& refusal) {
         app.ui.showMessage(refusal.what());
     }

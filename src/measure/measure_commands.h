@@ -12,3 +12,11 @@ void FitGaussian1Click(App& app);
 /** @brief A click on the plot at pixel (x, y) while "Measure line" is on: sets a continuum mark; the
  * second mark measures the line and switches marking off. */
 void MeasureMark(App& app, int x, int y);
+
+/** @brief "Statistics" (key M): switches region marking on or off; the next two clicks on the plot mark
+ * the ends of a region, whose count, mean, rms and S/N are reported. */
+void Statistics1Click(App& app);
+
+/** @brief A click on the plot at pixel (x, y) while "Statistics" is on: one end of the region; the
+ * second reports the statistics and switches the tool off. */
+void StatisticsMark(App& app, int x, int y);

@@ -3,10 +3,11 @@
 #include "measure/measure_commands.h"
 #include "measure/measure_controls.h"
 #include "measure/measure_session.h"
+#include "measure/region_statistics.h"
 
 namespace {
 
-constexpr ControlDeclaration controls[] = {Spectrum1, MeasureLine1, FitGaussian1, Measurements1};
+constexpr ControlDeclaration controls[] = {Spectrum1, MeasureLine1, FitGaussian1, Statistics1, Measurements1};
 
 constexpr MenuDeclaration menus[] = {{Spectrum1.name, "Help1"}};
 
@@ -28,11 +29,22 @@ constexpr Command commands[] = {
      {},
      {ToolPlace::Bar::ToolBar, 950, 70, "Gaussian"},
      "Fit a Gaussian over the marks of the last line measured (K)"},
+    {Statistics1.name,
+     Statistics1Click,
+     "M",
+     KeyScope::Window,
+     Spectrum1.name,
+     {},
+     {},
+     "Statistics: click both ends of a region for its mean, rms and S/N (M)"},
 };
 
 constexpr PlotTool tools[] = {
     {MeasureLine1.name, [](App& app, const PlotGesture& gesture) { MeasureMark(app, gesture.x, gesture.y); },
      [](App& app) { app.part<MeasureSession>().firstMark.reset(); }},
+    {Statistics1.name,
+     [](App& app, const PlotGesture& gesture) { StatisticsMark(app, gesture.x, gesture.y); },
+     [](App& app) { app.part<StatisticsSession>().firstX.reset(); }},
 };
 
 } // namespace

@@ -42,6 +42,10 @@ struct MeasurementRecord {
     std::optional<double> amplitudeError;
     std::optional<double> fwhmError;
     std::optional<double> fluxError;
+    std::optional<double> ewError;
+    /** @brief Where the errors come from: "sigma" (σ of the spectrum), "residuals" (a fit without σ), or
+     * empty when there are none. */
+    std::string errors;
     std::string note; // why a value is missing
 };
 

@@ -2,6 +2,9 @@
 
 #include "platform/number_conversions.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr std::string_view Undefined = "undefined";
@@ -53,8 +56,14 @@ MeasurementRecord directRecord(const ContinuumMarks& marks, const LineMeasuremen
     r.ew = m.equivalentWidth.value;
     r.fwhm = m.fwhm.value;
     r.peak = m.peak;
+    r.centreError = m.centreError;
+    r.fluxError = m.fluxError;
+    r.ewError = m.ewError;
+    if (m.fluxError)
+        r.errors = "sigma";
     appendNote(r.note, m.equivalentWidth.missingReason);
     appendNote(r.note, m.fwhm.missingReason);
+    appendNote(r.note, m.errorsMissingReason);
     return r;
 }
 
@@ -77,7 +86,10 @@ MeasurementRecord gaussianRecord(const ContinuumMarks& marks, const GaussianFit&
     r.amplitudeError = fit.amplitudeError;
     r.fwhmError = fit.fwhmError;
     r.fluxError = fit.fluxError;
+    r.ewError = fit.ewError;
+    r.errors = fit.errorsFromSigma ? "sigma" : "residuals";
     appendNote(r.note, fit.equivalentWidth.missingReason);
+    appendNote(r.note, fit.sigmaIgnoredReason);
     return r;
 }
 
@@ -103,6 +115,11 @@ std::vector<RecordField> recordFields(const MeasurementRecord& r)
     };
 }
 
+bool needsErrorColumns(const MeasurementRecord& record)
+{
+    return record.ewError || !record.errors.empty();
+}
+
 std::string measureOutputLine(const MeasurementRecord& record)
 {
     std::string line = "measure: kind=" + record.kind;
@@ -114,46 +131,104 @@ std::string measureOutputLine(const MeasurementRecord& record)
         line += '=';
         line += optionalNumber(field.value, Undefined);
     }
+    if (record.ewError)
+        line += " ew_err=" + resultNumber(*record.ewError);
+    if (!record.errors.empty())
+        line += " errors=" + record.errors;
     return line;
 }
 
-std::string linesCsvHeader()
+std::string linesCsvHeader(bool withErrorColumns)
 {
     std::string header = "kind";
     for (const RecordField& field : recordFields(MeasurementRecord{})) {
         header += ',';
         header += field.name;
     }
-    return header + ",note";
+    return header + (withErrorColumns ? ",note,ew_err,errors" : ",note");
 }
 
-std::string linesCsvRow(const MeasurementRecord& record)
+std::string linesCsvRow(const MeasurementRecord& record, bool withErrorColumns)
 {
     std::string row = csvCell(record.kind);
     for (const RecordField& field : recordFields(record)) {
         row += ',';
         row += optionalNumber(field.value, "");
     }
-    return row + ',' + csvCell(record.note);
+    row += ',' + csvCell(record.note);
+    if (withErrorColumns)
+        row += ',' + optionalNumber(record.ewError, "") + ',' + csvCell(record.errors);
+    return row;
 }
 
-std::vector<std::string> panelHeader()
+namespace {
+
+/** " (unit)" after a column name, or nothing when the unit is unknown. */
+std::string unitSuffix(const std::string& unit)
 {
-    return {"X range", "continuum", "centre", "flux", "W", "FWHM", "kind"};
+    return unit.empty() ? std::string() : " (" + unit + ")";
+}
+
+/** The power of ten of the leading digit of a finite value that is not 0. */
+int leadingDecade(double value)
+{
+    return static_cast<int>(std::floor(std::log10(std::abs(value))));
+}
+
+std::string cellWithError(double value, const std::optional<double>& error)
+{
+    return error ? valueWithError(value, *error) : resultNumber(value);
+}
+
+std::string cellWithError(const std::optional<double>& value, const std::optional<double>& error)
+{
+    return value ? cellWithError(*value, error) : std::string(Undefined);
+}
+
+} // namespace
+
+std::string panelToolTip(const MeasurementRecord& record)
+{
+    std::string tip = record.note;
+    if (record.errors == "residuals")
+        appendNote(tip, "Errors from the residuals (no usable sigma).");
+    return tip;
+}
+
+std::string valueWithError(double value, double error)
+{
+    if (!std::isfinite(value) || !std::isfinite(error) || error <= 0)
+        return resultNumber(value) + " ± " + resultNumber(error);
+    // The value reaches down to the error's second digit, and shows at least 5 digits.
+    const int digits = value == 0 ? 2 : std::clamp(leadingDecade(value) - leadingDecade(error) + 2, 5, 15);
+    return resultNumber(static_cast<double>(roundToSignificantDigits(value, digits))) + " ± " +
+           resultNumber(static_cast<double>(roundToSignificantDigits(error, 2)));
+}
+
+std::vector<std::string> panelHeader(const PanelUnits& units)
+{
+    const std::string x = unitSuffix(units.spectral);
+    const std::string fluxTimesX = units.spectral.empty() || units.flux.empty()
+                                       ? std::string()
+                                       : unitSuffix(units.flux + " × " + units.spectral);
+    return {"X range" + x, "continuum" + unitSuffix(units.flux),
+            "centre" + x,  "flux" + fluxTimesX,
+            "W" + x,       "FWHM" + x,
+            "kind"};
 }
 
 std::vector<std::string> panelCells(const MeasurementRecord& r)
 {
     return {resultNumber(r.x1) + " - " + resultNumber(r.x2),
             resultNumber(r.continuum),
-            resultNumber(r.centre),
-            resultNumber(r.flux),
-            optionalNumber(r.ew, Undefined),
-            optionalNumber(r.fwhm, Undefined),
+            cellWithError(r.centre, r.centreError),
+            cellWithError(r.flux, r.fluxError),
+            cellWithError(r.ew, r.ewError),
+            cellWithError(r.fwhm, r.fwhmError),
             r.kind};
 }
 
-std::string panelRowsText(const std::vector<const MeasurementRecord*>& records)
+std::string panelRowsText(const std::vector<const MeasurementRecord*>& records, const PanelUnits& units)
 {
     const auto appendRow = [](std::string& text, const std::vector<std::string>& cells) {
         for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -164,7 +239,7 @@ std::string panelRowsText(const std::vector<const MeasurementRecord*>& records)
         text += '\n';
     };
     std::string text;
-    appendRow(text, panelHeader());
+    appendRow(text, panelHeader(units));
     for (const MeasurementRecord* record : records)
         appendRow(text, panelCells(*record));
     return text;

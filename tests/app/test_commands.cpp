@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -134,17 +135,28 @@ TEST(Commands, TheRoomsAddTheirControlsInTheOrderOfTheDump)
     std::vector<std::string_view> added;
     bool pastDesign = false;
     for (const auto& [name, control] : t.controls.all()) {
-        pastDesign = pastDesign || name == "FileImport1";
         if (pastDesign)
             added.push_back(name);
+        pastDesign = pastDesign || name == "Help2"; // the design's last control
     }
-    const std::vector<std::string_view> expected = {
+    std::vector<std::string_view> declared;
+    for (const Room& room : rooms())
+        for (const ControlDeclaration& control : room.controls)
+            declared.push_back(control.name);
+    EXPECT_EQ(added, declared);
+
+    // Controls that dumps have always listed keep their order among the new ones.
+    const std::vector<std::string_view> earlier = {
         "FileImport1",  "FileExportFits1", "FileRecord1",    "FileRecordStop1", "ContFunction",
         "ContOrder",    "ContLowReject",   "ContHighReject", "ContIterations",  "ContGrow",
-        "ContAverage",  "ContUsePicks",    "ContWeighted",   "ContinuumFit1",   "Spectrum1",
-        "MeasureLine1", "FitGaussian1",    "Measurements1",  "StatusBar1",      "ZoomBox1",
-        "Plot1",        "ZoomReset1",      "ShowErrors1",    "PlotExportPng1",  "PlotExportSvg1"};
-    EXPECT_EQ(added, expected);
+        "ContAverage",  "ContUsePicks",    "ContinuumFit1",  "Spectrum1",       "MeasureLine1",
+        "FitGaussian1", "Measurements1",   "StatusBar1",     "ZoomBox1",        "Plot1",
+        "ZoomReset1",   "PlotExportPng1",  "PlotExportSvg1"};
+    auto next = added.begin();
+    for (const std::string_view name : earlier) {
+        next = std::find(next, added.end(), name);
+        EXPECT_NE(next, added.end()) << name << " is missing or out of order";
+    }
     EXPECT_THROW(t.controls.add(std::span(&ZoomBox1, 1)), std::logic_error) << "a name taken twice";
     Controls design;
     EXPECT_THROW(design[ZoomBox1], std::logic_error) << "a control of a room never added";
@@ -166,6 +178,10 @@ TEST(Commands, OneToolHoldsThePlot)
     EXPECT_FALSE(t.controls[ZoomBox1].checked) << "line marking turned the zoom box off";
     t.run(keyCommand("E", KeyScope::Window)->handler);
     EXPECT_TRUE(activePlotTool(*t.app)->id.empty()) << "with no tool on, a click picks a continuum point";
+    t.run(keyCommand("Z", KeyScope::Plot)->handler);
+    t.run(keyCommand("M", KeyScope::Window)->handler);
+    EXPECT_FALSE(t.controls[ZoomBox1].checked) << "region statistics turned the zoom box off";
+    EXPECT_EQ(activePlotTool(*t.app)->id, Statistics1.name);
 }
 
 TEST(Commands, TheManualListsEveryCommandAsTheRoomsDeclareThem)

@@ -6,6 +6,7 @@
 #include "gui/measure_panel.h"
 #include "measure/measurement_record.h"
 #include "plot/pixel_mapping.h"
+#include "spectrum/spectrum_model.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,6 +82,24 @@ TEST_F(MeasurePanelTest, KeyEThenTwoClicksMeasureAndShowTheRow)
     ASSERT_EQ(panel->table()->rowCount(), 2);
     EXPECT_EQ(panel->table()->item(1, 6)->text(), "gaussian");
     EXPECT_TRUE(seen.empty()) << seen.front();
+}
+
+TEST_F(MeasurePanelTest, TheHeaderNamesTheUnitsOfTheSpectrum)
+{
+    EXPECT_EQ(panel->table()->horizontalHeaderItem(2)->text(), "centre") << "a plain table has no units";
+    app->part<SpectrumModel>().spectralUnit = "Angstrom";
+    app->part<SpectrumModel>().fluxUnit = "erg/s/cm2/A";
+    window.menuItem("MeasureLine1")->trigger();
+    clickPlot(4010, 1);
+    clickPlot(4090, 1);
+    EXPECT_EQ(panel->table()->horizontalHeaderItem(2)->text(), "centre (Angstrom)");
+    EXPECT_EQ(panel->table()->horizontalHeaderItem(3)->text(),
+              QString::fromUtf8("flux (erg/s/cm2/A × Angstrom)"));
+    // A Gaussian without σ: value ± error, and the tooltip says where the errors come from.
+    window.menuItem("FitGaussian1")->trigger();
+    ASSERT_EQ(panel->table()->rowCount(), 2);
+    EXPECT_TRUE(panel->table()->item(1, 3)->text().contains(QString::fromUtf8(" ± ")));
+    EXPECT_EQ(panel->table()->item(1, 3)->toolTip(), "Errors from the residuals (no usable sigma).");
 }
 
 TEST_F(MeasurePanelTest, ClicksPickPointsWhileMeasuringIsOff)

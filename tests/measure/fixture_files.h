@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-/** @brief A two-column table of the test data folder (wavelength, intensity). */
+/** @brief A table of the test data folder: wavelength, intensity and, in a third column, σ. */
 inline SampledSpectrum readFixtureSpectrum(const std::string& name)
 {
     std::ifstream in(std::string(SPECDESK_TEST_DATA) + "/" + name);
@@ -21,6 +21,8 @@ inline SampledSpectrum readFixtureSpectrum(const std::string& name)
         if (fields >> x >> y) {
             s.x.push_back(x);
             s.y.push_back(y);
+            if (double sigma = 0; fields >> sigma)
+                s.sigma.push_back(sigma);
         }
     }
     return s;

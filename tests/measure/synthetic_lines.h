@@ -8,6 +8,7 @@
 struct SampledSpectrum {
     std::vector<double> x;
     std::vector<double> y;
+    std::vector<double> sigma; // empty when the spectrum has none
 };
 
 /** @brief `count` samples of `f` from `start` in steps of `step`. */

@@ -5,18 +5,22 @@
 #include "measure/measure_controls.h"
 #include "measure/measure_room.h"
 #include "measure/measure_session.h"
+#include "measure/measurement_record.h"
 #include "platform/colour.h"
 #include "plot/axis_settings.h"
 #include "plot/draw_plot.h"
+#include "plot/plot_controls.h"
 #include "plot/plot_release.h"
 #include "plot/plot_room.h"
 #include "script/json_reader.h"
+#include "spectrum/spectrum_model.h"
 #include "support/axis_setup.h"
 #include "support/test_app.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -342,6 +346,147 @@ TEST(MeasureLine, MarksReadThePictureOnDisplay)
     EXPECT_EQ(typed.log(), CsvHeader + "direct,2,8,5,1,-1.5,1.5,3,-0.5,,,,,,,,,\r\n");
     EXPECT_EQ(typed.takeSeen(), plain.takeSeen());
     EXPECT_EQ(typed.controls.Image1.picture.raster(), plain.controls.Image1.picture.raster());
+}
+
+} // namespace
+
+namespace {
+
+const std::string CsvErrorHeader =
+    "kind,x1,x2,centre,continuum,flux,ew,fwhm,peak,sigma,amplitude,rms,centre_err,"
+    "sigma_err,amplitude_err,fwhm_err,flux_err,note,ew_err,errors\r\n";
+
+/** σ of every point of the spectrum on display, as reading a table with σ leaves it. */
+void giveSigma(MeasureApp& t, Extended sigma, int count = 11)
+{
+    t.app->part<SpectrumSigma>().sigma.assign(static_cast<std::size_t>(count), sigma);
+}
+
+TEST(MeasureWithSigma, TheLineAndTheLogCarryTheErrors)
+{
+    MeasureApp t;
+    giveSigma(t, 0.125);
+    t.measure(2, 1, 8, 1);
+    // Widths 0.5, 1, 1, 1, 1, 1, 0.5 (Σ w² = 5.5) on a continuum of 1; Σ (w (x - 5))² = 14.5 over Σ |I - C| w
+    // = 1.5.
+    const std::string flux = resultNumber(0.125 * std::sqrt(5.5));
+    const std::string centre = resultNumber(0.125 * std::sqrt(14.5) / 1.5);
+    EXPECT_THAT(t.takeSeen(),
+                ElementsAre("measure: kind=direct x1=2 x2=8 centre=5 continuum=1 flux=-1.5 ew=1.5 "
+                            "fwhm=3 peak=-0.5 centre_err=" +
+                            centre + " flux_err=" + flux + " ew_err=" + flux + " errors=sigma"));
+    EXPECT_EQ(t.log(), CsvErrorHeader + "direct,2,8,5,1,-1.5,1.5,3,-0.5,,,," + centre + ",,,," + flux + ",," +
+                           flux + ",sigma\r\n");
+}
+
+TEST(MeasureWithSigma, SigmaThatDoesNotMatchThePointsIsNone)
+{
+    MeasureApp t;
+    giveSigma(t, 0.125, 10);
+    t.measure(2, 1, 8, 1);
+    EXPECT_THAT(
+        t.takeSeen(),
+        ElementsAre("measure: kind=direct x1=2 x2=8 centre=5 continuum=1 flux=-1.5 ew=1.5 fwhm=3 peak=-0.5"));
+    EXPECT_EQ(t.log(), CsvHeader + "direct,2,8,5,1,-1.5,1.5,3,-0.5,,,,,,,,,\r\n");
+}
+
+TEST(MeasureWithSigma, TheGaussianSaysWhereItsErrorsComeFrom)
+{
+    struct Case {
+        const char* name;
+        bool sigma;
+        const char* errors;
+    };
+    for (const Case c :
+         {Case{"with sigma", true, " errors=sigma"}, Case{"without", false, " errors=residuals"}}) {
+        SCOPED_TRACE(c.name);
+        MeasureApp t(gaussianLine);
+        if (c.sigma)
+            giveSigma(t, 0.01);
+        t.measure(0, 1, 10, 1);
+        t.takeSeen();
+        t.key("K");
+        const auto seen = t.takeSeen();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_THAT(seen[0], ::testing::EndsWith(c.errors));
+        EXPECT_THAT(seen[0], HasSubstr(" ew_err="));
+        // The direct row before, without errors when there is no σ, gains the error columns' empty cells:
+        // every line has the header's cells.
+        const std::string log = t.log();
+        EXPECT_TRUE(log.starts_with(CsvErrorHeader)) << log;
+        std::size_t lines = 0;
+        for (std::size_t start = 0; start < log.size(); ++lines) {
+            const std::size_t end = log.find("\r\n", start);
+            ASSERT_NE(end, std::string::npos);
+            EXPECT_EQ(std::count(log.begin() + static_cast<std::ptrdiff_t>(start),
+                                 log.begin() + static_cast<std::ptrdiff_t>(end), ','),
+                      19)
+                << log.substr(start, end - start);
+            start = end + 2;
+        }
+        EXPECT_EQ(lines, 3u);
+        EXPECT_EQ(t.app->part<MeasureSession>().records[1].errors, std::string(c.errors).substr(8));
+    }
+}
+
+TEST(Statistics, TwoClicksReportTheRegion)
+{
+    MeasureApp t;
+    t.key("E");
+    t.key("M");
+    EXPECT_TRUE(t.controls[Statistics1].checked);
+    EXPECT_FALSE(t.controls[MeasureLine1].checked) << "one tool holds the plot";
+    EXPECT_EQ(t.controls[StatusBar1].text, "Statistics: click both ends of the region");
+    t.releaseOverPlot(8, 1.2);
+    EXPECT_TRUE(t.takeSeen().empty());
+    t.releaseOverPlot(2, 0.3);
+    // 1, 1, 0.5, 0.5, 0.5, 1, 1: mean 11/14, Σ (I - mean)² = 3/7 over 6.
+    const std::string line = "statistics: x1=2 x2=8 n=7 mean=" + resultNumber(11.0 / 14) +
+                             " rms=" + resultNumber(std::sqrt(1.0 / 14)) +
+                             " snr=" + resultNumber(11.0 / 14 / std::sqrt(1.0 / 14));
+    EXPECT_THAT(t.takeSeen(), ElementsAre(line));
+    // The status bar rounds to 6 digits for a glance.
+    EXPECT_EQ(t.controls[StatusBar1].text, "X 2 to 8: 7 points, mean 0.785714, rms 0.267261, S/N 2.93987");
+    EXPECT_FALSE(t.controls[Statistics1].checked);
+    EXPECT_EQ(t.state.PickCount, 0) << "the clicks are not continuum points";
+    EXPECT_TRUE(t.app->part<MeasureSession>().records.empty()) << "nothing is recorded";
+    EXPECT_EQ(t.log(), "<missing>");
+}
+
+TEST(Statistics, WithSigmaTheSignalToNoiseIsTheMedian)
+{
+    MeasureApp t;
+    giveSigma(t, 0.25);
+    t.key("M");
+    t.releaseOverPlot(2, 1);
+    t.releaseOverPlot(8, 1);
+    // I/σ = 4, 4, 2, 2, 2, 4, 4.
+    const auto seen = t.takeSeen();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_THAT(seen[0], ::testing::EndsWith(" snr=4"));
+    EXPECT_THAT(t.controls[StatusBar1].text, ::testing::EndsWith(", median S/N 4"));
+}
+
+TEST(Statistics, SaysWhyWhenThereIsNothingToSum)
+{
+    MeasureApp t;
+    t.key("M");
+    t.releaseOverPlot(2.5, 1);
+    t.releaseOverPlot(2.8, 1);
+    EXPECT_THAT(t.takeSeen(), ElementsAre(::testing::StartsWith(
+                                  "message: There is no point of the spectrum between X=2.5 and X=2.")));
+    EXPECT_FALSE(t.controls[Statistics1].checked);
+}
+
+TEST(Statistics, TurningItOffForgetsTheFirstEnd)
+{
+    MeasureApp t;
+    t.key("M");
+    t.releaseOverPlot(2, 1);
+    t.key("M");
+    t.key("M");
+    t.releaseOverPlot(4, 1);
+    EXPECT_TRUE(t.takeSeen().empty());
 }
 
 } // namespace
