@@ -160,8 +160,10 @@ void writeHeaderCards(const FitsFile& file, const std::vector<HeaderCard>& cards
         bool write = true;
         if (card.keyword == "CONTINUE")
             write = lastWritten;
+        else if (card.keyword == "COMMENT")
+            write = !isWrittenByTheWriter(card);
         else if (!isCommentary(card.keyword))
-            write = !isStructuralKeyword(card.keyword) &&
+            write = !isWrittenByTheWriter(card) &&
                     std::find(written.begin(), written.end(), card.keyword) == written.end();
         if (card.keyword != "CONTINUE")
             lastWritten = write;
@@ -265,8 +267,12 @@ std::string tableBytes(std::vector<double>& x, std::vector<double>& y, const std
 
 } // namespace
 
-bool isStructuralKeyword(std::string_view keyword)
+bool isWrittenByTheWriter(const HeaderCard& card)
 {
+    if (card.keyword == "COMMENT")
+        return card.comment.find("FITS (Flexible Image Transport System) format is") != std::string::npos ||
+               card.comment.find("2001A&A...376..359H") != std::string::npos;
+    const std::string_view keyword = card.keyword;
     static const std::set<std::string, std::less<>> exact{
         "SIMPLE",  "BITPIX", "EXTEND", "PCOUNT", "GCOUNT",  "TFIELDS",  "XTENSION", "EXTNAME",
         "END",     "CHECKSUM", "DATASUM", "BSCALE", "BZERO", "BLANK",   "DC-FLAG",  "WCSDIM",

@@ -26,10 +26,11 @@ struct FitsExportExtras {
 };
 
 /** @brief Whether the writer makes the card itself (or it describes the source's layout), so that
- * the imported card of this keyword is not written back: SIMPLE, BITPIX, NAXIS*, EXTEND, PCOUNT,
- * GCOUNT, XTENSION, EXTNAME, TFIELDS and the column keywords, the axis keywords, the data scaling,
- * CHECKSUM, DATASUM, END, and OBJECT, BUNIT, AIRORVAC (written from the model). */
-bool isStructuralKeyword(std::string_view keyword);
+ * the imported card is not written back: SIMPLE, BITPIX, NAXIS*, EXTEND, PCOUNT, GCOUNT, XTENSION,
+ * EXTNAME, TFIELDS and the column keywords, the axis keywords, the data scaling, CHECKSUM, DATASUM,
+ * END, OBJECT, BUNIT, AIRORVAC (written from the model), and the two COMMENT cards cfitsio puts in
+ * every primary header. */
+bool isWrittenByTheWriter(const HeaderCard& card);
 
 /**
  * @brief The spectrum as a FITS file with OBJECT = `object` (characters FITS cannot hold become '?').

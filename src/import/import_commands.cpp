@@ -125,9 +125,10 @@ void importSpectrumFile(App& app, const FilePath& file)
     }
     const bool withSigma = !spectrum.sigma.empty();
     showRightTableText(app, tableText(spectrum, app.DecimalSeparator));
-    // The designed reading then takes Y from the second column, and the table reading σ from the third.
+    // The column mode that takes Y from the second field is the one captioned "Y= thrird column"
+    // (RadioButton6; the captions are crossed); the table reading then takes σ from the third.
     if (withSigma)
-        app.controls.selectRadio(app.controls.RadioButton5);
+        app.controls.selectRadio(app.controls.RadioButton6);
     const std::string message = importSummary(spectrum) + ". " + sigmaSummary(spectrum, file.shown);
     SpectrumModel& model = app.part<SpectrumModel>();
     model = modelOf(std::move(spectrum), file);

@@ -47,7 +47,7 @@ struct TableScan {
  * @brief Reads `table` as the program reads its tables: a first line without blank, ',' or '.' is a
  * count line (the number of lines including itself), every other line gives X and Y as `settings`
  * say. Reading stops at the first refused number; a table of more than `MaxPoints` lines is not read.
- * With `readSigma` and "Y = second column", the field after Y is σ: a field that is missing or no
+ * With `readSigma` and Y from the second field, the field after Y is σ: a field that is missing or no
  * positive finite number stops the reading of σ alone (`sigmaRefusal`), never of X and Y.
  */
 TableScan scanTable(const TableText& table, const TableScanSettings& settings, char separator,
@@ -58,7 +58,8 @@ TableScan scanTable(const TableText& table, const TableScanSettings& settings, c
  * into `SpectrumX`, `SpectrumY`, `TableCount` and `PointCount`, and shows the count + 1 in
  * `StaticText5`. A conversion error ends it (and the calling command) at the failing line.
  * It also sets SpectrumSigma: σ from the third column when the table read is the one an import with σ
- * wrote (SpectrumModel) and "Three columns  Y= second column" is selected, else nothing; a refused σ
+ * wrote (SpectrumModel) and the column mode reads Y from the second field (RadioButton6, captioned "Y= thrird
+ * column"), else nothing; a refused σ
  * is a message. Reading a right table other than the import's makes the model "from the table".
  *
  * @return false when the table is too long: the message "Too long file" has been shown, no point is

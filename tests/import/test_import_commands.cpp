@@ -46,11 +46,12 @@ TEST(ImportCommand, AFitsSpectrumBecomesTheRightTableAndIsDrawn)
     EXPECT_EQ(seen[0], "open-dialog: [] [] -> " + (SpectraFolder / "spec-0266-51602-0031.fits").string());
     EXPECT_EQ(seen[1],
               "message: Imported 3620 points from HDU 1 (COADD), X from loglam (Angstrom), 222 left out "
-              "(NaN, blank or masked)");
-    // The number format of the result files: general format, '.', four blanks, CR LF, no count line.
+              "(NaN, blank or masked). Sigma from the ivar column of HDU 1 (COADD) (sigma = 1/sqrt of it)");
+    // The number format of the result files: general format, '.', four blanks, CR LF, no count line;
+    // σ (1/√ivar) is the third column.
     const std::string text = t.controls.Memo1.lines.text();
-    EXPECT_EQ(text.substr(0, 76),
-              "3800.14257143328    7.04578304290771\r\n3801.01887591711    13.1029891967773\r\n");
+    EXPECT_EQ(text.substr(0, 116), "3800.14257143328    7.04578304290771    4.35800447986575\r\n"
+                                   "3801.01887591711    13.1029891967773    4.37593991748292\r\n");
     EXPECT_EQ(t.controls.Memo1.lines.count(), 3620);
     EXPECT_EQ(f0(t), text);
     // The table reader reads every line back.
@@ -135,7 +136,7 @@ TEST_F(LongSpectrum, AWindowOfXIsImported)
     EXPECT_EQ(seen[1], "window: " + question + " [1 30000] -> 20000.5 100");
     EXPECT_EQ(seen[2],
               "message: Imported 19901 points with X from 20000.5 to 100 (of 30001 in the file) from HDU 0 "
-              "(PRIMARY), X from the linear axis");
+              "(PRIMARY), X from the linear axis. The file has no uncertainties (no sigma)");
     EXPECT_EQ(t.state.PointCount, 19901);
     EXPECT_EQ(t.controls.Memo1.lines.line(0), "100    1");
 }
@@ -168,7 +169,7 @@ TEST(ExportFitsCommand, TheSpectrumOnDisplayIsWrittenAndReadsBackTheSame)
     t.run(FileExportFits1Click);
     EXPECT_EQ(t.takeSeen(), (Seen{"save-dialog: [fits] [*.fits] -> " + file.string(),
                                   "message: Exported 6694 points to \"" + file.string() +
-                                      "\" as a binary table with columns WAVE and FLUX"}));
+                                      "\" as a binary table with columns WAVE, FLUX and ERROR"}));
     EXPECT_EQ(readFileBytes(file).substr(0, 9), "SIMPLE  =");
 
     TestApp again;
