@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -175,9 +176,10 @@ void appendNumberOrNull(std::string& out, std::optional<double> value)
         out += "null";
         return;
     }
+    // The shortest text that reads back to the same double, as the header wrote it.
     std::array<char, 32> buffer{};
-    out.append(buffer.data(),
-               static_cast<std::size_t>(std::snprintf(buffer.data(), buffer.size(), "%.17g", *value)));
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), *value);
+    out.append(buffer.data(), written.ptr);
 }
 
 // The spectrum model: where the spectrum came from, its σ, mask, units and what identifies it.
