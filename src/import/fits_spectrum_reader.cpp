@@ -355,6 +355,8 @@ class FitsSpectrumReader {
         file_.moveTo(hdu.number);
         const std::string ctype = upper(file_.text("CTYPE1").value_or(""));
         std::string unit = imageUnit();
+        // The unit alone, without the axis type the message adds to it.
+        std::string spectralUnit = unit;
         DispersionAxis axis;
         long long pixels = hdu.axes[0];
         guardSize(pixels, hdu.label());
@@ -386,6 +388,7 @@ class FitsSpectrumReader {
             axis = imageDispersion(keys, static_cast<std::size_t>(pixels));
             if (unit.empty() && keys.coeff0)
                 unit = "Angstrom";
+            spectralUnit = unit;
             if (!ctype.empty() && ctype != "LINEAR" && ctype != "WAVE" && ctype != "WAVE-LOG" &&
                 ctype != "LOGLIN" && ctype != "AWAV")
                 unit = unit.empty() ? ctype : ctype + ", " + unit;
@@ -396,7 +399,7 @@ class FitsSpectrumReader {
         spectrum.x = std::move(axis.x);
         spectrum.source = "from " + hdu.label() + ", X from " + axis.rule + unitNote(unit) +
                           (bunit.empty() ? "" : ", Y in " + bunit);
-        spectrum.spectralUnit = unit;
+        spectrum.spectralUnit = spectralUnit;
         spectrum.fluxUnit = bunit;
         sigmaFromImages(spectrum, hdu, pixels);
         keepValidPoints(spectrum);

@@ -83,15 +83,28 @@ TEST(SpectrumSigma, RealFilesGiveTheSigmaAnIndependentReaderFinds)
     }
 }
 
-TEST(SpectrumSigma, RealFilesWithoutSigmaSayNothingOfIt)
+TEST(SpectrumSigma, RealFilesWithoutSigmaSayNothingOfItAndKeepTheirUnits)
 {
-    for (const char* name : {"L5g_0355+11_Cruz09", "UM669_nF", "gbt_1d", "multispec_equispec"}) {
-        SCOPED_TRACE(name);
-        const ImportedSpectrum spectrum = readFitsSpectrum(dataFile(std::string("spectra/") + name + ".fits"));
+    struct Case {
+        const char* name;
+        const char* spectralUnit;
+        const char* fluxUnit;
+    } cases[] = {
+        {"L5g_0355+11_Cruz09", "Angstroms", "erg/cm2/s/A"},
+        {"UM669_nF", "", "DU/PIXEL"},
+        // The unit alone: the axis type VRAD is no part of it.
+        {"gbt_1d", "km/s", "K"},
+        {"multispec_equispec", "angstroms", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportedSpectrum spectrum = readFitsSpectrum(dataFile(std::string("spectra/") + c.name + ".fits"));
         EXPECT_TRUE(spectrum.sigma.empty());
         EXPECT_EQ(spectrum.sigmaSource, "");
-        EXPECT_EQ(sigmaSummary(spectrum, name), "The file has no uncertainties (no sigma)");
+        EXPECT_EQ(sigmaSummary(spectrum, c.name), "The file has no uncertainties (no sigma)");
         EXPECT_FALSE(spectrum.header.empty());
+        EXPECT_EQ(spectrum.spectralUnit, c.spectralUnit);
+        EXPECT_EQ(spectrum.fluxUnit, c.fluxUnit);
     }
 }
 
