@@ -128,7 +128,8 @@ class FitsSpectrumReader {
             const SigmaKind kind = sigmaKind(hdu.name);
             if (hdu.number == flux.number || hdu.type != IMAGE_HDU || kind == SigmaKind::None)
                 continue;
-            const std::string source = hdu.name + " HDU (" + std::to_string(hdu.number) + ")" + sigmaConversionNote(kind);
+            const std::string source =
+                hdu.name + " HDU (" + std::to_string(hdu.number) + ")" + sigmaConversionNote(kind);
             if (!hdu.isOneDimensional() || hdu.pixels() < pixels) {
                 spectrum.sigmaIgnored = "the " + source + " holds " + std::to_string(hdu.pixels()) +
                                         " values for " + std::to_string(pixels) + " points and is ignored";
@@ -190,7 +191,8 @@ class FitsSpectrumReader {
         const Hdu* flux = namedImage(hdus, {"FLUX"});
         const Hdu* wavelength = namedImage(hdus, {"WAVELENGTH", "WAVE"});
         if (flux != nullptr && wavelength != nullptr) {
-            candidates.push_back({Candidate::Kind::FluxAndWavelengthImages, *flux, *wavelength, {}, {}, 0, {}});
+            candidates.push_back(
+                {Candidate::Kind::FluxAndWavelengthImages, *flux, *wavelength, {}, {}, 0, {}});
         } else {
             const auto firstImage = std::find_if(hdus.begin(), hdus.end(), [](const Hdu& hdu) {
                 return hdu.type == IMAGE_HDU && hdu.pixels() > 0;

@@ -8,9 +8,9 @@
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <set>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -181,7 +181,8 @@ void writeUnitAndMedium(const FitsFile& file, const FitsExportExtras& extras, bo
 {
     int status = 0;
     if (image && !extras.spectralUnit.empty())
-        fits_update_key_str(file.get(), "CUNIT1", fitsText(extras.spectralUnit).c_str(), "unit of X", &status);
+        fits_update_key_str(file.get(), "CUNIT1", fitsText(extras.spectralUnit).c_str(), "unit of X",
+                            &status);
     if (!extras.fluxUnit.empty())
         fits_update_key_str(file.get(), "BUNIT", fitsText(extras.fluxUnit).c_str(), "unit of Y", &status);
     if (extras.medium != WavelengthMedium::Unknown)
@@ -250,8 +251,8 @@ std::string tableBytes(std::vector<double>& x, std::vector<double>& y, const std
     char* units[] = {spectralUnit.data(), fluxUnit.data(), fluxUnit.data()};
     const bool withSigma = !extras.sigma.empty();
     const bool withUnits = !spectralUnit.empty() || !fluxUnit.empty();
-    fits_create_tbl(file.get(), BINARY_TBL, static_cast<LONGLONG>(x.size()), withSigma ? 3 : 2, names, formats,
-                    withUnits ? units : nullptr, "SPECTRUM", &status);
+    fits_create_tbl(file.get(), BINARY_TBL, static_cast<LONGLONG>(x.size()), withSigma ? 3 : 2, names,
+                    formats, withUnits ? units : nullptr, "SPECTRUM", &status);
     FitsFile::check(status, "the table cannot be made");
     writeObject(file, object);
     fits_write_col(file.get(), TDOUBLE, 1, 1, 1, static_cast<LONGLONG>(x.size()), x.data(), &status);
@@ -274,15 +275,15 @@ bool isWrittenByTheWriter(const HeaderCard& card)
                card.comment.find("2001A&A...376..359H") != std::string::npos;
     const std::string_view keyword = card.keyword;
     static const std::set<std::string, std::less<>> exact{
-        "SIMPLE",  "BITPIX", "EXTEND", "PCOUNT", "GCOUNT",  "TFIELDS",  "XTENSION", "EXTNAME",
-        "END",     "CHECKSUM", "DATASUM", "BSCALE", "BZERO", "BLANK",   "DC-FLAG",  "WCSDIM",
-        "OBJECT",  "BUNIT",  "AIRORVAC", "VACUUM", "THEAP",  "EXTVER",  "EXTLEVEL"};
+        "SIMPLE", "BITPIX",   "EXTEND",   "PCOUNT", "GCOUNT", "TFIELDS", "XTENSION", "EXTNAME",
+        "END",    "CHECKSUM", "DATASUM",  "BSCALE", "BZERO",  "BLANK",   "DC-FLAG",  "WCSDIM",
+        "OBJECT", "BUNIT",    "AIRORVAC", "VACUUM", "THEAP",  "EXTVER",  "EXTLEVEL"};
     if (exact.count(keyword) != 0)
         return true;
     // Keywords with an axis or column number: NAXISn, TTYPEn, CRVALn, CD1_1, WAT1_001, ...
     static const std::array<std::string_view, 22> numbered{
-        "NAXIS", "TTYPE", "TFORM", "TUNIT", "TNULL", "TSCAL", "TZERO", "TDIM",  "TDISP", "TLMIN", "TLMAX",
-        "CRVAL", "CDELT", "CRPIX", "CTYPE", "CUNIT", "CROTA", "CD",    "PC",    "WAT",   "LTV",   "LTM"};
+        "NAXIS", "TTYPE", "TFORM", "TUNIT", "TNULL", "TSCAL", "TZERO", "TDIM", "TDISP", "TLMIN", "TLMAX",
+        "CRVAL", "CDELT", "CRPIX", "CTYPE", "CUNIT", "CROTA", "CD",    "PC",   "WAT",   "LTV",   "LTM"};
     for (std::string_view stem : numbered)
         if (keyword.size() > stem.size() && keyword.substr(0, stem.size()) == stem &&
             std::isdigit(static_cast<unsigned char>(keyword[stem.size()])))
@@ -298,9 +299,10 @@ FitsExport writeFitsSpectrum(std::span<const Extended> x, std::span<const Extend
     const bool withSigma = !extras.sigma.empty();
     if (const std::optional<EvenAxis> axis = findEvenAxis(x))
         return {imageBytes(*axis, ys, title, extras),
-                std::string(axis->log10 ? "a 1-D image with a log-linear axis" : "a 1-D image with a linear axis") +
+                std::string(axis->log10 ? "a 1-D image with a log-linear axis"
+                                        : "a 1-D image with a linear axis") +
                     (withSigma ? " and an ERROR image" : "")};
     std::vector<double> xs(x.begin(), x.end());
-    return {tableBytes(xs, ys, title, extras),
-            withSigma ? "a binary table with columns WAVE, FLUX and ERROR" : "a binary table with columns WAVE and FLUX"};
+    return {tableBytes(xs, ys, title, extras), withSigma ? "a binary table with columns WAVE, FLUX and ERROR"
+                                                         : "a binary table with columns WAVE and FLUX"};
 }

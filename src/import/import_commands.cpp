@@ -171,8 +171,9 @@ void FileExportFits1Click(App& app)
     extras.medium = model.medium;
     FitsExport written;
     try {
-        written = writeFitsSpectrum(std::span(app.state.SpectrumX.data(), points),
-                                    std::span(app.state.SpectrumY.data(), points), exportedObject(app), extras);
+        written =
+            writeFitsSpectrum(std::span(app.state.SpectrumX.data(), points),
+                              std::span(app.state.SpectrumY.data(), points), exportedObject(app), extras);
     } catch (const SpectrumFormatError& error) {
         throw AppError("Cannot export to \"" + file.native.string() + "\": " + error.what());
     }

@@ -98,7 +98,8 @@ std::string ecsvValue(std::string_view line, std::string_view key)
         return {};
     const std::size_t start = at + key.size();
     const std::size_t end = line.find_first_of(",}", start);
-    return std::string(unquoted(trimmed(line.substr(start, end == std::string_view::npos ? end : end - start))));
+    return std::string(
+        unquoted(trimmed(line.substr(start, end == std::string_view::npos ? end : end - start))));
 }
 
 std::vector<Line> contentLines(std::string_view text, std::vector<ColumnUnit>* units = nullptr)
@@ -118,7 +119,9 @@ std::vector<Line> contentLines(std::string_view text, std::vector<ColumnUnit>* u
         if (line.empty())
             continue;
         if (line.front() == '#' || line.front() == '%' || line.front() == '!' || line.front() == ';') {
-            comment = trimmed(line.substr(line.find_first_not_of("#%!;")== std::string_view::npos ? line.size() : line.find_first_not_of("#%!;")));
+            comment = trimmed(line.substr(line.find_first_not_of("#%!;") == std::string_view::npos
+                                              ? line.size()
+                                              : line.find_first_not_of("#%!;")));
             if (units != nullptr && comment.rfind("- {", 0) == 0)
                 units->push_back({ecsvValue(comment, "name:"), ecsvValue(comment, "unit:")});
             continue;
@@ -175,8 +178,8 @@ ChosenColumns chooseColumns(const std::vector<Line>& lines, std::size_t firstDat
             ChosenColumns chosen{*wavelength,
                                  *flux,
                                  logWavelength,
-                                 "X from column \"" + std::string(names[*wavelength]) + "\", Y from column \"" +
-                                     std::string(names[*flux]) + "\"",
+                                 "X from column \"" + std::string(names[*wavelength]) +
+                                     "\", Y from column \"" + std::string(names[*flux]) + "\"",
                                  std::string(names[*wavelength]),
                                  std::string(names[*flux])};
             chooseSigma(chosen, names);

@@ -126,8 +126,8 @@ SigmaFromFile sigmaFromValues(SigmaKind kind, const std::vector<double>& values)
 
 const HeaderCard* findCard(const std::vector<HeaderCard>& cards, std::string_view keyword)
 {
-    const auto found =
-        std::find_if(cards.begin(), cards.end(), [&](const HeaderCard& card) { return card.keyword == keyword; });
+    const auto found = std::find_if(cards.begin(), cards.end(),
+                                    [&](const HeaderCard& card) { return card.keyword == keyword; });
     return found == cards.end() ? nullptr : &*found;
 }
 

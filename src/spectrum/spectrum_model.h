@@ -47,7 +47,8 @@ struct SpectrumModel {
     std::vector<double> y;
     /** @brief σ of each point; none when the file has no uncertainties. */
     std::optional<std::vector<double>> sigma;
-    /** @brief True for a point the file marks bad (or whose σ is unusable); such points are not in the table. */
+    /** @brief True for a point the file marks bad (or whose σ is unusable); such points are not in the table.
+     */
     std::vector<bool> masked;
     /** @brief Where σ came from ("ERROR column", "IVAR HDU", "err column"), for the messages and the dump. */
     std::string sigmaSource;

@@ -2,9 +2,9 @@
 
 #include "platform/memory_pages.h"
 #include "platform/number_conversions.h"
+#include "spectrum/spectrum_model.h"
 #include "table/error_hints.h"
 #include "table/remembered_scan.h"
-#include "spectrum/spectrum_model.h"
 #include "table/table_format.h"
 
 #include <algorithm>
@@ -115,8 +115,7 @@ template <typename T> void moveIfSet(T& field, std::optional<T>& value)
 
 } // namespace
 
-TableScan scanTable(const TableText& table, const TableScanSettings& settings, char separator,
-                    bool readSigma)
+TableScan scanTable(const TableText& table, const TableScanSettings& settings, char separator, bool readSigma)
 {
     readSigma = readSigma && settings.secondOfThree;
     TableScan scan;

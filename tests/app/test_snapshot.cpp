@@ -77,14 +77,15 @@ TEST(Snapshot, TheSpectrumModelWithItsSigmaUnitsAndObservation)
     std::vector<std::string> names;
     for (const auto& member : spectrum.members)
         names.push_back(member.name + "=" +
-                        (member.value.type == JsonValue::Type::Bool ? (member.value.boolean ? "true" : "false")
-                                                                     : member.value.text));
-    EXPECT_EQ(names, (std::vector<std::string>{
-                         "file=star.fits", "points=3", "sigma=true", "sigmaSource=IVAR HDU (1)",
-                         "sigmaInTable=true", "sigmaRead=2", "masked=1", "spectralUnit=Angstrom",
-                         "fluxUnit=erg/cm2/s/A", "medium=vacuum", "object=NGC 4151", "ra=182.6357",
-                         "dec=39.4058", "dateObs=2005-11-27", "exposure=960", "site=Gemini-North",
-                         "headerCards=2"}));
+                        (member.value.type == JsonValue::Type::Bool
+                             ? (member.value.boolean ? "true" : "false")
+                             : member.value.text));
+    EXPECT_EQ(names, (std::vector<std::string>{"file=star.fits", "points=3", "sigma=true",
+                                               "sigmaSource=IVAR HDU (1)", "sigmaInTable=true", "sigmaRead=2",
+                                               "masked=1", "spectralUnit=Angstrom", "fluxUnit=erg/cm2/s/A",
+                                               "medium=vacuum", "object=NGC 4151", "ra=182.6357",
+                                               "dec=39.4058", "dateObs=2005-11-27", "exposure=960",
+                                               "site=Gemini-North", "headerCards=2"}));
 }
 
 TEST(Snapshot, KindsOfValuesAtStartAndAfterChanges)

@@ -2,9 +2,9 @@
 #include "import/fits_spectrum_reader.h"
 #include "import/fits_spectrum_writer.h"
 #include "import/import_commands.h"
+#include "platform/number_conversions.h"
 #include "spectrum/spectrum_header.h"
 #include "spectrum/spectrum_model.h"
-#include "platform/number_conversions.h"
 #include "support/fits_fixture.h"
 #include "support/test_app.h"
 #include "table/axis_ranging.h"
@@ -20,8 +20,8 @@ void PrintTo(const HeaderCard& card, std::ostream* out)
 
 void PrintTo(const Observation& o, std::ostream* out)
 {
-    *out << "object [" << o.object << "] ra " << o.ra.value_or(-999) << " dec " << o.dec.value_or(-999) << " date ["
-         << o.dateObs << "] exposure " << o.exposure.value_or(-1) << " site [" << o.site << "]";
+    *out << "object [" << o.object << "] ra " << o.ra.value_or(-999) << " dec " << o.dec.value_or(-999)
+         << " date [" << o.dateObs << "] exposure " << o.exposure.value_or(-1) << " site [" << o.site << "]";
 }
 
 namespace {
@@ -55,9 +55,11 @@ TEST(SpectrumModelImport, SigmaFillsAThirdColumnReadBackAsTheSpectrumsSigma)
 {
     TestApp t;
     importFile(t, SpectraFolder / "NGC4151sic2a.fits");
-    EXPECT_EQ(t.takeSeen().back(), "message: Imported 6694 points from HDU 1, X from WAVE. Sigma from the ERROR "
-                                   "column of HDU 1");
-    EXPECT_EQ(t.controls.Memo1.lines.line(0), "917.18603515625    -1.32745719709383E-16    5.07676523771859E-15");
+    EXPECT_EQ(t.takeSeen().back(),
+              "message: Imported 6694 points from HDU 1, X from WAVE. Sigma from the ERROR "
+              "column of HDU 1");
+    EXPECT_EQ(t.controls.Memo1.lines.line(0),
+              "917.18603515625    -1.32745719709383E-16    5.07676523771859E-15");
     EXPECT_TRUE(t.controls.RadioButton6.checked) << "the mode that reads Y from the second field";
     const SpectrumModel& model = t.app->part<SpectrumModel>();
     EXPECT_EQ(model.file, (SpectraFolder / "NGC4151sic2a.fits").string());
@@ -78,8 +80,9 @@ TEST(SpectrumModelImport, WithoutSigmaTheTableAndTheControlsAreWhatTheyWere)
 {
     TestApp t;
     importFile(t, SpectraFolder / "L5g_0355+11_Cruz09.fits");
-    EXPECT_EQ(t.takeSeen().back(), "message: Imported 3020 points from HDU 0 (PRIMARY), X from the linear axis "
-                                   "(Angstroms), Y in erg/cm2/s/A. The file has no uncertainties (no sigma)");
+    EXPECT_EQ(t.takeSeen().back(),
+              "message: Imported 3020 points from HDU 0 (PRIMARY), X from the linear axis "
+              "(Angstroms), Y in erg/cm2/s/A. The file has no uncertainties (no sigma)");
     // Two columns as before, no column mode chosen, no σ read.
     EXPECT_EQ(t.controls.Memo1.lines.line(0), "6100    -0.000417116621974856");
     EXPECT_FALSE(anyRadioChecked(t));
@@ -152,8 +155,8 @@ TEST(SpectrumModelExport, ReimportGivesBackTheTableWithSigma)
         const fs::path file = t.drive.root() / "out.fits";
         t.takeSeen();
         exportFile(t, file);
-        EXPECT_EQ(t.takeSeen().back(), "message: Exported " + std::to_string(t.state.PointCount) + " points to \"" +
-                                           file.string() + "\" as " + c.layout);
+        EXPECT_EQ(t.takeSeen().back(), "message: Exported " + std::to_string(t.state.PointCount) +
+                                           " points to \"" + file.string() + "\" as " + c.layout);
         TestApp again;
         importFile(again, file);
         EXPECT_EQ(again.controls.Memo1.lines.text(), table);

@@ -59,7 +59,8 @@ TEST(SpectrumSigma, RealFilesGiveTheSigmaAnIndependentReaderFinds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ImportedSpectrum spectrum = readFitsSpectrum(dataFile(std::string("spectra/") + c.name + ".fits"));
+        const ImportedSpectrum spectrum =
+            readFitsSpectrum(dataFile(std::string("spectra/") + c.name + ".fits"));
         const SigmaGolden golden = readSigmaGolden(c.name);
         EXPECT_EQ(spectrum.sigmaSource, c.sigmaSource);
         EXPECT_EQ(spectrum.sigmaIgnored, "");
@@ -78,7 +79,8 @@ TEST(SpectrumSigma, RealFilesGiveTheSigmaAnIndependentReaderFinds)
         // The file's points are kept for the spectrum model, the left-out ones marked.
         EXPECT_EQ(spectrum.fileX.size(), golden.points + golden.leftOut);
         EXPECT_EQ(spectrum.fileSigma.size(), golden.points + golden.leftOut);
-        EXPECT_EQ(static_cast<std::size_t>(std::count(spectrum.fileMasked.begin(), spectrum.fileMasked.end(), true)),
+        EXPECT_EQ(static_cast<std::size_t>(
+                      std::count(spectrum.fileMasked.begin(), spectrum.fileMasked.end(), true)),
                   golden.leftOut);
     }
 }
@@ -98,7 +100,8 @@ TEST(SpectrumSigma, RealFilesWithoutSigmaSayNothingOfItAndKeepTheirUnits)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ImportedSpectrum spectrum = readFitsSpectrum(dataFile(std::string("spectra/") + c.name + ".fits"));
+        const ImportedSpectrum spectrum =
+            readFitsSpectrum(dataFile(std::string("spectra/") + c.name + ".fits"));
         EXPECT_TRUE(spectrum.sigma.empty());
         EXPECT_EQ(spectrum.sigmaSource, "");
         EXPECT_EQ(sigmaSummary(spectrum, c.name), "The file has no uncertainties (no sigma)");
@@ -121,23 +124,44 @@ TEST(SpectrumSigma, ColumnsAndHdusOfEveryConvention)
         std::size_t sigmaMasked;
         const char* source;
     } cases[] = {
-        {"ERR column", fx::emptyPrimary() + fx::table({"wave", "flux", "ERR"}, {x, y, {0.5, 1, 2, 4}}),
-         x, {0.5, 1, 2, 4}, 0, "ERR column of HDU 1"},
+        {"ERR column",
+         fx::emptyPrimary() + fx::table({"wave", "flux", "ERR"}, {x, y, {0.5, 1, 2, 4}}),
+         x,
+         {0.5, 1, 2, 4},
+         0,
+         "ERR column of HDU 1"},
         {"inverse variance: 0 masks the pixel",
          fx::emptyPrimary() + fx::table({"wave", "flux", "IVAR"}, {x, y, {4, 0, 0.25, 16}}),
-         {1, 3, 4}, {0.5, 2, 0.25}, 1, "IVAR column of HDU 1 (sigma = 1/sqrt of it)"},
-        {"variance", fx::emptyPrimary() + fx::table({"wave", "flux", "variance"}, {x, y, {4, 9, 16, 0.25}}),
-         x, {2, 3, 4, 0.5}, 0, "variance column of HDU 1 (sigma = sqrt of it)"},
+         {1, 3, 4},
+         {0.5, 2, 0.25},
+         1,
+         "IVAR column of HDU 1 (sigma = 1/sqrt of it)"},
+        {"variance",
+         fx::emptyPrimary() + fx::table({"wave", "flux", "variance"}, {x, y, {4, 9, 16, 0.25}}),
+         x,
+         {2, 3, 4, 0.5},
+         0,
+         "variance column of HDU 1 (sigma = sqrt of it)"},
         {"bad sigma: zero, negative, NaN, infinite",
          fx::emptyPrimary() + fx::table({"wave", "flux", "sigma"}, {x, y, {0, -1, nan, INFINITY}}),
-         {}, {}, 4, ""},
+         {},
+         {},
+         4,
+         ""},
         {"ERROR image beside the spectrum",
          fx::image(y, {fx::card("CRVAL1", "1"), fx::card("CRPIX1", "1"), fx::card("CDELT1", "1")}) +
              fx::imageExtension({0.1, 0.2, 0.3, 0.4}, {fx::card("EXTNAME", "'ERROR'")}),
-         x, {0.1, 0.2, 0.3, 0.4}, 0, "ERROR HDU (1)"},
-        {"VAR image", fx::image(y, {fx::card("CRVAL1", "1"), fx::card("CRPIX1", "1"), fx::card("CDELT1", "1")}) +
-                          fx::imageExtension({1, 4, 9, 16}, {fx::card("EXTNAME", "'VAR'")}),
-         x, {1, 2, 3, 4}, 0, "VAR HDU (1) (sigma = sqrt of it)"},
+         x,
+         {0.1, 0.2, 0.3, 0.4},
+         0,
+         "ERROR HDU (1)"},
+        {"VAR image",
+         fx::image(y, {fx::card("CRVAL1", "1"), fx::card("CRPIX1", "1"), fx::card("CDELT1", "1")}) +
+             fx::imageExtension({1, 4, 9, 16}, {fx::card("EXTNAME", "'VAR'")}),
+         x,
+         {1, 2, 3, 4},
+         0,
+         "VAR HDU (1) (sigma = sqrt of it)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,13 +181,14 @@ TEST(SpectrumSigma, ColumnsAndHdusOfEveryConvention)
 TEST(SpectrumSigma, BadSigmaIsMaskedAndCountedInTheMessage)
 {
     const ImportedSpectrum spectrum = readFitsSpectrum(
-        fx::emptyPrimary() +
-        fx::table({"wave", "flux", "error"}, {{1, 2, 3, 4, 5}, {5, 6, 7, 8, 9}, {0.5, 0, -2, std::nan(""), 1}}));
+        fx::emptyPrimary() + fx::table({"wave", "flux", "error"},
+                                       {{1, 2, 3, 4, 5}, {5, 6, 7, 8, 9}, {0.5, 0, -2, std::nan(""), 1}}));
     EXPECT_EQ(spectrum.x, (std::vector<double>{1, 5}));
     EXPECT_EQ(spectrum.leftOut, 3u);
-    EXPECT_EQ(sigmaSummary(spectrum, "star.fits"),
-              "Sigma from the error column of HDU 1, 3 pixels masked for a sigma that is zero, negative, NaN or "
-              "infinite");
+    EXPECT_EQ(
+        sigmaSummary(spectrum, "star.fits"),
+        "Sigma from the error column of HDU 1, 3 pixels masked for a sigma that is zero, negative, NaN or "
+        "infinite");
 }
 
 TEST(SpectrumSigma, AnUncertaintyOfAnotherLengthIsIgnoredNamingFileAndColumn)
@@ -173,9 +198,10 @@ TEST(SpectrumSigma, AnUncertaintyOfAnotherLengthIsIgnoredNamingFileAndColumn)
         fx::imageExtension({0.1, 0.2}, {fx::card("EXTNAME", "'ERROR'")}));
     EXPECT_EQ(spectrum.x.size(), 3u);
     EXPECT_TRUE(spectrum.sigma.empty());
-    EXPECT_EQ(sigmaSummary(spectrum, "star.fits"),
-              "The file has no uncertainties (no sigma); in \"star.fits\" the ERROR HDU (1) holds 2 values for "
-              "3 points and is ignored");
+    EXPECT_EQ(
+        sigmaSummary(spectrum, "star.fits"),
+        "The file has no uncertainties (no sigma); in \"star.fits\" the ERROR HDU (1) holds 2 values for "
+        "3 points and is ignored");
 }
 
 TEST(SpectrumSigma, TextTablesNameTheirSigmaColumn)
@@ -188,16 +214,24 @@ TEST(SpectrumSigma, TextTablesNameTheirSigmaColumn)
         const char* spectralUnit;
     } cases[] = {
         {"CSV", "wavelength,flux,err\n6562,1.5,0.25\n6563,1.25,0.5\n", {0.25, 0.5}, "column \"err\"", ""},
-        {"inverse variance", "wave flux ivar\n6562 1.5 4\n6563 1.25 16\n", {0.5, 0.25},
-         "column \"ivar\" (sigma = 1/sqrt of it)", ""},
-        {"commented header", "# wave flux sigma\n6562 1.5 0.25\n6563 1.25 0.5\n", {0.25, 0.5}, "column \"sigma\"",
+        {"inverse variance",
+         "wave flux ivar\n6562 1.5 4\n6563 1.25 16\n",
+         {0.5, 0.25},
+         "column \"ivar\" (sigma = 1/sqrt of it)",
+         ""},
+        {"commented header",
+         "# wave flux sigma\n6562 1.5 0.25\n6563 1.25 0.5\n",
+         {0.25, 0.5},
+         "column \"sigma\"",
          ""},
         {"ECSV with units",
          "# %ECSV 1.0\n# ---\n# datatype:\n# - {name: wavelength, unit: Angstrom, datatype: float64}\n"
          "# - {name: flux, unit: erg / (Angstrom s cm2), datatype: float64}\n"
          "# - {name: uncertainty, datatype: float64}\n# - {name: var, datatype: float64}\n"
          "wavelength flux uncertainty var\n6562 1.5 7 0.0625\n6563 1.25 7 0.25\n",
-         {0.25, 0.5}, "column \"var\" (sigma = sqrt of it)", "Angstrom"},
+         {0.25, 0.5},
+         "column \"var\" (sigma = sqrt of it)",
+         "Angstrom"},
         {"no names: no sigma", "6562 1.5 0.25\n6563 1.25 0.5\n", {}, "", ""},
     };
     for (const Case& c : cases) {

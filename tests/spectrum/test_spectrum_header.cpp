@@ -13,12 +13,18 @@ TEST(SpectrumHeader, ColumnNamesSayHowTheyHoldSigma)
         const char* name;
         SigmaKind kind;
     } cases[] = {
-        {"ERROR", SigmaKind::Sigma},          {"err", SigmaKind::Sigma},
-        {"Sigma", SigmaKind::Sigma},          {"STDDEV", SigmaKind::Sigma},
-        {"uncert", SigmaKind::Sigma},         {"ivar", SigmaKind::InverseVariance},
-        {"INVVAR", SigmaKind::InverseVariance}, {"VAR", SigmaKind::Variance},
-        {"variance", SigmaKind::Variance},    {"flux", SigmaKind::None},
-        {"errors", SigmaKind::None},          {"", SigmaKind::None},
+        {"ERROR", SigmaKind::Sigma},
+        {"err", SigmaKind::Sigma},
+        {"Sigma", SigmaKind::Sigma},
+        {"STDDEV", SigmaKind::Sigma},
+        {"uncert", SigmaKind::Sigma},
+        {"ivar", SigmaKind::InverseVariance},
+        {"INVVAR", SigmaKind::InverseVariance},
+        {"VAR", SigmaKind::Variance},
+        {"variance", SigmaKind::Variance},
+        {"flux", SigmaKind::None},
+        {"errors", SigmaKind::None},
+        {"", SigmaKind::None},
     };
     for (const Case& c : cases)
         EXPECT_EQ(sigmaKind(c.name), c.kind) << c.name;
@@ -75,7 +81,8 @@ TEST(SpectrumHeader, ObservationPickedOutOfTheCards)
          {"NGC 4151", 182.6357, 39.4058, "2005-11-27", 959.98, "Gemini-North"}},
         {"sexagesimal text, RA in hours",
          {{"RA", "12:10:32.58", "", true}, {"DEC", "-39 24 21", "", true}, {"TELESCOP", "WHT", "", true}},
-         {"", (12 + 10 / 60.0 + 32.58 / 3600) * 15, -(39 + 24 / 60.0 + 21 / 3600.0), "", std::nullopt, "WHT"}},
+         {"", (12 + 10 / 60.0 + 32.58 / 3600) * 15, -(39 + 24 / 60.0 + 21 / 3600.0), "", std::nullopt,
+          "WHT"}},
         {"OBJRA/OBJDEC when RA/DEC are absent",
          {{"OBJRA", "10.5", "", false}, {"OBJDEC", "-5.25", "", false}},
          {"", 10.5, -5.25, "", std::nullopt, ""}},
@@ -113,7 +120,8 @@ TEST(SpectrumHeader, AirOrVacuumAsTheHeaderSays)
         {"VACUUM F", {{"VACUUM", "F", "", false}}, WavelengthMedium::Air},
         {"CTYPE1 AWAV", {{"CTYPE1", "AWAV", "", true}}, WavelengthMedium::Air},
         {"CTYPE1 WAVE", {{"CTYPE1", "WAVE", "", true}}, WavelengthMedium::Vacuum},
-        {"AIRORVAC before CTYPE1", {{"CTYPE1", "WAVE", "", true}, {"AIRORVAC", "air", "", true}},
+        {"AIRORVAC before CTYPE1",
+         {{"CTYPE1", "WAVE", "", true}, {"AIRORVAC", "air", "", true}},
          WavelengthMedium::Air},
         {"CTYPE1 LINEAR says nothing", {{"CTYPE1", "LINEAR", "", true}}, WavelengthMedium::Unknown},
         {"no cards", {}, WavelengthMedium::Unknown},

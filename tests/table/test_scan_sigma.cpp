@@ -80,7 +80,8 @@ TEST_F(ImportedTable, TheImportsTableGivesSigmaEveryTimeItIsRead)
     for (int reading = 0; reading < 2; ++reading) {
         t.app->part<SpectrumSigma>().sigma = {9};
         ASSERT_TRUE(ScanTable(*t.app));
-        EXPECT_EQ(t.app->part<SpectrumSigma>().sigma, (std::vector<Extended>{0.25L, 0.5L})) << "reading " << reading;
+        EXPECT_EQ(t.app->part<SpectrumSigma>().sigma, (std::vector<Extended>{0.25L, 0.5L}))
+            << "reading " << reading;
     }
     EXPECT_EQ(t.takeSeen(), std::vector<std::string>{});
 }
@@ -116,8 +117,9 @@ TEST_F(ImportedTable, ARefusedSigmaIsAMessageAndXAndYAreRead)
     ASSERT_TRUE(ScanTable(*t.app));
     EXPECT_EQ(t.state.PointCount, 2);
     EXPECT_TRUE(t.app->part<SpectrumSigma>().sigma.empty());
-    EXPECT_EQ(t.takeSeen(), (std::vector<std::string>{"message: Sigma not read: line 2 holds \"x\" where sigma "
-                                                      "belongs; the spectrum has no sigma"}));
+    EXPECT_EQ(t.takeSeen(),
+              (std::vector<std::string>{"message: Sigma not read: line 2 holds \"x\" where sigma "
+                                        "belongs; the spectrum has no sigma"}));
 }
 
 } // namespace
