@@ -58,15 +58,28 @@ TEST(FitsSpectrumReader, RealFilesAgreeWithAnIndependentReader)
     struct Case {
         const char* name;
         const char* source;
+        const char* sigmaSource; // empty: the file has no σ
+        const char* spectralUnit;
+        const char* fluxUnit;
+        WavelengthMedium medium;
     } cases[] = {
-        {"L5g_0355+11_Cruz09", "from HDU 0 (PRIMARY), X from the linear axis (Angstroms), Y in erg/cm2/s/A"},
-        {"UM669_nF", "from HDU 0 (PRIMARY), X from the log-linear axis (log10), Y in DU/PIXEL"},
-        {"gbt_1d", "from HDU 0 (PRIMARY), X from the linear axis (VRAD, km/s), Y in K"},
+        {"L5g_0355+11_Cruz09", "from HDU 0 (PRIMARY), X from the linear axis (Angstroms), Y in erg/cm2/s/A",
+         "", "Angstroms", "erg/cm2/s/A", WavelengthMedium::Unknown},
+        {"UM669_nF", "from HDU 0 (PRIMARY), X from the log-linear axis (log10), Y in DU/PIXEL", "", "",
+         "DU/PIXEL", WavelengthMedium::Unknown},
+        // The unit alone: the axis type VRAD is no part of it.
+        {"gbt_1d", "from HDU 0 (PRIMARY), X from the linear axis (VRAD, km/s), Y in K", "", "km/s", "K",
+         WavelengthMedium::Unknown},
         {"multispec_equispec",
-         "from HDU 0 (PRIMARY), X from aperture 1 of the multispec WAT2 cards (linear) (angstroms)"},
-        {"spec-0266-51602-0031", "from HDU 1 (COADD), X from loglam (Angstrom)"},
-        {"NGC4151sic2a", "from HDU 1, X from WAVE"},
-        {"specexample1", "from HDU 0 (FLUX), X from HDU 2 (WAVELENGTH)"},
+         "from HDU 0 (PRIMARY), X from aperture 1 of the multispec WAT2 cards (linear) (angstroms)", "",
+         "angstroms", "", WavelengthMedium::Unknown},
+        {"spec-0266-51602-0031", "from HDU 1 (COADD), X from loglam (Angstrom)",
+         "ivar column of HDU 1 (COADD) (sigma = 1/sqrt of it)", "Angstrom", "1E-17 erg/cm^2/s/Ang",
+         WavelengthMedium::Vacuum},
+        {"NGC4151sic2a", "from HDU 1, X from WAVE", "ERROR column of HDU 1", "", "",
+         WavelengthMedium::Unknown},
+        {"specexample1", "from HDU 0 (FLUX), X from HDU 2 (WAVELENGTH)", "ERROR HDU (1)", "", "",
+         WavelengthMedium::Unknown},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,6 +95,25 @@ TEST(FitsSpectrumReader, RealFilesAgreeWithAnIndependentReader)
             EXPECT_NEAR(spectrum.x[s.index], s.x, 1e-13 * std::abs(s.x)) << "point " << s.index;
             EXPECT_EQ(spectrum.y[s.index], s.y) << "point " << s.index;
         }
+        EXPECT_EQ(spectrum.sigmaSource, c.sigmaSource);
+        EXPECT_EQ(spectrum.spectralUnit, c.spectralUnit);
+        EXPECT_EQ(spectrum.fluxUnit, c.fluxUnit);
+        EXPECT_EQ(spectrum.medium, c.medium);
+        EXPECT_FALSE(spectrum.header.empty());
+        // The file's points are kept for the spectrum model, the left-out ones marked.
+        EXPECT_EQ(std::count(spectrum.fileMasked.begin(), spectrum.fileMasked.end(), true),
+                  static_cast<std::ptrdiff_t>(golden.leftOut));
+        if (std::string(c.sigmaSource).empty()) {
+            EXPECT_TRUE(spectrum.sigma.empty());
+            EXPECT_EQ(sigmaSummary(spectrum, c.name), "The file has no uncertainties (no sigma)");
+            continue;
+        }
+        const Golden sigma = readGolden(c.name, true);
+        ASSERT_EQ(spectrum.sigma.size(), sigma.points);
+        EXPECT_EQ(spectrum.sigmaMasked, sigma.sigmaMasked);
+        EXPECT_EQ(spectrum.sigmaIgnored, "");
+        for (const Golden::Sample& s : sigma.samples)
+            EXPECT_EQ(spectrum.sigma[s.index], s.sigma) << "point " << s.index << " at X " << s.x;
     }
 }
 
@@ -191,74 +223,6 @@ TEST(FitsSpectrumReader, BadFilesAreRefusedWithTheReason)
     };
     for (const Case& c : cases)
         EXPECT_NE(refusal(c.bytes).find(c.reason), std::string::npos) << c.name << ": " << refusal(c.bytes);
-}
-
-TEST(SpectrumSigma, RealFilesGiveTheSigmaAnIndependentReaderFinds)
-{
-    struct Case {
-        const char* name;
-        const char* sigmaSource;
-        const char* spectralUnit;
-        const char* fluxUnit;
-        WavelengthMedium medium;
-    } cases[] = {
-        {"NGC4151sic2a", "ERROR column of HDU 1", "", "", WavelengthMedium::Unknown},
-        {"spec-0266-51602-0031", "ivar column of HDU 1 (COADD) (sigma = 1/sqrt of it)", "Angstrom",
-         "1E-17 erg/cm^2/s/Ang", WavelengthMedium::Vacuum},
-        {"specexample1", "ERROR HDU (1)", "", "", WavelengthMedium::Unknown},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const ImportedSpectrum spectrum =
-            readFitsSpectrum(dataFile(std::string("spectra/") + c.name + ".fits"));
-        const Golden golden = readGolden(c.name, true);
-        EXPECT_EQ(spectrum.sigmaSource, c.sigmaSource);
-        EXPECT_EQ(spectrum.sigmaIgnored, "");
-        ASSERT_EQ(spectrum.sigma.size(), golden.points);
-        ASSERT_EQ(spectrum.x.size(), golden.points);
-        EXPECT_EQ(spectrum.leftOut, golden.leftOut);
-        EXPECT_EQ(spectrum.sigmaMasked, golden.sigmaMasked);
-        for (const Golden::Sample& s : golden.samples) {
-            EXPECT_NEAR(spectrum.x[s.index], s.x, 1e-13 * std::abs(s.x)) << "point " << s.index;
-            EXPECT_EQ(spectrum.y[s.index], s.y) << "point " << s.index;
-            EXPECT_EQ(spectrum.sigma[s.index], s.sigma) << "point " << s.index;
-        }
-        EXPECT_EQ(spectrum.spectralUnit, c.spectralUnit);
-        EXPECT_EQ(spectrum.fluxUnit, c.fluxUnit);
-        EXPECT_EQ(spectrum.medium, c.medium);
-        // The file's points are kept for the spectrum model, the left-out ones marked.
-        EXPECT_EQ(spectrum.fileX.size(), golden.points + golden.leftOut);
-        EXPECT_EQ(spectrum.fileSigma.size(), golden.points + golden.leftOut);
-        EXPECT_EQ(static_cast<std::size_t>(
-                      std::count(spectrum.fileMasked.begin(), spectrum.fileMasked.end(), true)),
-                  golden.leftOut);
-    }
-}
-
-TEST(SpectrumSigma, RealFilesWithoutSigmaSayNothingOfItAndKeepTheirUnits)
-{
-    struct Case {
-        const char* name;
-        const char* spectralUnit;
-        const char* fluxUnit;
-    } cases[] = {
-        {"L5g_0355+11_Cruz09", "Angstroms", "erg/cm2/s/A"},
-        {"UM669_nF", "", "DU/PIXEL"},
-        // The unit alone: the axis type VRAD is no part of it.
-        {"gbt_1d", "km/s", "K"},
-        {"multispec_equispec", "angstroms", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const ImportedSpectrum spectrum =
-            readFitsSpectrum(dataFile(std::string("spectra/") + c.name + ".fits"));
-        EXPECT_TRUE(spectrum.sigma.empty());
-        EXPECT_EQ(spectrum.sigmaSource, "");
-        EXPECT_EQ(sigmaSummary(spectrum, c.name), "The file has no uncertainties (no sigma)");
-        EXPECT_FALSE(spectrum.header.empty());
-        EXPECT_EQ(spectrum.spectralUnit, c.spectralUnit);
-        EXPECT_EQ(spectrum.fluxUnit, c.fluxUnit);
-    }
 }
 
 TEST(SpectrumSigma, ColumnsAndHdusOfEveryConvention)

@@ -10,6 +10,7 @@
 #include "support/fits_fixture.h"
 #include "support/test_app.h"
 #include "table/axis_ranging.h"
+#include "table/two_column_table.h"
 
 #include <gtest/gtest.h>
 
@@ -265,7 +266,11 @@ TEST(SpectrumModelImport, WithoutSigmaTheTableAndTheControlsAreWhatTheyWere)
     EXPECT_EQ(t.takeSeen().back(),
               "message: Imported 3020 points from HDU 0 (PRIMARY), X from the linear axis "
               "(Angstroms), Y in erg/cm2/s/A. The file has no uncertainties (no sigma)");
-    // Two columns as before, no column mode chosen, no σ read.
+    // Two columns as before (the text the import always wrote), no column mode chosen, no σ read.
+    const ImportedSpectrum read = readFitsSpectrum(readFileBytes(SpectraFolder / "L5g_0355+11_Cruz09.fits"));
+    const std::vector<Extended> x(read.x.begin(), read.x.end());
+    const std::vector<Extended> y(read.y.begin(), read.y.end());
+    EXPECT_EQ(t.controls.Memo1.lines.text(), formatTwoColumnTable(x, y, '.'));
     EXPECT_EQ(t.controls.Memo1.lines.line(0), "6100    -0.000417116621974856");
     EXPECT_FALSE(anyRadioChecked(t));
     EXPECT_TRUE(t.app->part<SpectrumSigma>().sigma.empty());
