@@ -131,9 +131,23 @@ std::string quoted(const std::string& text)
     return result + "'";
 }
 
-// One card of 80 characters (or fewer: cfitsio pads it) as the file had it.
-std::string cardText(const HeaderCard& card)
+// FITS keywords: up to 8 of A-Z, 0-9, '-', '_'; a longer one is an ESO HIERARCH keyword (words of those
+// characters and '.', separated by blanks). cfitsio writes whatever it is given.
+bool isValidKeyword(std::string_view keyword)
 {
+    const bool hierarch = keyword.size() > 8;
+    return !keyword.empty() && std::all_of(keyword.begin(), keyword.end(), [hierarch](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+               (hierarch && (c == ' ' || c == '.'));
+    });
+}
+
+// One card of 80 characters (or fewer: cfitsio pads it) as the file had it; none for a keyword FITS
+// does not allow.
+std::optional<std::string> cardText(const HeaderCard& card)
+{
+    if (!card.keyword.empty() && !isValidKeyword(card.keyword))
+        return std::nullopt;
     if (isCommentary(card.keyword)) {
         std::string text = card.keyword;
         text.resize(8, ' ');
@@ -148,12 +162,18 @@ std::string cardText(const HeaderCard& card)
     int status = 0;
     const std::string comment = fitsText(card.comment);
     fits_make_key(card.keyword.c_str(), value.data(), comment.c_str(), text, &status);
-    FitsFile::check(status, "header card " + card.keyword + " cannot be written");
+    if (status != 0) {
+        fits_clear_errmsg();
+        return std::nullopt;
+    }
     return text;
 }
 
-void writeHeaderCards(const FitsFile& file, const std::vector<HeaderCard>& cards)
+// Writes the cards back; a card cfitsio refuses (a keyword FITS does not allow) is left out and counted,
+// so that one odd card does not stop the export.
+std::size_t writeHeaderCards(const FitsFile& file, const std::vector<HeaderCard>& cards)
 {
+    std::size_t leftOut = 0;
     std::vector<std::string> written;
     bool lastWritten = false;
     for (const HeaderCard& card : cards) {
@@ -171,10 +191,16 @@ void writeHeaderCards(const FitsFile& file, const std::vector<HeaderCard>& cards
             continue;
         if (!isCommentary(card.keyword) && card.keyword != "CONTINUE")
             written.push_back(card.keyword);
+        const std::optional<std::string> text = cardText(card);
         int status = 0;
-        fits_write_record(file.get(), cardText(card).c_str(), &status);
-        FitsFile::check(status, "header card " + card.keyword + " cannot be written");
+        if (text)
+            fits_write_record(file.get(), text->c_str(), &status);
+        if (!text || status != 0) {
+            fits_clear_errmsg();
+            ++leftOut;
+        }
     }
+    return leftOut;
 }
 
 void writeUnitAndMedium(const FitsFile& file, const FitsExportExtras& extras, bool image)
@@ -192,7 +218,7 @@ void writeUnitAndMedium(const FitsFile& file, const FitsExportExtras& extras, bo
 }
 
 std::string imageBytes(const EvenAxis& axis, std::vector<double>& y, const std::string& object,
-                       const FitsExportExtras& extras)
+                       const FitsExportExtras& extras, std::size_t& cardsLeftOut)
 {
     FitsFile file;
     int status = 0;
@@ -214,7 +240,7 @@ std::string imageBytes(const EvenAxis& axis, std::vector<double>& y, const std::
     FitsFile::check(status, "the image header cannot be written");
     writeObject(file, object);
     writeUnitAndMedium(file, extras, true);
-    writeHeaderCards(file, extras.header);
+    cardsLeftOut = writeHeaderCards(file, extras.header);
     fits_write_img(file.get(), TDOUBLE, 1, length, y.data(), &status);
     FitsFile::check(status, "the image cannot be written");
     if (!extras.sigma.empty()) {
@@ -231,7 +257,7 @@ std::string imageBytes(const EvenAxis& axis, std::vector<double>& y, const std::
 }
 
 std::string tableBytes(std::vector<double>& x, std::vector<double>& y, const std::string& object,
-                       const FitsExportExtras& extras)
+                       const FitsExportExtras& extras, std::size_t& cardsLeftOut)
 {
     FitsFile file;
     int status = 0;
@@ -239,7 +265,7 @@ std::string tableBytes(std::vector<double>& x, std::vector<double>& y, const std
     FitsFile::check(status, "the primary HDU cannot be written");
     writeObject(file, object);
     writeUnitAndMedium(file, {{}, {}, {}, {}, extras.medium}, false);
-    writeHeaderCards(file, extras.header);
+    cardsLeftOut = writeHeaderCards(file, extras.header);
     char wave[] = "WAVE";
     char flux[] = "FLUX";
     char error[] = "ERROR";
@@ -297,12 +323,17 @@ FitsExport writeFitsSpectrum(std::span<const Extended> x, std::span<const Extend
     std::vector<double> ys(y.begin(), y.end());
     const std::string title = fitsText(object);
     const bool withSigma = !extras.sigma.empty();
-    if (const std::optional<EvenAxis> axis = findEvenAxis(x))
-        return {imageBytes(*axis, ys, title, extras),
-                std::string(axis->log10 ? "a 1-D image with a log-linear axis"
-                                        : "a 1-D image with a linear axis") +
-                    (withSigma ? " and an ERROR image" : "")};
+    FitsExport written;
+    if (const std::optional<EvenAxis> axis = findEvenAxis(x)) {
+        written.bytes = imageBytes(*axis, ys, title, extras, written.cardsLeftOut);
+        written.layout = std::string(axis->log10 ? "a 1-D image with a log-linear axis"
+                                                 : "a 1-D image with a linear axis") +
+                         (withSigma ? " and an ERROR image" : "");
+        return written;
+    }
     std::vector<double> xs(x.begin(), x.end());
-    return {tableBytes(xs, ys, title, extras), withSigma ? "a binary table with columns WAVE, FLUX and ERROR"
-                                                         : "a binary table with columns WAVE and FLUX"};
+    written.bytes = tableBytes(xs, ys, title, extras, written.cardsLeftOut);
+    written.layout = withSigma ? "a binary table with columns WAVE, FLUX and ERROR"
+                               : "a binary table with columns WAVE and FLUX";
+    return written;
 }

@@ -3,6 +3,7 @@
 #include "platform/extended.h"
 #include "spectrum/spectrum_model.h"
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@
 struct FitsExport {
     std::string bytes;
     std::string layout;
+    /** @brief Imported header cards cfitsio refused to write (keywords FITS does not allow). */
+    std::size_t cardsLeftOut = 0;
 };
 
 /** @brief What the spectrum model adds to an export; empty, the file is what it always was. */
