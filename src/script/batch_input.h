@@ -19,7 +19,7 @@ struct BatchOutcome {
 };
 
 /** @brief The working folder names of the inputs: each input's file name, with "-2", "-3", ...
- * added to a name an earlier input already has. */
+ * added to a name an earlier input already has, so no two inputs share a folder. */
 std::vector<std::string> workingFolderNames(const std::vector<std::string>& inputs);
 
 /**

@@ -82,7 +82,11 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& arguments)
 std::vector<std::size_t> shardPositions(std::size_t inputCount, std::size_t shard, std::size_t shards)
 {
     std::vector<std::size_t> positions;
-    for (std::size_t i = shard - 1; i < inputCount; i += shards)
+    // Counted so that a huge N cannot wrap the position round to the start of the list.
+    for (std::size_t i = shard - 1; i < inputCount; i += shards) {
         positions.push_back(i);
+        if (shards > inputCount - i)
+            break;
+    }
     return positions;
 }

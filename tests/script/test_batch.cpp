@@ -8,9 +8,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -88,12 +94,22 @@ TEST(BatchShards, EveryNthInputStartingWithTheKthAndTogetherAllOnce)
         for (const std::size_t i : shardPositions(taken.size(), k, 5))
             ++taken[i];
     EXPECT_EQ(taken, std::vector<int>(23, 1));
+
+    const std::size_t most = std::numeric_limits<std::size_t>::max();
+    EXPECT_EQ(shardPositions(7, 2, most), (std::vector<std::size_t>{1})) << "N near 2^64 never wraps round";
+    EXPECT_EQ(shardPositions(7, most, most), (std::vector<std::size_t>{}));
+    EXPECT_EQ(shardPositions(most, most - 1, most), (std::vector<std::size_t>{most - 2}));
 }
 
 TEST(BatchFolders, EachInputsFileNameMadeUnique)
 {
     EXPECT_EQ(workingFolderNames({"/a/spec.txt", "b/spec.txt", "other.txt", "spec.txt", "/"}),
               (std::vector<std::string>{"spec.txt", "spec.txt-2", "other.txt", "spec.txt-3", "input"}));
+    // An input named like an earlier input's folder takes a name of its own.
+    EXPECT_EQ(workingFolderNames({"x/s.txt", "y/s.txt", "s.txt-2"}),
+              (std::vector<std::string>{"s.txt", "s.txt-2", "s.txt-2-2"}));
+    EXPECT_EQ(workingFolderNames({"s.txt-2", "x/s.txt", "y/s.txt"}),
+              (std::vector<std::string>{"s.txt-2", "s.txt", "s.txt-3"}));
 }
 
 TEST(BatchReport, ProgressBarWithCountRateAndTimeLeft)
@@ -203,6 +219,40 @@ TEST_F(BatchFixture, OneBadFileAmongGoodOnesFailsAloneAndTheExitSaysSo)
     EXPECT_NE(readFileBytes(good1 + ".norm.txt"), "<missing>");
     EXPECT_THAT(readFileBytes(outFolder() / "bad.txt" / "session.log"),
                 HasSubstr("error: 'not' is not a valid floating point value\r\n"));
+}
+
+TEST_F(BatchFixture, InputsThatCannotBeReadFailAloneWithTheirReason)
+{
+    const std::string good = write("good.txt", Spectrum);
+    const std::string pipe = (place.root() / "pipe.txt").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string loop = (place.root() / "loop.txt").string();
+    std::filesystem::create_symlink("loop.txt", loop);
+    const std::string dangling = (place.root() / "dangling.txt").string();
+    std::filesystem::create_symlink("nowhere.txt", dangling);
+
+    // A pipe nobody writes into would hang the batch if it were opened.
+    const int status = batch("click Button11\n", {"--each", good, pipe, loop, dangling, "--out",
+                                                  outFolder().string(), "--jobs", "2"});
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(rowOf(out, good), good + " | ok");
+    EXPECT_EQ(rowOf(out, pipe), pipe + " | unreadable | It is a named pipe, not a regular file");
+    EXPECT_EQ(rowOf(out, loop), loop + " | unreadable | " + std::strerror(ELOOP));
+    EXPECT_EQ(rowOf(out, dangling), dangling + " | missing | no such file");
+    EXPECT_THAT(out, HasSubstr("4 files: 1 ok, 1 missing, 2 unreadable\n"));
+}
+
+TEST_F(BatchFixture, AnInputInAFolderThatMayNotBeSearchedIsUnreadableNotMissing)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser searches every folder";
+    std::filesystem::create_directory(place.root() / "closed");
+    const std::string input = write("closed/a.txt", Spectrum);
+    std::filesystem::permissions(place.root() / "closed", std::filesystem::perms::none);
+    const int status = batch("click Button11\n", {"--each", input, "--out", outFolder().string()});
+    std::filesystem::permissions(place.root() / "closed", std::filesystem::perms::owner_all);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(rowOf(out, input), input + " | unreadable | " + std::strerror(EACCES));
 }
 
 TEST_F(BatchFixture, AllGoodGivesExitZeroAndTheSameFilesOnOneJobOrTwo)
