@@ -84,6 +84,8 @@ int runBatchCommand(const std::vector<std::string>& arguments, std::ostream& out
         options = parseBatchOptions(arguments);
         plan.script = readScript(options.script);
         checkScriptLines(plan.script);
+        plan.settings.scriptFolder = scriptFolderOf(options.script);
+        plan.settings.window = options.window;
         const std::filesystem::path outFolder = preparedOutputFolder(options.out);
         const std::vector<std::string> names = workingFolderNames(options.inputs);
         for (const std::size_t i : shardPositions(options.inputs.size(), options.shard, options.shards)) {
@@ -94,7 +96,8 @@ int runBatchCommand(const std::vector<std::string>& arguments, std::ostream& out
         }
     } catch (const BatchUsageError& error) {
         progress << "specdesk-script: " << error.what() << "\n"
-                 << "usage: specdesk-script SCRIPT --each FILE... [--out DIR] [--jobs N] [--shard K/N]\n";
+                 << "usage: specdesk-script SCRIPT --each FILE... [--out DIR] [--jobs N] [--shard K/N] "
+                    "[--window X1 X2]\n";
         return ScriptFaulty;
     } catch (const std::runtime_error& error) {
         // A script line the runner cannot read, an unreadable script, an output folder that cannot be

@@ -99,7 +99,8 @@ void checkScriptLines(const std::string& script)
 }
 
 BatchOutcome runBatchInput(const std::string& script, const std::string& input,
-                           const std::filesystem::path& folder, const std::string& helpText)
+                           const std::filesystem::path& folder, const std::string& helpText,
+                           const BatchSettings& settings)
 {
     if (auto unreadable = unreadableInput(input))
         return *unreadable;
@@ -119,11 +120,11 @@ BatchOutcome runBatchInput(const std::string& script, const std::string& input,
                 }
             },
             drive);
+        if (settings.window)
+            session.ui().setStandingAnswer("window", *settings.window);
         std::ostringstream faults;
         std::istringstream lines(script);
-        int status = session.start({input}, faults);
-        if (status == ScriptRan)
-            status = session.run(lines, faults, folder);
+        const int status = session.startAndRun({input}, lines, faults, folder, settings.scriptFolder);
         std::istringstream faultLines(faults.str());
         for (std::string line; std::getline(faultLines, line);)
             log += line + "\r\n";

@@ -1,8 +1,20 @@
 #pragma once
 
+#include "platform/describing_ui.h"
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+/** @brief What every input of a batch shares besides the script's text. */
+struct BatchSettings {
+    /** @brief The folder of the script file ("" for standard input): tables the script names by a
+     * relative path may lie beside it. */
+    std::filesystem::path scriptFolder;
+    /** @brief `--window X1 X2`: serves the X window question of the start-up import once. */
+    std::optional<QueuedAnswer> window;
+};
 
 /** @brief How the script went on one input of a batch. */
 enum class BatchResult { Ok, Failed, Missing, Unreadable };
@@ -32,8 +44,10 @@ void checkScriptLines(const std::string& script);
 /**
  * @brief Runs the script once on one input, as `specdesk-script SCRIPT INPUT` would, with `folder` as
  * its own drive C (set up as the installation leaves it, with `helpText` as the help file) and as the
- * place of the script's relative paths. What the user would see is kept in `folder`/session.log.
+ * place of the script's relative paths. The answers the script begins with serve the start-up's questions.
+ * What the user would see is kept in `folder`/session.log.
  * Never throws: every failure is the outcome's message.
  */
 BatchOutcome runBatchInput(const std::string& script, const std::string& input,
-                           const std::filesystem::path& folder, const std::string& helpText);
+                           const std::filesystem::path& folder, const std::string& helpText,
+                           const BatchSettings& settings = {});

@@ -14,6 +14,7 @@ struct BatchPlan {
     std::vector<std::string> inputs;
     std::vector<std::filesystem::path> folders;
     std::string helpText;
+    BatchSettings settings;
     /** @brief Inputs run at the same time, each on a thread of its own with an application of its own. */
     unsigned jobs = 1;
 };

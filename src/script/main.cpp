@@ -1,6 +1,7 @@
 // specdesk-script SCRIPT [ARG...]: runs the window's start-up with ARG... as the command line, then the
 // user actions of SCRIPT ("-" for standard input) against the same handlers, without a display.
-// specdesk-script SCRIPT --each FILE... [--out DIR] [--jobs N] [--shard K/N]: the same once per file.
+// specdesk-script SCRIPT --each FILE... [--out DIR] [--jobs N] [--shard K/N] [--window X1 X2]: the same
+// once per file.
 // specdesk-script --commands: the manual's list of every command, as HTML.
 
 #include "app/command_list.h"
@@ -20,7 +21,8 @@ namespace {
 int usage()
 {
     std::cerr << "usage: specdesk-script SCRIPT [ARG...]   (SCRIPT \"-\" reads standard input)\n"
-                 "       specdesk-script SCRIPT --each FILE... [--out DIR] [--jobs N] [--shard K/N]\n"
+                 "       specdesk-script SCRIPT --each FILE... [--out DIR] [--jobs N] [--shard K/N] "
+                 "[--window X1 X2]\n"
                  "       specdesk-script --commands   (the list of every command, as HTML)\n";
     return ScriptFaulty;
 }
@@ -55,7 +57,5 @@ int main(int argc, char** argv)
 
     HeadlessSession session([](const std::string& line) { std::cout << line << std::endl; },
                             DriveMapping::fromEnvironment());
-    if (const int started = session.start(arguments, std::cerr); started != ScriptRan)
-        return started;
-    return session.run(script, std::cerr);
+    return session.startAndRun(arguments, script, std::cerr, {}, scriptFolderOf(scriptName));
 }

@@ -3,6 +3,7 @@
 #include "script/batch_command.h"
 #include "script/batch_options.h"
 #include "script/batch_report.h"
+#include "support/fits_fixture.h"
 #include "support/temp_drive.h"
 
 #include <gmock/gmock.h>
@@ -21,6 +22,7 @@
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 const std::string Spectrum =
     readFileBytes(std::string(SPECDESK_SOURCE_DIR) + "/examples/halpha_two_column.txt");
@@ -68,6 +70,11 @@ TEST(BatchOptions, RefusesWhatCannotBeRun)
         {{"s.txt", "--each", "a", "--shard", "5/4"}, "--shard 5/4: K counts from 1 to N"},
         {{"s.txt", "--each", "a", "--out", ""}, "--out expects a folder"},
         {{"s.txt", "--each", "a", "--fast"}, "unknown option \"--fast\""},
+        {{"s.txt", "--each", "a", "--window", "6500"}, "--window expects two numbers X1 X2"},
+        {{"s.txt", "--each", "a", "--window", "6500", "x"},
+         "--window expects two numbers X1 X2, not \"6500 x\""},
+        {{"s.txt", "--each", "a", "--window", "inf", "1"},
+         "--window expects two numbers X1 X2, not \"inf 1\""},
     };
     for (const auto& [arguments, message] : cases) {
         try {
@@ -253,6 +260,55 @@ TEST_F(BatchFixture, AnInputInAFolderThatMayNotBeSearchedIsUnreadableNotMissing)
     std::filesystem::permissions(place.root() / "closed", std::filesystem::perms::owner_all);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(rowOf(out, input), input + " | unreadable | " + std::strerror(EACCES));
+}
+
+/** A FITS spectrum longer than a table holds: its import asks for a window of X. */
+std::string longFitsSpectrum()
+{
+    std::vector<double> y(30001);
+    for (std::size_t i = 0; i < y.size(); ++i)
+        y[i] = 1.0 + 0.001 * static_cast<double>(i % 7);
+    return fitsfixture::image(y, {fitsfixture::card("CRVAL1", "1"), fitsfixture::card("CRPIX1", "1"),
+                                  fitsfixture::card("CDELT1", "1")});
+}
+
+TEST_F(BatchFixture, TheScriptsLeadingAnswersServeTheStartUpsWindowQuestion)
+{
+    const std::string input = write("long.fits", longFitsSpectrum());
+    ASSERT_EQ(batch("# the window of the start-up import\nanswer window 101 300\n\nclick Button11\n",
+                    {"--each", input, "--out", outFolder().string()}),
+              0)
+        << out << progress;
+    const std::string log = readFileBytes(outFolder() / "long.fits" / "session.log");
+    EXPECT_THAT(log, HasSubstr("window: \"" + input + "\" has 30001 points; a table holds 30000."));
+    EXPECT_THAT(log, HasSubstr("-> 101 300\r\n"));
+}
+
+TEST_F(BatchFixture, WindowOptionAnswersTheWindowQuestionOfEveryLongInputOnly)
+{
+    const std::string longInput = write("long.fits", longFitsSpectrum());
+    const std::string shortInput = write("short.txt", Spectrum);
+    ASSERT_EQ(batch("click Button11\n", {"--window", "101", "300", "--each", longInput, shortInput, "--out",
+                                         outFolder().string(), "--jobs", "1"}),
+              0)
+        << out << progress;
+    EXPECT_THAT(out, HasSubstr("2 files: 2 ok\n"));
+    EXPECT_THAT(readFileBytes(outFolder() / "long.fits" / "session.log"), HasSubstr("-> 101 300\r\n"));
+    EXPECT_THAT(readFileBytes(outFolder() / "short.txt" / "session.log"), Not(HasSubstr("window:")));
+
+    // A window with no point is asked again, and the option answers only once.
+    ASSERT_EQ(batch("click Button11\n", {"--window", "-5", "-1", "--each", longInput, "--out",
+                                         (place.root() / "empty").string()}),
+              1);
+    EXPECT_EQ(rowOf(out, longInput),
+              longInput + " | failed | start-up: no answer queued for the form \"window\"");
+    // The script's own answer comes first.
+    ASSERT_EQ(batch("answer window 201 400\nclick Button11\n", {"--window", "101", "300", "--each", longInput,
+                                                                "--out", (place.root() / "own").string()}),
+              0)
+        << out;
+    EXPECT_THAT(readFileBytes(place.root() / "own" / "long.fits" / "session.log"),
+                HasSubstr("-> 201 400\r\n"));
 }
 
 TEST_F(BatchFixture, AllGoodGivesExitZeroAndTheSameFilesOnOneJobOrTwo)
