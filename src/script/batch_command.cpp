@@ -11,7 +11,9 @@
 #include "script/batch_runner.h"
 #include "script/script_runner.h"
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -67,6 +69,40 @@ std::string installedHelpText()
         return "";
     }
 }
+
+// A signal handler can reach nothing but a global: the signal that asked the batch to stop, 0 before.
+std::atomic<int> stopSignal{0};
+
+void askToStop(int signal)
+{
+    stopSignal.store(signal);
+}
+
+/** While it lives, SIGINT and SIGTERM ask the batch to stop; a second one ends the program as usual. */
+class StopOnSignals {
+  public:
+    StopOnSignals()
+    {
+        stopSignal.store(0);
+        struct sigaction action {};
+        action.sa_handler = askToStop;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND;
+        ::sigaction(SIGINT, &action, &savedInterrupt_);
+        ::sigaction(SIGTERM, &action, &savedTerminate_);
+    }
+    ~StopOnSignals()
+    {
+        ::sigaction(SIGINT, &savedInterrupt_, nullptr);
+        ::sigaction(SIGTERM, &savedTerminate_, nullptr);
+    }
+    StopOnSignals(const StopOnSignals&) = delete;
+    StopOnSignals& operator=(const StopOnSignals&) = delete;
+
+  private:
+    struct sigaction savedInterrupt_ {};
+    struct sigaction savedTerminate_ {};
+};
 
 unsigned coreCount()
 {
@@ -126,7 +162,14 @@ int runBatchCommand(const std::vector<std::string>& arguments, std::ostream& out
     };
     if (terminal)
         progress << progressBar(0, total, 0) << std::flush;
-    std::vector<BatchOutcome> outcomes = runBatch(plan, report);
+    std::vector<BatchOutcome> outcomes;
+    int stoppedBy = 0;
+    {
+        const StopOnSignals stopping;
+        plan.stop = &stopSignal;
+        outcomes = runBatch(plan, report);
+        stoppedBy = stopSignal.load();
+    }
     if (terminal)
         progress << std::endl;
 
@@ -136,5 +179,10 @@ int runBatchCommand(const std::vector<std::string>& arguments, std::ostream& out
         allOk = allOk && outcomes[i].result == BatchResult::Ok;
     }
     out << summaryTable(outcomes) << std::flush;
+    if (stoppedBy != 0) {
+        progress << "specdesk-script: stopped by " << (stoppedBy == SIGINT ? "SIGINT" : "SIGTERM")
+                 << "; the inputs not run are listed as such" << std::endl;
+        return BatchStoppedBySignal + stoppedBy;
+    }
     return allOk ? 0 : 1;
 }

@@ -59,6 +59,8 @@ const char* resultWord(BatchResult result)
         return "missing";
     case BatchResult::Unreadable:
         return "unreadable";
+    case BatchResult::NotRun:
+        return "not run";
     }
     return "failed";
 }
@@ -108,6 +110,8 @@ BatchOutcome runBatchInput(const std::string& script, const std::string& input,
     std::string log;
     try {
         std::filesystem::create_directories(folder);
+        replaceFileWhole({"session.log", folder / "session.log"},
+                         "unfinished: the batch ended before this input was done\r\n");
         const DriveMapping drive(folder);
         installWorkingFiles(drive, helpText);
 

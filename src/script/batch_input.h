@@ -17,9 +17,10 @@ struct BatchSettings {
 };
 
 /** @brief How the script went on one input of a batch. */
-enum class BatchResult { Ok, Failed, Missing, Unreadable };
+enum class BatchResult { Ok, Failed, Missing, Unreadable, NotRun };
 
-/** @brief The word the summary shows for a result: "ok", "failed", "missing", "unreadable". */
+/** @brief The word the summary shows for a result: "ok", "failed", "missing", "unreadable", "not run"
+ * (the batch was stopped before the input's turn). */
 const char* resultWord(BatchResult result);
 
 struct BatchOutcome {
@@ -45,7 +46,8 @@ void checkScriptLines(const std::string& script);
  * @brief Runs the script once on one input, as `specdesk-script SCRIPT INPUT` would, with `folder` as
  * its own drive C (set up as the installation leaves it, with `helpText` as the help file) and as the
  * place of the script's relative paths. The answers the script begins with serve the start-up's questions.
- * What the user would see is kept in `folder`/session.log.
+ * What the user would see is kept in `folder`/session.log, which says the input is unfinished while it
+ * runs (so a batch killed meanwhile leaves no folder that looks done).
  * Never throws: every failure is the outcome's message.
  */
 BatchOutcome runBatchInput(const std::string& script, const std::string& input,

@@ -9,6 +9,7 @@
 #include "script/batch_options.h"
 #include "script/headless_session.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -38,8 +39,16 @@ int main(int argc, char** argv)
         std::cout << programCommandListHtml();
         return 0;
     }
-    if (isBatchCommandLine(commandLine))
-        return runBatchCommand(commandLine, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
+    if (isBatchCommandLine(commandLine)) {
+        const int status = runBatchCommand(commandLine, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
+        if (status > BatchStoppedBySignal) {
+            // The summary is out; now end as the signal ends a program, so the caller sees it.
+            std::cout.flush();
+            std::signal(status - BatchStoppedBySignal, SIG_DFL);
+            std::raise(status - BatchStoppedBySignal);
+        }
+        return status;
+    }
 
     const std::string scriptName = commandLine.front();
     const std::vector<std::string> arguments(commandLine.begin() + 1, commandLine.end());

@@ -10,10 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -309,6 +311,51 @@ TEST_F(BatchFixture, WindowOptionAnswersTheWindowQuestionOfEveryLongInputOnly)
         << out;
     EXPECT_THAT(readFileBytes(place.root() / "own" / "long.fits" / "session.log"),
                 HasSubstr("-> 201 400\r\n"));
+}
+
+/** Progress text whose first flush raises a signal, as if the user pressed Ctrl+C after the first input. */
+class SignalOnFirstFlush : public std::stringbuf {
+  public:
+    explicit SignalOnFirstFlush(int signal) : signal_(signal) {}
+
+  protected:
+    int sync() override
+    {
+        if (const int signal = std::exchange(signal_, 0); signal != 0)
+            std::raise(signal);
+        return std::stringbuf::sync();
+    }
+
+  private:
+    int signal_;
+};
+
+TEST_F(BatchFixture, ASignalStopsStartingInputsAndTheSummaryShowsWhatWasDone)
+{
+    std::vector<std::string> inputs;
+    for (int i = 0; i < 3; ++i)
+        inputs.push_back(write("s" + std::to_string(i) + ".txt", Spectrum));
+    for (const int signal : {SIGINT, SIGTERM}) {
+        std::vector<std::string> options{
+            write("script.txt", "click Button11\n"),          "--jobs", "1", "--out",
+            (place.root() / std::to_string(signal)).string(), "--each"};
+        options.insert(options.end(), inputs.begin(), inputs.end());
+        std::ostringstream outText;
+        SignalOnFirstFlush progressBuffer(signal);
+        std::ostream progressText(&progressBuffer);
+        EXPECT_EQ(runBatchCommand(options, outText, progressText, false), 128 + signal);
+        const std::string summary = outText.str();
+        EXPECT_EQ(rowOf(summary, inputs[0]), inputs[0] + " | ok") << summary;
+        EXPECT_EQ(rowOf(summary, inputs[1]), inputs[1] + " | not run | the batch was stopped before it");
+        EXPECT_THAT(summary, HasSubstr("3 files: 1 ok, 2 not run\n"));
+        EXPECT_THAT(progressBuffer.str(), HasSubstr("specdesk-script: stopped by " +
+                                                    std::string(signal == SIGINT ? "SIGINT" : "SIGTERM")));
+        EXPECT_FALSE(std::filesystem::exists(place.root() / std::to_string(signal) / "s1.txt"));
+    }
+    // The handlers are the program's own again.
+    struct sigaction now {};
+    ::sigaction(SIGINT, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL);
 }
 
 TEST_F(BatchFixture, AllGoodGivesExitZeroAndTheSameFilesOnOneJobOrTwo)
