@@ -2,8 +2,8 @@
 // that the recording replays to the same state on another copy of the spectrum.
 #include "app/snapshot.h"
 #include "platform/app_error.h"
-#include "recording/script_recording.h"
 #include "recording/recording_commands.h"
+#include "recording/script_recording.h"
 #include "script/headless_session.h"
 #include "support/fits_fixture.h"
 #include "support/temp_drive.h"
