@@ -2,6 +2,7 @@
 
 #include "continuum/continuum_error.h"
 #include "continuum/curve_continuum.h"
+#include "platform/work_cancel.h"
 
 #include <Eigen/Dense>
 
@@ -10,6 +11,9 @@
 #include <string>
 
 namespace {
+
+/** Rows between two looks at whether the user cancelled: a few milliseconds of work at most. */
+constexpr int CancelCheckRows = 64;
 
 using Matrix = Eigen::Matrix<Extended, Eigen::Dynamic, Eigen::Dynamic>;
 using Vector = Eigen::Matrix<Extended, Eigen::Dynamic, 1>;
@@ -193,7 +197,14 @@ FittedCurve fitCurve(const CurveShape& shape, std::span<const Extended> x, std::
                              std::to_string(MaxPolynomialOrder) + "); spline3 follows more detail");
     GivensFactor factor(terms, width);
     std::vector<Extended> row(static_cast<std::size_t>(terms));
+    int sinceCheck = 0;
     for (const int i : used) {
+        // A cancelled fit ends here; nothing outside the fit has changed yet.
+        if (++sinceCheck == CancelCheckRows) {
+            sinceCheck = 0;
+            if (workCancelled())
+                throw ContinuumError("Continuum: the fit was cancelled; nothing was changed");
+        }
         const int first = basisTerms(shape, x[i], row);
         const Extended scale = std::sqrt(weight[i]);
         const int last = std::min(terms, first + width) - 1;

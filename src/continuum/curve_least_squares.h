@@ -26,7 +26,8 @@ inline constexpr int MaxPolynomialOrder = 100;
  * piece with no points leaves the factor rank-deficient: of the coefficient sets that fit equally well,
  * the one of least norm (smallest sum of squared coefficients) is taken, through the band Cholesky
  * factor of R R'; a polynomial's dense factor goes to Eigen's complete orthogonal decomposition, which
- * gives the same. ContinuumError for a polynomial above MaxPolynomialOrder.
+ * gives the same. ContinuumError for a polynomial above MaxPolynomialOrder, and when the user cancels
+ * the work (workCancelled).
  */
 FittedCurve fitCurve(const CurveShape& shape, std::span<const Extended> x, std::span<const Extended> y,
                      std::span<const Extended> weight, std::span<const int> used);

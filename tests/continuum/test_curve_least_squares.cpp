@@ -2,9 +2,11 @@
 // order a polynomial may have.
 #include "continuum/continuum_error.h"
 #include "continuum/curve_least_squares.h"
+#include "platform/work_cancel.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -85,6 +87,24 @@ TEST(CurveLeastSquares, APolynomialAboveTheHighestOrderIsRefused)
                                         "follows more detail");
         }
     }
+}
+
+TEST(CurveLeastSquares, AFitTheUserCancelsEndsWithoutAResult)
+{
+    Points points;
+    for (int i = 0; i < 1000; ++i)
+        points.add(i, 1 + (i % 3));
+    std::atomic<bool> cancelled{true};
+    const CancelWatch watch(cancelled);
+    try {
+        fitCurve({CurveFunction::Spline3, 20, 0, 999}, points.x, points.y, points.weight, points.used);
+        ADD_FAILURE() << "the fit went on";
+    } catch (const ContinuumError& error) {
+        EXPECT_STREQ(error.what(), "Continuum: the fit was cancelled; nothing was changed");
+    }
+    cancelled = false;
+    EXPECT_NO_THROW(
+        fitCurve({CurveFunction::Spline3, 20, 0, 999}, points.x, points.y, points.weight, points.used));
 }
 
 } // namespace
