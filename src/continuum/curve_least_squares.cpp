@@ -12,6 +12,10 @@
 
 namespace {
 
+/** The most terms solved as a dense matrix: of full rank (O(terms^2)), and of least norm (O(terms^3)). */
+constexpr int DenseSolveTerms = 1000;
+constexpr int DenseLeastNormTerms = 200;
+
 /** Rows between two looks at whether the user cancelled: a few milliseconds of work at most. */
 constexpr int CancelCheckRows = 64;
 
@@ -70,12 +74,15 @@ class GivensFactor {
     std::vector<Extended> solve() const
     {
         const bool fullRank = std::all_of(rowEnd_.begin(), rowEnd_.end(), [](int end) { return end >= 0; });
-        if (width_ < terms_)
-            return fullRank ? backSubstitution() : leastNormSolution();
-        // A polynomial's factor is dense and small (its order is capped): Eigen solves it.
+        // A small factor goes to Eigen as a dense matrix, which gives every fit of an ordinary order the
+        // same bits as ever; a long spline's band is solved in place.
+        if (fullRank && terms_ > DenseSolveTerms)
+            return backSubstitution();
+        if (!fullRank && terms_ > DenseLeastNormTerms)
+            return leastNormSolution();
         Matrix dense = Matrix::Zero(terms_, terms_);
         for (int k = 0; k < terms_; ++k)
-            for (int j = k; j < terms_; ++j)
+            for (int j = k; j <= bandEnd(k); ++j)
                 dense(k, j) = r(k, j);
         const Vector qty = Eigen::Map<const Vector>(qty_.data(), terms_);
         const Vector solution = fullRank ? Vector(dense.triangularView<Eigen::Upper>().solve(qty))

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -29,42 +30,59 @@ struct Points {
 
 TEST(CurveLeastSquares, EmptySplinePiecesTakeTheCoefficientsOfLeastNorm)
 {
-    // Six pieces over 0..60; the third and fourth hold no point. numpy's lstsq (an SVD, the least-norm
-    // solution) of the same basis: tests/continuum/data/least_norm_spline.py.
-    Points points;
-    for (int i = 0; i <= 20; ++i)
-        points.add(i, std::sin(i / 7.0L) + 2);
-    for (int i = 45; i <= 60; ++i)
-        points.add(i, std::sin(i / 7.0L) + 2);
-    const double expected[] = {0.43259029485161404, 2.0489876961529787,  3.3637739505348003,
-                               2.4499047097129614,  0.50846071385580549, 1.2724364969679054,
-                               3.0418098657799217,  3.1170696603858099,  0.98875677941579931};
-    const FittedCurve fit =
-        fitCurve({CurveFunction::Spline3, 6, 0, 60}, points.x, points.y, points.weight, points.used);
-    ASSERT_EQ(fit.coefficients.size(), std::size(expected));
-    for (std::size_t k = 0; k < std::size(expected); ++k)
-        EXPECT_NEAR(static_cast<double>(fit.coefficients[k]), expected[k], 1e-12 * std::abs(expected[k]))
-            << "coefficient " << k;
+    // numpy's lstsq (an SVD: the least-norm solution) of the same bases, made by
+    // data/least_norm_spline.py: six pieces with two empty (a dense solve) and 300 pieces with twenty
+    // empty (the band).
+    std::ifstream golden(std::string(SPECDESK_TEST_DATA) + "/least_norm_spline.txt");
+    ASSERT_TRUE(golden.good());
+    struct Case {
+        int order;
+        Extended xmax;
+        Extended step;
+        std::vector<std::pair<int, int>> runs; // X = i * step for i in each run, ends included
+    };
+    const Case cases[] = {{6, 60, 1, {{0, 20}, {45, 60}}}, {300, 600, 0.5L, {{0, 399}, {480, 1200}}}};
+    for (const auto& [order, xmax, step, runs] : cases) {
+        Points points;
+        for (const auto& [from, to] : runs)
+            for (int i = from; i <= to; ++i)
+                points.add(i * step, std::sin(i * step / 7) + 2);
+        int goldenOrder = 0;
+        golden >> goldenOrder;
+        ASSERT_EQ(goldenOrder, order);
+        const FittedCurve fit = fitCurve({CurveFunction::Spline3, order, 0, xmax}, points.x, points.y,
+                                         points.weight, points.used);
+        for (std::size_t k = 0; k < fit.coefficients.size(); ++k) {
+            double expected = 0;
+            golden >> expected;
+            EXPECT_NEAR(static_cast<double>(fit.coefficients[k]), expected, 1e-11 * std::abs(expected))
+                << "order " << order << ", coefficient " << k;
+        }
+    }
 }
 
-TEST(CurveLeastSquares, ALongSplineWithAnEmptyPieceTakesTimeInProportionToItsOrder)
+TEST(CurveLeastSquares, ALongSplineTakesTimeInProportionToItsOrder)
 {
-    // Two points a piece, except a run of empty pieces in the middle: a dense solve of the 4003 terms
-    // took minutes.
+    // A spline3 of 4000 pieces through a smooth curve, four points a piece, with and without a run of
+    // empty pieces: a dense solve of the 4003 terms took minutes with the gap.
     const int order = 4000;
-    Points points;
-    for (int i = 0; i < 2 * order; ++i)
-        if (i < 3000 || i >= 3010)
-            points.add(i + 0.25L, 1 + (i % 5) * 0.125L);
-    const auto started = std::chrono::steady_clock::now();
-    const FittedCurve fit = fitCurve({CurveFunction::Spline3, order, 0, 2 * order}, points.x, points.y,
-                                     points.weight, points.used);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    EXPECT_LT(seconds, 20.0) << "generous, for a sanitizer build on a busy machine";
-    for (const Extended c : fit.coefficients)
-        ASSERT_TRUE(std::isfinite(c));
-    // Where points are, the fit follows them as a spline of this order can.
-    EXPECT_NEAR(static_cast<double>(fit.valueAt(100.25L)), static_cast<double>(points.y[100]), 0.5);
+    const auto smooth = [](Extended x) { return 2 + std::sin(x / 300); };
+    for (const bool gap : {false, true}) {
+        Points points;
+        for (int i = 0; i < 4 * order; ++i)
+            if (!gap || i < 6000 || i >= 6040)
+                points.add((i + 0.5L) / 4, smooth((i + 0.5L) / 4));
+        const auto started = std::chrono::steady_clock::now();
+        const FittedCurve fit = fitCurve({CurveFunction::Spline3, order, 0, order}, points.x, points.y,
+                                         points.weight, points.used);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        EXPECT_LT(seconds, 20.0) << "generous, for a sanitizer build on a busy machine; gap " << gap;
+        // Where points are, the spline follows the curve closely.
+        for (const Extended at : {0.3L, 1000.6L, 2500.1L, 3999.9L})
+            EXPECT_NEAR(static_cast<double>(fit.valueAt(at)), static_cast<double>(smooth(at)), 1e-9)
+                << "gap " << gap << " at " << static_cast<double>(at);
+    }
 }
 
 TEST(CurveLeastSquares, APolynomialAboveTheHighestOrderIsRefused)
