@@ -35,8 +35,7 @@ int HeadlessSession::startAndRun(const std::vector<std::string>& arguments, std:
 {
     ScriptSession session{*app_, ui_, {}, &recorder_, startTableOf(arguments), folder, scriptFolder};
     ScriptReader reader(script);
-    if (const int queued = queueLeadingAnswers(session, reader, faults); queued != ScriptRan)
-        return queued;
+    queueLeadingAnswers(session, reader);
     if (const int started = start(arguments, faults); started != ScriptRan)
         return started;
     session.table = app_->state.CommandLinePath;

@@ -345,24 +345,25 @@ void ScriptReader::putBack(std::string line)
     --lineNumber_;
 }
 
-int queueLeadingAnswers(ScriptSession& session, ScriptReader& script, std::ostream& faults)
+void queueLeadingAnswers(ScriptSession& session, ScriptReader& script)
 {
     std::string line;
     while (script.next(line)) {
+        std::optional<ScriptStep> step;
         try {
-            const auto step = sessionStep(session, line);
-            if (step && !std::holds_alternative<AnswerStep>(*step)) {
-                script.putBack(std::move(line));
-                break;
-            }
-            if (step)
-                runStep(session, *step, script.lineNumber());
-        } catch (const ScriptFault& fault) {
-            reportFault(faults, script.lineNumber(), fault.what());
-            return ScriptFaulty;
+            step = sessionStep(session, line);
+        } catch (const ScriptFault&) {
+            // Reported where it always was, after the start-up, when the line is read again.
+            script.putBack(std::move(line));
+            break;
         }
+        if (step && !std::holds_alternative<AnswerStep>(*step)) {
+            script.putBack(std::move(line));
+            break;
+        }
+        if (step)
+            runStep(session, *step, script.lineNumber());
     }
-    return ScriptRan;
 }
 
 int runScriptLines(ScriptSession& session, ScriptReader& script, std::ostream& faults)

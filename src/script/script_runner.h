@@ -84,11 +84,10 @@ class ScriptReader {
 
 /**
  * @brief Queues the answers the script begins with (blank lines and comments may come between them),
- * so they serve the questions of the start-up; stops before the first other line. A fault is written
- * to `faults` as "script line N: ...".
- * @return ScriptRan or ScriptFaulty.
+ * so they serve the questions of the start-up; stops before the first other line, or before a line it
+ * cannot read, whose fault runScriptLines reports when it reads the line again.
  */
-int queueLeadingAnswers(ScriptSession& session, ScriptReader& script, std::ostream& faults);
+void queueLeadingAnswers(ScriptSession& session, ScriptReader& script);
 
 /** @brief The same as runScriptLines, reading on where `script` stands. */
 int runScriptLines(ScriptSession& session, ScriptReader& script, std::ostream& faults);

@@ -3,6 +3,7 @@
 #include "script/batch_command.h"
 #include "script/batch_options.h"
 #include "script/batch_report.h"
+#include "script/headless_session.h"
 #include "support/fits_fixture.h"
 #include "support/temp_drive.h"
 
@@ -284,6 +285,23 @@ TEST_F(BatchFixture, TheScriptsLeadingAnswersServeTheStartUpsWindowQuestion)
     const std::string log = readFileBytes(outFolder() / "long.fits" / "session.log");
     EXPECT_THAT(log, HasSubstr("window: \"" + input + "\" has 30001 points; a table holds 30000."));
     EXPECT_THAT(log, HasSubstr("-> 101 300\r\n"));
+}
+
+TEST_F(BatchFixture, AFaultAmongTheLeadingAnswersIsReportedAfterTheStartUpAsBefore)
+{
+    // A single run: a batch checks every line before it starts.
+    const std::string input =
+        write("short.fits", fitsfixture::image({1, 2, 3, 4, 5}, {fitsfixture::card("CRVAL1", "1"),
+                                                                 fitsfixture::card("CDELT1", "1")}));
+    TempDrive drive;
+    std::vector<std::string> seen;
+    HeadlessSession session([&](const std::string& line) { seen.push_back(line); }, drive.mapping(), '.');
+    std::istringstream script("answer save x.txt\nanswer maybe\n");
+    std::ostringstream faults;
+    EXPECT_EQ(session.startAndRun({input}, script, faults), ScriptFaulty);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front().rfind("message: Imported 5 points", 0), 0u) << "the start-up ran";
+    EXPECT_EQ(faults.str().rfind("script line 2: answer expects", 0), 0u) << faults.str();
 }
 
 TEST_F(BatchFixture, WindowOptionAnswersTheWindowQuestionOfEveryLongInputOnly)
