@@ -20,6 +20,13 @@ void openTableFile(App& app, const FilePath& file)
 
 } // namespace
 
+std::string startTableOf(const std::vector<std::string>& arguments)
+{
+    if (arguments.empty() || arguments.front() == CalibratorMarker)
+        return "";
+    return arguments.front();
+}
+
 void startpart(App& app, const std::vector<std::string>& arguments)
 {
     app.state.CalibratorMode = 0;

@@ -4,10 +4,12 @@
 #include "continuum/continuum_error.h"
 #include "platform/number_c_locale.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace {
@@ -56,6 +58,9 @@ CurveFunction curveFunction(const Control& control)
     throw notA("function", control.text, "legendre, chebyshev, spline3 or spline1");
 }
 
+/** The spline's extra terms: a larger order would overflow the number of terms. */
+constexpr int LargestOrder = std::numeric_limits<int>::max() - 3;
+
 } // namespace
 
 ContinuumSettings continuumSettingsOf(const Controls& controls)
@@ -63,11 +68,14 @@ ContinuumSettings continuumSettingsOf(const Controls& controls)
     ContinuumSettings settings;
     settings.function = curveFunction(controls[ContFunction]);
     settings.order = wholeNumber(controls[ContOrder], "order");
+    if (settings.order > LargestOrder)
+        throw ContinuumError("Continuum: the order must be at most " + std::to_string(LargestOrder));
     settings.clipping.lowReject = realNumber(controls[ContLowReject], "low rejection");
     settings.clipping.highReject = realNumber(controls[ContHighReject], "high rejection");
     settings.clipping.iterations = wholeNumber(controls[ContIterations], "iterations");
     settings.clipping.grow = realNumber(controls[ContGrow], "grow");
-    settings.average = wholeNumber(controls[ContAverage], "average");
+    // A group of more points than a table holds is the whole sample either way.
+    settings.average = std::clamp(wholeNumber(controls[ContAverage], "average"), -MaxPoints, MaxPoints);
     return settings;
 }
 

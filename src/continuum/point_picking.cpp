@@ -1,8 +1,10 @@
 #include "continuum/point_picking.h"
 
 #include "continuum/picked_point.h"
+#include "platform/app_error.h"
 #include "platform/colour.h"
 #include "platform/number_conversions.h"
+#include "plot/pixel_mapping.h"
 
 namespace {
 
@@ -17,6 +19,23 @@ void drawCross(Picture& picture, int x, int y)
     picture.lineTo(x + CrossArm, y);
 }
 
+// With no points the plot's axes span nothing, and the division by zero alone would not say why.
+PickedPoint pickedPointExplained(const App& app, int x, int y)
+{
+    try {
+        return pickedPoint(app.state, x, y);
+    } catch (MathError& error) {
+        const AppState& s = app.state;
+        const bool noSpan = s.XAxisEndPixel == OriginColumn || s.YAxisEndPixel == OriginRow;
+        if (s.PointCount == 0 && noSpan)
+            error.setHint("There are no points on the plot, so its axes span nothing and a pixel has no X or "
+                          "Y. Read a table of points with \"" +
+                          app.controls.Button1.text + "\" and draw it with \"" + app.controls.Button11.text +
+                          "\" before picking.");
+        throw;
+    }
+}
+
 } // namespace
 
 void MouseD(App& app, int x, int y)
@@ -28,7 +47,7 @@ void MouseD(App& app, int x, int y)
     }
     drawCross(app.controls.Image1.picture, x, y);
 
-    const auto [pickedX, pickedY] = pickedPoint(s, x, y);
+    const auto [pickedX, pickedY] = pickedPointExplained(app, x, y);
     app.controls.Label9.text = "X=" + FloatToStr(pickedX, app.DecimalSeparator);
     app.controls.Label10.text = "Y=" + FloatToStr(pickedY, app.DecimalSeparator);
 

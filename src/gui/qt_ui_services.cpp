@@ -5,6 +5,7 @@
 #include "gui/latin1_text.h"
 #include "platform/number_conversions.h"
 #include "platform/program_launcher.h"
+#include "platform/work_cancel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -128,6 +130,23 @@ bool readEditor(QWidget& editor, const FormField& field, Form& answered)
     }
     return true;
 }
+
+/** While work runs beside the window, the user's input is dropped, except Escape, which cancels the work. */
+class InputDuringWork : public QObject {
+  public:
+    explicit InputDuringWork(std::atomic<bool>& cancel) : cancel_(cancel) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            cancel_.store(true);
+        return event->isInputEvent() || QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::atomic<bool>& cancel_;
+};
 
 } // namespace
 
@@ -322,8 +341,10 @@ void QtUiServices::runBesideWindow(const std::function<void()>& work)
 {
     std::exception_ptr failure;
     std::atomic<bool> done{false};
+    std::atomic<bool> cancel{false};
     std::thread worker([&] {
         try {
+            const CancelWatch watch(cancel);
             work();
         } catch (...) {
             failure = std::current_exception();
@@ -333,13 +354,16 @@ void QtUiServices::runBesideWindow(const std::function<void()>& work)
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
     });
-    // The window keeps painting and its timers keep running; the user's input waits until the work is
-    // done, so nothing can change what it reads.
+    // The window keeps painting and its timers keep running; the user's input is dropped until the work
+    // is done, so nothing can change what it reads, except Escape, which asks the work to stop.
+    InputDuringWork input(cancel);
+    QCoreApplication::instance()->installEventFilter(&input);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     while (!done.load(std::memory_order_acquire))
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     worker.join();
     QApplication::restoreOverrideCursor();
+    QCoreApplication::instance()->removeEventFilter(&input);
     if (failure)
         std::rethrow_exception(failure);
 }

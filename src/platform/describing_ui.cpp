@@ -159,7 +159,16 @@ void DescribingUi::showAbout()
 std::optional<Form> DescribingUi::ask(const Form& form)
 {
     const std::string line = form.name() + ": " + form.question() + " [" + describedValues(form) + "] -> ";
-    const QueuedAnswer answer = takeAnswer("the form \"" + form.name() + "\"");
+    const bool formAnswerQueued = !answers_.empty() && (answers_.front().kind == QueuedAnswer::Kind::Form ||
+                                                        answers_.front().kind == QueuedAnswer::Kind::Cancel);
+    QueuedAnswer answer{QueuedAnswer::Kind::Cancel, ""};
+    if (standingAnswer_ && form.name() == standingForm_ && !formAnswerQueued) {
+        // Served once: a window it leaves empty is asked again, and then the script must answer.
+        answer = std::move(*standingAnswer_);
+        standingAnswer_.reset();
+    } else {
+        answer = takeAnswer("the form \"" + form.name() + "\"");
+    }
     if (answer.kind == QueuedAnswer::Kind::Cancel) {
         output_(line + "cancel");
         return std::nullopt;

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,15 @@ class DescribingUi : public UiServices {
     DescribingUi(Output output, DriveMapping drive) : output_(std::move(output)), drive_(std::move(drive)) {}
 
     void queue(QueuedAnswer answer) { answers_.push_back(std::move(answer)); }
+    /**
+     * @brief A form answer that serves the form named `formName` once, when it is asked with no form
+     * answer (or cancel) at the front of the queue (a batch's `--window X1 X2` for the X window).
+     */
+    void setStandingAnswer(std::string formName, QueuedAnswer answer)
+    {
+        standingForm_ = std::move(formName);
+        standingAnswer_ = std::move(answer);
+    }
     std::size_t pendingAnswers() const { return answers_.size(); }
     bool closeRequested() const { return closeRequested_; }
     /** @brief Whether a web browser can be started (tests of the fallback switch it off). */
@@ -74,6 +84,8 @@ class DescribingUi : public UiServices {
     Output output_;
     DriveMapping drive_;
     std::deque<QueuedAnswer> answers_;
+    std::string standingForm_;
+    std::optional<QueuedAnswer> standingAnswer_;
     bool closeRequested_ = false;
     bool launchPrograms_ = true;
     bool browserAvailable_ = true;

@@ -42,10 +42,12 @@ std::string withExeExtension(const std::filesystem::path& program)
     setsid();
     const pid_t grandchild = fork();
     if (grandchild == 0) {
-        // The program must not hold our input or output open: a pipeline reading the runner's output
-        // would wait for the program (for hours, for a window) instead of for the runner.
+        // The program must not hold our input, output or error output open: a pipeline reading the
+        // runner's output (`2>&1 | cat` too) would wait for the program (for hours, for a window)
+        // instead of for the runner.
         dup2(nullDevice, STDIN_FILENO);
         dup2(nullDevice, STDOUT_FILENO);
+        dup2(nullDevice, STDERR_FILENO);
         execv(argv[0], argv);
         const int error = errno;
         [[maybe_unused]] ssize_t written = write(errorPipe, &error, sizeof error);

@@ -67,7 +67,8 @@ class UiServices {
     /**
      * @brief Runs `work`, a computation that touches nothing of the window (a long fit), and returns when
      * it is done, rethrowing what it threw. The window runs it beside its event loop, which meanwhile
-     * keeps painting but takes no input; elsewhere it simply runs.
+     * keeps painting but takes no input, except Escape, which the work sees as workCancelled(); elsewhere
+     * it simply runs.
      */
     virtual void runBesideWindow(const std::function<void()>& work) { work(); }
 };

@@ -55,6 +55,21 @@ int integerArgument(std::string_view text, const char* what)
     return value;
 }
 
+/**
+ * Far beyond any pixel of the plot (or of a picture exported at 3x), yet small enough that picking,
+ * panning and line marks can subtract and scale coordinates without overflowing an int.
+ */
+constexpr int CoordinateLimit = 1000000;
+
+int coordinateArgument(std::string_view text)
+{
+    const int value = integerArgument(text, "coordinate");
+    if (value < -CoordinateLimit || value > CoordinateLimit)
+        throw ScriptFault("coordinate " + quoted(text) + " is beyond the plot (from " +
+                          std::to_string(-CoordinateLimit) + " to " + std::to_string(CoordinateLimit) + ")");
+    return value;
+}
+
 // A finite number in C notation, whatever the locale.
 std::string_view numberArgument(std::string_view text)
 {
@@ -104,8 +119,7 @@ ScriptStep parseMouseUp(std::string_view rest)
     const auto list = words(rest);
     if (list.size() != 3 && list.size() != 4)
         throw ScriptFault("mouseup expects NAME X Y [left|right|middle]");
-    return MouseUpStep{std::string(list[0]), integerArgument(list[1], "coordinate"),
-                       integerArgument(list[2], "coordinate"),
+    return MouseUpStep{std::string(list[0]), coordinateArgument(list[1]), coordinateArgument(list[2]),
                        list.size() == 4 ? mouseButton(list[3]) : MouseButton::Left};
 }
 
@@ -114,8 +128,7 @@ ScriptStep parseMouseMove(std::string_view rest)
     const auto list = words(rest);
     if (list.size() != 3)
         throw ScriptFault("mousemove expects NAME X Y");
-    return MouseMoveStep{std::string(list[0]), integerArgument(list[1], "coordinate"),
-                         integerArgument(list[2], "coordinate")};
+    return MouseMoveStep{std::string(list[0]), coordinateArgument(list[1]), coordinateArgument(list[2])};
 }
 
 ScriptStep parseWheel(std::string_view rest)
@@ -125,9 +138,8 @@ ScriptStep parseWheel(std::string_view rest)
         throw ScriptFault("wheel expects NAME X Y STEPS [shift]");
     if (list.size() == 5 && list[4] != "shift")
         throw ScriptFault("unknown wheel modifier " + quoted(list[4]) + " (shift)");
-    return WheelStep{std::string(list[0]), integerArgument(list[1], "coordinate"),
-                     integerArgument(list[2], "coordinate"), integerArgument(list[3], "wheel steps"),
-                     list.size() == 5};
+    return WheelStep{std::string(list[0]), coordinateArgument(list[1]), coordinateArgument(list[2]),
+                     integerArgument(list[3], "wheel steps"), list.size() == 5};
 }
 
 ScriptStep parseDrag(std::string_view rest)
@@ -135,12 +147,9 @@ ScriptStep parseDrag(std::string_view rest)
     const auto list = words(rest);
     if (list.size() != 5 && list.size() != 6)
         throw ScriptFault("drag expects NAME X1 Y1 X2 Y2 [left|right|middle]");
-    return DragStep{std::string(list[0]),
-                    integerArgument(list[1], "coordinate"),
-                    integerArgument(list[2], "coordinate"),
-                    integerArgument(list[3], "coordinate"),
-                    integerArgument(list[4], "coordinate"),
-                    list.size() == 6 ? mouseButton(list[5]) : MouseButton::Left};
+    return DragStep{std::string(list[0]),        coordinateArgument(list[1]),
+                    coordinateArgument(list[2]), coordinateArgument(list[3]),
+                    coordinateArgument(list[4]), list.size() == 6 ? mouseButton(list[5]) : MouseButton::Left};
 }
 
 // The value after "NAME=" at `at`, which moves past it: up to the next blank, or quoted when it starts with

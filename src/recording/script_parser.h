@@ -10,7 +10,8 @@
  * line starting with '#' give nothing. Words are separated by blanks; the last argument of `text`,
  * `table`, `line`, `answer open|save`, `dump` and `picture` is everything after the single blank that
  * ends the word before it, verbatim. Throws ScriptFault for an unknown verb, a wrong number of
- * arguments or an argument of the wrong form (a non-integer index or coordinate, an unknown mouse
+ * arguments or an argument of the wrong form (a non-integer index or coordinate, a coordinate beyond
+ * +-1000000, an unknown mouse
  * button or answer). Whether a named control exists and fits the verb is checked when the step runs.
  *
  * `answer form NAME=VALUE ...` sets the named fields of the next form; a VALUE holding a blank or a '"'

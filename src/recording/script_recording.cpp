@@ -39,37 +39,55 @@ void ScriptRecording::start(const FilePath& file, std::string startTable)
         throw FileError(
             fileMessage("Cannot create file", file,
                         errno == ENXIO ? "It is a named pipe that no program reads" : reason(errno)));
-    std::FILE* opened = nullptr;
     if (::fstat(descriptor, &info) != 0 ||
         (S_ISREG(info.st_mode) ? ::ftruncate(descriptor, 0) != 0 : !writtenInto) ||
-        ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0 ||
-        (opened = ::fdopen(descriptor, "wb")) == nullptr) {
+        ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
         const int error = S_ISREG(info.st_mode) || writtenInto ? errno : EINVAL;
         ::close(descriptor);
         throw FileError(fileMessage("Cannot create file", file, reason(error)));
     }
-    file_ = opened;
+    descriptor_ = descriptor;
+    regular_ = S_ISREG(info.st_mode);
+    written_ = 0;
     path_ = file;
     startTable_ = std::move(startTable);
 }
 
 void ScriptRecording::writeLine(std::string_view line)
 {
-    if (file_ == nullptr)
+    if (descriptor_ < 0)
         return;
-    errno = 0;
-    const bool written = std::fwrite(line.data(), 1, line.size(), file_) == line.size() &&
-                         std::fwrite("\r\n", 1, 2, file_) == 2 && std::fflush(file_) == 0;
-    if (!written)
-        throw FileError(fileMessage("Cannot write file", path_, reason(errno != 0 ? errno : EIO)));
+    // One write for the line and its end, so a pipe never sees them apart.
+    std::string whole(line);
+    whole += "\r\n";
+    std::size_t done = 0;
+    int error = 0;
+    while (done < whole.size()) {
+        const ssize_t wrote = ::write(descriptor_, whole.data() + done, whole.size() - done);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            error = wrote < 0 ? errno : EIO;
+            break;
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    if (error == 0) {
+        written_ += static_cast<off_t>(done);
+        return;
+    }
+    // Half a line would replay as another step: the recording keeps whole lines only.
+    if (regular_ && done > 0 && ::ftruncate(descriptor_, written_) == 0)
+        ::lseek(descriptor_, written_, SEEK_SET);
+    throw FileError(fileMessage("Cannot write file", path_, reason(error)));
 }
 
 void ScriptRecording::stop()
 {
-    if (file_ == nullptr)
+    if (descriptor_ < 0)
         return;
-    std::fclose(file_);
-    file_ = nullptr;
+    ::close(descriptor_);
+    descriptor_ = -1;
     path_ = {};
     startTable_.clear();
 }

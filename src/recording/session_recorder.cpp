@@ -39,6 +39,15 @@ std::optional<std::vector<ScriptStep>> lineSteps(const char* name, const TableTe
     return steps;
 }
 
+void reportRecordingStopped(App& app, const FileError& error)
+{
+    stopRecording(app);
+    std::string text = error.what();
+    if (!text.empty() && text.back() != '.')
+        text += '.';
+    app.ui.reportError(text + " The session is no longer recorded.");
+}
+
 } // namespace
 
 void SessionRecorder::perform(App& app, const ScriptStep& step, const std::function<void()>& action)
@@ -71,8 +80,7 @@ void SessionRecorder::noteEdits(App& app)
         try {
             write(app, editsSince(app, *remembered_, now));
         } catch (const FileError& error) {
-            stopRecording(app);
-            app.ui.reportError(std::string(error.what()) + " The session is no longer recorded.");
+            reportRecordingStopped(app, error);
         }
     }
     remembered_ = std::move(now);
@@ -127,12 +135,13 @@ std::vector<ScriptStep> SessionRecorder::tableEdits(App& app, const char* name, 
         return {};
     if (auto steps = lineSteps(name, before, now))
         return std::move(*steps);
-    // Beside the script, so the recording and the tables it loads travel together.
+    // Beside the script and named relative to it, so the recording and the tables it loads travel
+    // together; the runner finds the file beside the script.
     const FilePath& script = app.part<ScriptRecording>().file();
     const std::string suffix = "." + std::string(name) + "-" + std::to_string(++tableFiles_) + ".txt";
     const FilePath kept{script.shown + suffix, script.native.string() + suffix};
     replaceFileWhole(kept, now.text());
-    return {TableStep{name, kept.native.string()}};
+    return {TableStep{name, kept.native.filename().string()}};
 }
 
 void SessionRecorder::write(App& app, const std::vector<ScriptStep>& steps)
@@ -150,7 +159,6 @@ void SessionRecorder::write(App& app, const std::vector<ScriptStep>& steps)
             app.part<ScriptRecording>().writeLine(line);
         }
     } catch (const FileError& error) {
-        stopRecording(app);
-        app.ui.reportError(std::string(error.what()) + " The session is no longer recorded.");
+        reportRecordingStopped(app, error);
     }
 }

@@ -11,7 +11,9 @@
 #include "script/batch_runner.h"
 #include "script/script_runner.h"
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -68,6 +70,40 @@ std::string installedHelpText()
     }
 }
 
+// A signal handler can reach nothing but a global: the signal that asked the batch to stop, 0 before.
+std::atomic<int> stopSignal{0};
+
+void askToStop(int signal)
+{
+    stopSignal.store(signal);
+}
+
+/** While it lives, SIGINT and SIGTERM ask the batch to stop; a second one ends the program as usual. */
+class StopOnSignals {
+  public:
+    StopOnSignals()
+    {
+        stopSignal.store(0);
+        struct sigaction action {};
+        action.sa_handler = askToStop;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND;
+        ::sigaction(SIGINT, &action, &savedInterrupt_);
+        ::sigaction(SIGTERM, &action, &savedTerminate_);
+    }
+    ~StopOnSignals()
+    {
+        ::sigaction(SIGINT, &savedInterrupt_, nullptr);
+        ::sigaction(SIGTERM, &savedTerminate_, nullptr);
+    }
+    StopOnSignals(const StopOnSignals&) = delete;
+    StopOnSignals& operator=(const StopOnSignals&) = delete;
+
+  private:
+    struct sigaction savedInterrupt_ {};
+    struct sigaction savedTerminate_ {};
+};
+
 unsigned coreCount()
 {
     return std::max(1u, std::thread::hardware_concurrency());
@@ -84,6 +120,8 @@ int runBatchCommand(const std::vector<std::string>& arguments, std::ostream& out
         options = parseBatchOptions(arguments);
         plan.script = readScript(options.script);
         checkScriptLines(plan.script);
+        plan.settings.scriptFolder = scriptFolderOf(options.script);
+        plan.settings.window = options.window;
         const std::filesystem::path outFolder = preparedOutputFolder(options.out);
         const std::vector<std::string> names = workingFolderNames(options.inputs);
         for (const std::size_t i : shardPositions(options.inputs.size(), options.shard, options.shards)) {
@@ -94,7 +132,8 @@ int runBatchCommand(const std::vector<std::string>& arguments, std::ostream& out
         }
     } catch (const BatchUsageError& error) {
         progress << "specdesk-script: " << error.what() << "\n"
-                 << "usage: specdesk-script SCRIPT --each FILE... [--out DIR] [--jobs N] [--shard K/N]\n";
+                 << "usage: specdesk-script SCRIPT --each FILE... [--out DIR] [--jobs N] [--shard K/N] "
+                    "[--window X1 X2]\n";
         return ScriptFaulty;
     } catch (const std::runtime_error& error) {
         // A script line the runner cannot read, an unreadable script, an output folder that cannot be
@@ -123,7 +162,14 @@ int runBatchCommand(const std::vector<std::string>& arguments, std::ostream& out
     };
     if (terminal)
         progress << progressBar(0, total, 0) << std::flush;
-    std::vector<BatchOutcome> outcomes = runBatch(plan, report);
+    std::vector<BatchOutcome> outcomes;
+    int stoppedBy = 0;
+    {
+        const StopOnSignals stopping;
+        plan.stop = &stopSignal;
+        outcomes = runBatch(plan, report);
+        stoppedBy = stopSignal.load();
+    }
     if (terminal)
         progress << std::endl;
 
@@ -133,5 +179,10 @@ int runBatchCommand(const std::vector<std::string>& arguments, std::ostream& out
         allOk = allOk && outcomes[i].result == BatchResult::Ok;
     }
     out << summaryTable(outcomes) << std::flush;
+    if (stoppedBy != 0) {
+        progress << "specdesk-script: stopped by " << (stoppedBy == SIGINT ? "SIGINT" : "SIGTERM")
+                 << "; the inputs not run are listed as such" << std::endl;
+        return BatchStoppedBySignal + stoppedBy;
+    }
     return allOk ? 0 : 1;
 }

@@ -3,31 +3,41 @@
 #include "app/installation.h"
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"
+#include "platform/file_kind.h"
 #include "recording/script_parser.h"
 #include "recording/script_writer.h"
 #include "script/headless_session.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <map>
+#include <set>
 #include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// What an input is when it cannot be read, or nothing when it can.
+// What an input is when it cannot be read, or nothing when it can. The kind is decided from the file's
+// status before anything opens it: opening a named pipe would wait for a writer for ever.
 std::optional<BatchOutcome> unreadableInput(const std::string& input)
 {
-    std::error_code error;
-    if (!std::filesystem::exists(input, error))
-        return BatchOutcome{input, BatchResult::Missing, "no such file"};
-    if (std::filesystem::is_directory(input, error))
+    struct stat info {};
+    if (::stat(input.c_str(), &info) != 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            return BatchOutcome{input, BatchResult::Missing, "no such file"};
+        return BatchOutcome{input, BatchResult::Unreadable, std::strerror(error)};
+    }
+    if (S_ISDIR(info.st_mode))
         return BatchOutcome{input, BatchResult::Unreadable, "a folder, not a file"};
-    errno = 0;
-    std::ifstream file(input, std::ios::binary);
-    if (!file.is_open())
-        return BatchOutcome{input, BatchResult::Unreadable,
-                            errno != 0 ? std::strerror(errno) : "cannot be opened"};
+    if (!S_ISREG(info.st_mode))
+        return BatchOutcome{input, BatchResult::Unreadable, notRegularFileReason(info.st_mode)};
+    const int descriptor = ::open(input.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return BatchOutcome{input, BatchResult::Unreadable, std::strerror(errno)};
+    ::close(descriptor);
     return std::nullopt;
 }
 
@@ -49,6 +59,8 @@ const char* resultWord(BatchResult result)
         return "missing";
     case BatchResult::Unreadable:
         return "unreadable";
+    case BatchResult::NotRun:
+        return "not run";
     }
     return "failed";
 }
@@ -56,13 +68,17 @@ const char* resultWord(BatchResult result)
 std::vector<std::string> workingFolderNames(const std::vector<std::string>& inputs)
 {
     std::vector<std::string> names;
-    std::map<std::string, int> uses;
+    std::set<std::string> taken;
     for (const std::string& input : inputs) {
         std::string name = std::filesystem::path(input).filename().string();
         if (name.empty() || name == "." || name == "..")
             name = "input";
-        const int use = ++uses[name];
-        names.push_back(use == 1 ? name : name + "-" + std::to_string(use));
+        // An input may itself be named like the folder of an earlier one ("s.txt-2").
+        std::string unique = name;
+        for (int use = 2; taken.count(unique) != 0; ++use)
+            unique = name + "-" + std::to_string(use);
+        taken.insert(unique);
+        names.push_back(unique);
     }
     return names;
 }
@@ -85,7 +101,8 @@ void checkScriptLines(const std::string& script)
 }
 
 BatchOutcome runBatchInput(const std::string& script, const std::string& input,
-                           const std::filesystem::path& folder, const std::string& helpText)
+                           const std::filesystem::path& folder, const std::string& helpText,
+                           const BatchSettings& settings)
 {
     if (auto unreadable = unreadableInput(input))
         return *unreadable;
@@ -93,6 +110,8 @@ BatchOutcome runBatchInput(const std::string& script, const std::string& input,
     std::string log;
     try {
         std::filesystem::create_directories(folder);
+        replaceFileWhole({"session.log", folder / "session.log"},
+                         "unfinished: the batch ended before this input was done\r\n");
         const DriveMapping drive(folder);
         installWorkingFiles(drive, helpText);
 
@@ -105,11 +124,11 @@ BatchOutcome runBatchInput(const std::string& script, const std::string& input,
                 }
             },
             drive);
+        if (settings.window)
+            session.ui().setStandingAnswer("window", *settings.window);
         std::ostringstream faults;
         std::istringstream lines(script);
-        int status = session.start({input}, faults);
-        if (status == ScriptRan)
-            status = session.run(lines, faults, folder);
+        const int status = session.startAndRun({input}, lines, faults, folder, settings.scriptFolder);
         std::istringstream faultLines(faults.str());
         for (std::string line; std::getline(faultLines, line);)
             log += line + "\r\n";

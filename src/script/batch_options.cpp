@@ -1,5 +1,7 @@
 #include "script/batch_options.h"
 
+#include "recording/script_parser.h"
+
 #include <charconv>
 
 namespace {
@@ -22,6 +24,19 @@ void readShard(const std::string& text, BatchOptions& options)
     options.shards = positiveNumber(text.substr(slash + 1), "--shard N");
     if (options.shard > options.shards)
         throw BatchUsageError("--shard " + text + ": K counts from 1 to N");
+}
+
+// Read as the script's own `answer window X1 X2` reads them.
+void readWindow(const std::string& from, const std::string& to, BatchOptions& options)
+{
+    std::optional<ScriptStep> step;
+    try {
+        step = parseScriptLine("answer window " + from + " " + to);
+    } catch (const ScriptFault&) {
+    }
+    if (!step || from.empty() || to.empty())
+        throw BatchUsageError("--window expects two numbers X1 X2, not \"" + from + " " + to + "\"");
+    options.window = std::get<AnswerStep>(*step).answer;
 }
 
 } // namespace
@@ -68,6 +83,11 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& arguments)
             options.jobs = static_cast<unsigned>(positiveNumber(valueOf(i), "--jobs"));
         } else if (word == "--shard") {
             readShard(valueOf(i), options);
+        } else if (word == "--window") {
+            if (i + 2 >= arguments.size())
+                throw BatchUsageError("--window expects two numbers X1 X2");
+            readWindow(arguments[i + 1], arguments[i + 2], options);
+            i += 2;
         } else {
             throw BatchUsageError("unknown option \"" + word + "\"");
         }
@@ -82,7 +102,11 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& arguments)
 std::vector<std::size_t> shardPositions(std::size_t inputCount, std::size_t shard, std::size_t shards)
 {
     std::vector<std::size_t> positions;
-    for (std::size_t i = shard - 1; i < inputCount; i += shards)
+    // Counted so that a huge N cannot wrap the position round to the start of the list.
+    for (std::size_t i = shard - 1; i < inputCount; i += shards) {
         positions.push_back(i);
+        if (shards > inputCount - i)
+            break;
+    }
     return positions;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/describing_ui.h"
+
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,7 +15,7 @@ class BatchUsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/** @brief `specdesk-script SCRIPT --each FILE... [--out DIR] [--jobs N] [--shard K/N]`. */
+/** @brief `specdesk-script SCRIPT --each FILE... [--out DIR] [--jobs N] [--shard K/N] [--window X1 X2]`. */
 struct BatchOptions {
     std::string script;
     std::vector<std::string> inputs;
@@ -22,6 +25,9 @@ struct BatchOptions {
     /** @brief This run takes shard `shard` of `shards` (counting from 1). */
     std::size_t shard = 1;
     std::size_t shards = 1;
+    /** @brief `--window X1 X2`: the answer to the X window question of a long spectrum's start-up
+     * import, as `answer window X1 X2` gives it; nothing when not given. */
+    std::optional<QueuedAnswer> window;
 };
 
 /** @brief Whether a command line of specdesk-script (without the program) asks for a batch. */

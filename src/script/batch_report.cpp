@@ -60,7 +60,7 @@ std::string summaryTable(const std::vector<BatchOutcome>& outcomes)
 {
     std::size_t fileWidth = 4;
     std::size_t resultWidth = 6;
-    std::size_t counts[4] = {};
+    std::size_t counts[5] = {};
     for (const BatchOutcome& outcome : outcomes) {
         fileWidth = std::max(fileWidth, outcome.input.size());
         resultWidth = std::max(resultWidth, std::string(resultWord(outcome.result)).size());
@@ -75,8 +75,8 @@ std::string summaryTable(const std::vector<BatchOutcome>& outcomes)
     }
     table += std::to_string(outcomes.size()) + (outcomes.size() == 1 ? " file: " : " files: ");
     bool first = true;
-    for (const BatchResult result :
-         {BatchResult::Ok, BatchResult::Failed, BatchResult::Missing, BatchResult::Unreadable}) {
+    for (const BatchResult result : {BatchResult::Ok, BatchResult::Failed, BatchResult::Missing,
+                                     BatchResult::Unreadable, BatchResult::NotRun}) {
         const std::size_t count = counts[static_cast<int>(result)];
         if (count == 0 && result != BatchResult::Ok)
             continue;

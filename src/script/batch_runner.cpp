@@ -7,13 +7,17 @@
 
 std::vector<BatchOutcome> runBatch(const BatchPlan& plan, const BatchProgress& progress)
 {
-    std::vector<BatchOutcome> outcomes(plan.inputs.size());
+    std::vector<BatchOutcome> outcomes;
+    for (const std::string& input : plan.inputs)
+        outcomes.push_back({input, BatchResult::NotRun, "the batch was stopped before it"});
+    const auto stopped = [&plan] { return plan.stop != nullptr && plan.stop->load() != 0; };
     std::atomic<std::size_t> next{0};
     std::mutex reporting;
     std::size_t done = 0;
     const auto work = [&] {
-        for (std::size_t i = next++; i < plan.inputs.size(); i = next++) {
-            outcomes[i] = runBatchInput(plan.script, plan.inputs[i], plan.folders[i], plan.helpText);
+        for (std::size_t i = next++; i < plan.inputs.size() && !stopped(); i = next++) {
+            outcomes[i] =
+                runBatchInput(plan.script, plan.inputs[i], plan.folders[i], plan.helpText, plan.settings);
             const std::lock_guard<std::mutex> lock(reporting);
             progress(i, outcomes[i], ++done);
         }

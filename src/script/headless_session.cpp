@@ -28,3 +28,16 @@ int HeadlessSession::run(std::istream& script, std::ostream& faults, const std::
     ScriptSession session{*app_, ui_, {}, &recorder_, app_->state.CommandLinePath, folder};
     return runScriptLines(session, script, faults);
 }
+
+int HeadlessSession::startAndRun(const std::vector<std::string>& arguments, std::istream& script,
+                                 std::ostream& faults, const std::filesystem::path& folder,
+                                 const std::filesystem::path& scriptFolder)
+{
+    ScriptSession session{*app_, ui_, {}, &recorder_, startTableOf(arguments), folder, scriptFolder};
+    ScriptReader reader(script);
+    queueLeadingAnswers(session, reader);
+    if (const int started = start(arguments, faults); started != ScriptRan)
+        return started;
+    session.table = app_->state.CommandLinePath;
+    return runScriptLines(session, reader, faults);
+}

@@ -28,11 +28,22 @@ class HeadlessSession {
     ScriptedUi& ui() { return ui_; }
 
     /**
-     * @brief Start-up with `arguments` as the command line, through the general error report. A fault
+     * @brief Start-up with `arguments` as the command line, through the general error report (answers
+     * queued before it serve its questions). A fault
      * of the script (a start-up dialog with no answer) is written to `faults` as "start-up: ...".
      * @return ScriptRan or ScriptFaulty.
      */
     int start(const std::vector<std::string>& arguments, std::ostream& faults);
+
+    /**
+     * @brief Start-up with `arguments` as the command line, then the script (see runScriptLines). The
+     * answers the script begins with are queued before the start-up, so they serve its questions (the X
+     * window of a long spectrum). Relative paths of the script lie in `folder` when it is given; tables
+     * it names by a relative path may lie beside the script, in `scriptFolder`.
+     * @return ScriptRan, ScriptFailed or ScriptFaulty.
+     */
+    int startAndRun(const std::vector<std::string>& arguments, std::istream& script, std::ostream& faults,
+                    const std::filesystem::path& folder = {}, const std::filesystem::path& scriptFolder = {});
 
     /**
      * @brief Runs the script (see runScriptLines). The placeholder stands for the table the session

@@ -1,6 +1,7 @@
 // specdesk-script SCRIPT [ARG...]: runs the window's start-up with ARG... as the command line, then the
 // user actions of SCRIPT ("-" for standard input) against the same handlers, without a display.
-// specdesk-script SCRIPT --each FILE... [--out DIR] [--jobs N] [--shard K/N]: the same once per file.
+// specdesk-script SCRIPT --each FILE... [--out DIR] [--jobs N] [--shard K/N] [--window X1 X2]: the same
+// once per file.
 // specdesk-script --commands: the manual's list of every command, as HTML.
 
 #include "app/command_list.h"
@@ -8,6 +9,7 @@
 #include "script/batch_options.h"
 #include "script/headless_session.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -20,7 +22,8 @@ namespace {
 int usage()
 {
     std::cerr << "usage: specdesk-script SCRIPT [ARG...]   (SCRIPT \"-\" reads standard input)\n"
-                 "       specdesk-script SCRIPT --each FILE... [--out DIR] [--jobs N] [--shard K/N]\n"
+                 "       specdesk-script SCRIPT --each FILE... [--out DIR] [--jobs N] [--shard K/N] "
+                 "[--window X1 X2]\n"
                  "       specdesk-script --commands   (the list of every command, as HTML)\n";
     return ScriptFaulty;
 }
@@ -36,8 +39,16 @@ int main(int argc, char** argv)
         std::cout << programCommandListHtml();
         return 0;
     }
-    if (isBatchCommandLine(commandLine))
-        return runBatchCommand(commandLine, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
+    if (isBatchCommandLine(commandLine)) {
+        const int status = runBatchCommand(commandLine, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
+        if (status > BatchStoppedBySignal) {
+            // The summary is out; now end as the signal ends a program, so the caller sees it.
+            std::cout.flush();
+            std::signal(status - BatchStoppedBySignal, SIG_DFL);
+            std::raise(status - BatchStoppedBySignal);
+        }
+        return status;
+    }
 
     const std::string scriptName = commandLine.front();
     const std::vector<std::string> arguments(commandLine.begin() + 1, commandLine.end());
@@ -55,7 +66,5 @@ int main(int argc, char** argv)
 
     HeadlessSession session([](const std::string& line) { std::cout << line << std::endl; },
                             DriveMapping::fromEnvironment());
-    if (const int started = session.start(arguments, std::cerr); started != ScriptRan)
-        return started;
-    return session.run(script, std::cerr);
+    return session.startAndRun(arguments, script, std::cerr, {}, scriptFolderOf(scriptName));
 }

@@ -247,6 +247,20 @@ std::string placedInFolder(const ScriptSession& session, const std::string& path
     return (session.folder / path).string();
 }
 
+// A recording names the tables it keeps beside itself relative to itself.
+std::string placedTable(const ScriptSession& session, const std::string& path)
+{
+    const std::string placed = placedInFolder(session, path);
+    if (session.scriptFolder.empty() || path.empty() || session.app.path(path).native.is_absolute())
+        return placed;
+    std::error_code error;
+    const std::filesystem::path besideScript = session.scriptFolder / path;
+    if (std::filesystem::exists(session.app.path(placed).native, error) ||
+        !std::filesystem::exists(besideScript, error))
+        return placed;
+    return besideScript.string();
+}
+
 struct FolderPlacer {
     const ScriptSession& session;
 
@@ -255,7 +269,7 @@ struct FolderPlacer {
         if (step.answer.kind == ScriptedAnswer::Kind::Open || step.answer.kind == ScriptedAnswer::Kind::Save)
             step.answer.path = placedInFolder(session, step.answer.path);
     }
-    void operator()(TableStep& step) const { step.file = placedInFolder(session, step.file); }
+    void operator()(TableStep& step) const { step.file = placedTable(session, step.file); }
     void operator()(DumpStep& step) const { step.file = placedInFolder(session, step.file); }
     void operator()(PictureStep& step) const { step.file = placedInFolder(session, step.file); }
     template <typename Other> void operator()(Other&) const {}
@@ -302,12 +316,61 @@ std::optional<ScriptStep> sessionStep(const ScriptSession& session, std::string_
     return step;
 }
 
-int runScriptLines(ScriptSession& session, std::istream& script, std::ostream& faults)
+std::filesystem::path scriptFolderOf(const std::string& scriptName)
 {
-    int lineNumber = 0;
+    if (scriptName == "-")
+        return {};
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(scriptName, error);
+    return error ? std::filesystem::path() : absolute.parent_path();
+}
+
+bool ScriptReader::next(std::string& line)
+{
+    if (heldBack_) {
+        line = std::move(*heldBack_);
+        heldBack_.reset();
+        ++lineNumber_;
+        return true;
+    }
+    if (!std::getline(script_, line))
+        return false;
+    ++lineNumber_;
+    return true;
+}
+
+void ScriptReader::putBack(std::string line)
+{
+    heldBack_ = std::move(line);
+    --lineNumber_;
+}
+
+void queueLeadingAnswers(ScriptSession& session, ScriptReader& script)
+{
     std::string line;
-    while (!session.ui.closeRequested() && std::getline(script, line)) {
-        ++lineNumber;
+    while (script.next(line)) {
+        std::optional<ScriptStep> step;
+        try {
+            step = sessionStep(session, line);
+        } catch (const ScriptFault&) {
+            // Reported where it always was, after the start-up, when the line is read again.
+            script.putBack(std::move(line));
+            break;
+        }
+        if (step && !std::holds_alternative<AnswerStep>(*step)) {
+            script.putBack(std::move(line));
+            break;
+        }
+        if (step)
+            runStep(session, *step, script.lineNumber());
+    }
+}
+
+int runScriptLines(ScriptSession& session, ScriptReader& script, std::ostream& faults)
+{
+    std::string line;
+    while (!session.ui.closeRequested() && script.next(line)) {
+        const int lineNumber = script.lineNumber();
         try {
             if (const auto step = sessionStep(session, line)) {
                 if (session.recorder != nullptr && isWindowAction(*step))
@@ -326,7 +389,7 @@ int runScriptLines(ScriptSession& session, std::istream& script, std::ostream& f
         }
     }
     if (script.bad()) {
-        faults << "the script cannot be read after line " << lineNumber << std::endl;
+        faults << "the script cannot be read after line " << script.lineNumber() << std::endl;
         return ScriptFaulty;
     }
     if (const std::size_t left = session.ui.pendingAnswers(); left > 0) {
@@ -335,4 +398,10 @@ int runScriptLines(ScriptSession& session, std::istream& script, std::ostream& f
         return ScriptFaulty;
     }
     return ScriptRan;
+}
+
+int runScriptLines(ScriptSession& session, std::istream& script, std::ostream& faults)
+{
+    ScriptReader reader(script);
+    return runScriptLines(session, reader, faults);
 }

@@ -32,6 +32,10 @@ struct ScriptSession {
     std::string table{};
     /** @brief Where relative paths of the script's files and answers lie ("": where the runner runs). */
     std::filesystem::path folder{};
+    /** @brief The folder of the script file ("": read from standard input). A table a `table` step
+     * names by a relative path that is not in `folder` is looked for here: a recording keeps its tables
+     * beside itself. */
+    std::filesystem::path scriptFolder{};
 };
 
 /**
@@ -54,6 +58,39 @@ void runStep(ScriptSession& session, const ScriptStep& step, int lineNumber);
  * parseScriptLine, or when the line uses the placeholder and the session has no table.
  */
 std::optional<ScriptStep> sessionStep(const ScriptSession& session, std::string_view line);
+
+/** @brief The folder of the script file named `scriptName` on the command line; "" for "-" (standard
+ * input). */
+std::filesystem::path scriptFolderOf(const std::string& scriptName);
+
+/** @brief The lines of a script as the runner reads them, counted from 1, one line read ahead at most. */
+class ScriptReader {
+  public:
+    explicit ScriptReader(std::istream& script) : script_(script) {}
+    /** @brief The next line, counted; false at the end of the script. */
+    bool next(std::string& line);
+    /** @brief Gives the line just read back, to be read again (and counted once). */
+    void putBack(std::string line);
+    /** @brief The number of the line read last. */
+    int lineNumber() const { return lineNumber_; }
+    /** @brief Whether the script could not be read on. */
+    bool bad() const { return script_.bad(); }
+
+  private:
+    std::istream& script_;
+    std::optional<std::string> heldBack_;
+    int lineNumber_ = 0;
+};
+
+/**
+ * @brief Queues the answers the script begins with (blank lines and comments may come between them),
+ * so they serve the questions of the start-up; stops before the first other line, or before a line it
+ * cannot read, whose fault runScriptLines reports when it reads the line again.
+ */
+void queueLeadingAnswers(ScriptSession& session, ScriptReader& script);
+
+/** @brief The same as runScriptLines, reading on where `script` stands. */
+int runScriptLines(ScriptSession& session, ScriptReader& script, std::ostream& faults);
 
 /**
  * @brief Reads the script line by line and runs each step until its end or until the main window is

@@ -186,6 +186,7 @@ TEST(PointPicking, ZeroPixelSpanDrawsTheCrossThenEndsWithADivisionByZero)
     for (const auto& c : cases) {
         TestApp t;
         setExampleAxes(t.state);
+        t.state.PointCount = 2; // a spectrum is plotted: the fault is the axes' alone
         t.state.XAxisEndPixel = c.xEndPixel;
         t.state.YAxisEndPixel = c.yEndPixel;
         t.run([](App& app) { MouseD(app, 200, 300); });
@@ -198,6 +199,21 @@ TEST(PointPicking, ZeroPixelSpanDrawsTheCrossThenEndsWithADivisionByZero)
         EXPECT_EQ(t.controls.Label10.text, "Y=") << c.name;
         EXPECT_EQ(t.controls.Label13.text, "k fit=") << c.name;
     }
+}
+
+TEST(PointPicking, PickingWithNoPointsKeepsTheDivisionByZeroAndSaysWhy)
+{
+    TestApp t;
+    // As the axes are after plotting a table with no points: no value span, no pixel span.
+    t.state.XAxisEndPixel = OriginColumn;
+    t.state.YAxisEndPixel = OriginRow;
+    t.run([](App& app) { MouseD(app, 300, 300); });
+    EXPECT_EQ(t.takeSeen(), (std::vector<std::string>{
+                                "error: Floating point division by zero",
+                                "hint: There are no points on the plot, so its axes span nothing and a pixel "
+                                "has no X or Y. Read a table of points with \"Preplot\" and draw it with "
+                                "\"plot\" before picking."}));
+    EXPECT_EQ(t.state.PickCount, 0);
 }
 
 TEST(PointPicking, ValueBeyondSingleRangeIsAnOverflow)

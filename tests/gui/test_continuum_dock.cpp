@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -64,6 +65,34 @@ TEST_F(ContinuumDockTest, WhatTheUserSetsReachesTheFitAndItsMessagesShow)
     EXPECT_EQ(seen[1].substr(0, 50), "message: Continuum fit: 49 points used, 1 rejected");
     EXPECT_EQ(s.SecondCount, 50);
     EXPECT_EQ(editorText("Memo2").count('\n'), 50);
+}
+
+TEST_F(ContinuumDockTest, EscapeCancelsALongFitAndNothingChanges)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    AppState& s = app->state;
+    for (int i = 0; i < MaxPoints; ++i) {
+        s.SpectrumX[i] = 4000 + i * 0.1L;
+        s.SpectrumY[i] = 2 + (i % 7) * 0.01L;
+    }
+    s.PointCount = MaxPoints;
+    // The longest fit a polynomial may take: it runs beside the window, which sees the key.
+    app->controls[ContFunction].text = "legendre";
+    app->controls[ContOrder].text = "100";
+    bool pressed = false;
+    QTimer::singleShot(0, [&] {
+        QTest::keyClick(&window, Qt::Key_Escape);
+        pressed = true;
+    });
+    acknowledgeNext();
+    clickControl("ContinuumFit1");
+
+    EXPECT_TRUE(pressed);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], "message: Continuum: the fit was cancelled; nothing was changed");
+    EXPECT_EQ(s.SecondCount, 0);
+    EXPECT_EQ(readFileBytes(drive.native("C://VELK//KOLDAR//an.txt")), "<missing>");
 }
 
 } // namespace

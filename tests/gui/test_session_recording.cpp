@@ -155,7 +155,8 @@ TEST_F(RecordingTest, ATableEditedByHandIsRecordedLineByLineOrWhole)
     const std::string recorded = readFileBytes(script);
     EXPECT_NE(recorded.find("line Memo1 1 6001 4\r\nclick Button1\r\n"), std::string::npos) << recorded;
     const std::string kept = script.string() + ".Memo1-1.txt";
-    EXPECT_NE(recorded.find("table Memo1 " + kept + "\r\nclick Button1\r\n"), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find("table Memo1 session.txt.Memo1-1.txt\r\nclick Button1\r\n"), std::string::npos)
+        << "named relative to the script it lies beside: " << recorded;
     EXPECT_EQ(readFileBytes(kept), "6000 5\r\n");
 }
 

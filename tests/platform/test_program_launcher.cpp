@@ -73,13 +73,13 @@ TEST(LaunchProgram, PassesEveryWordLiterallyWithNoShell)
     EXPECT_EQ(program.releaseAndTakeRecord(), "released\na;b\n$HOME\n`id`\n$(id)\n'x'\n*\n");
 }
 
-TEST(LaunchProgram, GivesTheProgramInputAndOutputFromTheNullDevice)
+TEST(LaunchProgram, GivesTheProgramInputOutputAndErrorOutputFromTheNullDevice)
 {
     TempFolder drive;
     const fs::path record = drive / "streams";
     fs::create_directories(drive / "VELK");
     std::ofstream(drive / "VELK" / "streams.exe")
-        << "#!/bin/sh\nstreams=$(readlink /proc/$$/fd/0 /proc/$$/fd/1)\n"
+        << "#!/bin/sh\nstreams=$(readlink /proc/$$/fd/0 /proc/$$/fd/1 /proc/$$/fd/2)\n"
         << "printf '%s\\n' \"$streams\" > '" << record.string() << ".part'\n"
         << "mv '" << record.string() << ".part' '" << record.string() << "'\n";
     fs::permissions(drive / "VELK" / "streams.exe", fs::perms::owner_all);
@@ -88,7 +88,7 @@ TEST(LaunchProgram, GivesTheProgramInputAndOutputFromTheNullDevice)
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     std::ifstream in(record);
     const std::string streams{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(streams, "/dev/null\n/dev/null\n");
+    EXPECT_EQ(streams, "/dev/null\n/dev/null\n/dev/null\n");
 }
 
 TEST(LaunchProgram, ReportsWhatCannotBeStarted)

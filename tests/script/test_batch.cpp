@@ -3,18 +3,29 @@
 #include "script/batch_command.h"
 #include "script/batch_options.h"
 #include "script/batch_report.h"
+#include "script/headless_session.h"
+#include "support/fits_fixture.h"
 #include "support/temp_drive.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <limits>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 const std::string Spectrum =
     readFileBytes(std::string(SPECDESK_SOURCE_DIR) + "/examples/halpha_two_column.txt");
@@ -62,6 +73,11 @@ TEST(BatchOptions, RefusesWhatCannotBeRun)
         {{"s.txt", "--each", "a", "--shard", "5/4"}, "--shard 5/4: K counts from 1 to N"},
         {{"s.txt", "--each", "a", "--out", ""}, "--out expects a folder"},
         {{"s.txt", "--each", "a", "--fast"}, "unknown option \"--fast\""},
+        {{"s.txt", "--each", "a", "--window", "6500"}, "--window expects two numbers X1 X2"},
+        {{"s.txt", "--each", "a", "--window", "6500", "x"},
+         "--window expects two numbers X1 X2, not \"6500 x\""},
+        {{"s.txt", "--each", "a", "--window", "inf", "1"},
+         "--window expects two numbers X1 X2, not \"inf 1\""},
     };
     for (const auto& [arguments, message] : cases) {
         try {
@@ -88,12 +104,22 @@ TEST(BatchShards, EveryNthInputStartingWithTheKthAndTogetherAllOnce)
         for (const std::size_t i : shardPositions(taken.size(), k, 5))
             ++taken[i];
     EXPECT_EQ(taken, std::vector<int>(23, 1));
+
+    const std::size_t most = std::numeric_limits<std::size_t>::max();
+    EXPECT_EQ(shardPositions(7, 2, most), (std::vector<std::size_t>{1})) << "N near 2^64 never wraps round";
+    EXPECT_EQ(shardPositions(7, most, most), (std::vector<std::size_t>{}));
+    EXPECT_EQ(shardPositions(most, most - 1, most), (std::vector<std::size_t>{most - 2}));
 }
 
 TEST(BatchFolders, EachInputsFileNameMadeUnique)
 {
     EXPECT_EQ(workingFolderNames({"/a/spec.txt", "b/spec.txt", "other.txt", "spec.txt", "/"}),
               (std::vector<std::string>{"spec.txt", "spec.txt-2", "other.txt", "spec.txt-3", "input"}));
+    // An input named like an earlier input's folder takes a name of its own.
+    EXPECT_EQ(workingFolderNames({"x/s.txt", "y/s.txt", "s.txt-2"}),
+              (std::vector<std::string>{"s.txt", "s.txt-2", "s.txt-2-2"}));
+    EXPECT_EQ(workingFolderNames({"s.txt-2", "x/s.txt", "y/s.txt"}),
+              (std::vector<std::string>{"s.txt-2", "s.txt", "s.txt-3"}));
 }
 
 TEST(BatchReport, ProgressBarWithCountRateAndTimeLeft)
@@ -203,6 +229,151 @@ TEST_F(BatchFixture, OneBadFileAmongGoodOnesFailsAloneAndTheExitSaysSo)
     EXPECT_NE(readFileBytes(good1 + ".norm.txt"), "<missing>");
     EXPECT_THAT(readFileBytes(outFolder() / "bad.txt" / "session.log"),
                 HasSubstr("error: 'not' is not a valid floating point value\r\n"));
+}
+
+TEST_F(BatchFixture, InputsThatCannotBeReadFailAloneWithTheirReason)
+{
+    const std::string good = write("good.txt", Spectrum);
+    const std::string pipe = (place.root() / "pipe.txt").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string loop = (place.root() / "loop.txt").string();
+    std::filesystem::create_symlink("loop.txt", loop);
+    const std::string dangling = (place.root() / "dangling.txt").string();
+    std::filesystem::create_symlink("nowhere.txt", dangling);
+
+    // A pipe nobody writes into would hang the batch if it were opened.
+    const int status = batch("click Button11\n", {"--each", good, pipe, loop, dangling, "--out",
+                                                  outFolder().string(), "--jobs", "2"});
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(rowOf(out, good), good + " | ok");
+    EXPECT_EQ(rowOf(out, pipe), pipe + " | unreadable | It is a named pipe, not a regular file");
+    EXPECT_EQ(rowOf(out, loop), loop + " | unreadable | " + std::strerror(ELOOP));
+    EXPECT_EQ(rowOf(out, dangling), dangling + " | missing | no such file");
+    EXPECT_THAT(out, HasSubstr("4 files: 1 ok, 1 missing, 2 unreadable\n"));
+}
+
+TEST_F(BatchFixture, AnInputInAFolderThatMayNotBeSearchedIsUnreadableNotMissing)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser searches every folder";
+    std::filesystem::create_directory(place.root() / "closed");
+    const std::string input = write("closed/a.txt", Spectrum);
+    std::filesystem::permissions(place.root() / "closed", std::filesystem::perms::none);
+    const int status = batch("click Button11\n", {"--each", input, "--out", outFolder().string()});
+    std::filesystem::permissions(place.root() / "closed", std::filesystem::perms::owner_all);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(rowOf(out, input), input + " | unreadable | " + std::strerror(EACCES));
+}
+
+/** A FITS spectrum longer than a table holds: its import asks for a window of X. */
+std::string longFitsSpectrum()
+{
+    std::vector<double> y(30001);
+    for (std::size_t i = 0; i < y.size(); ++i)
+        y[i] = 1.0 + 0.001 * static_cast<double>(i % 7);
+    return fitsfixture::image(y, {fitsfixture::card("CRVAL1", "1"), fitsfixture::card("CRPIX1", "1"),
+                                  fitsfixture::card("CDELT1", "1")});
+}
+
+TEST_F(BatchFixture, TheScriptsLeadingAnswersServeTheStartUpsWindowQuestion)
+{
+    const std::string input = write("long.fits", longFitsSpectrum());
+    ASSERT_EQ(batch("# the window of the start-up import\nanswer window 101 300\n\nclick Button11\n",
+                    {"--each", input, "--out", outFolder().string()}),
+              0)
+        << out << progress;
+    const std::string log = readFileBytes(outFolder() / "long.fits" / "session.log");
+    EXPECT_THAT(log, HasSubstr("window: \"" + input + "\" has 30001 points; a table holds 30000."));
+    EXPECT_THAT(log, HasSubstr("-> 101 300\r\n"));
+}
+
+TEST_F(BatchFixture, AFaultAmongTheLeadingAnswersIsReportedAfterTheStartUpAsBefore)
+{
+    // A single run: a batch checks every line before it starts.
+    const std::string input =
+        write("short.fits", fitsfixture::image({1, 2, 3, 4, 5}, {fitsfixture::card("CRVAL1", "1"),
+                                                                 fitsfixture::card("CDELT1", "1")}));
+    TempDrive drive;
+    std::vector<std::string> seen;
+    HeadlessSession session([&](const std::string& line) { seen.push_back(line); }, drive.mapping(), '.');
+    std::istringstream script("answer save x.txt\nanswer maybe\n");
+    std::ostringstream faults;
+    EXPECT_EQ(session.startAndRun({input}, script, faults), ScriptFaulty);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front().rfind("message: Imported 5 points", 0), 0u) << "the start-up ran";
+    EXPECT_EQ(faults.str().rfind("script line 2: answer expects", 0), 0u) << faults.str();
+}
+
+TEST_F(BatchFixture, WindowOptionAnswersTheWindowQuestionOfEveryLongInputOnly)
+{
+    const std::string longInput = write("long.fits", longFitsSpectrum());
+    const std::string shortInput = write("short.txt", Spectrum);
+    ASSERT_EQ(batch("click Button11\n", {"--window", "101", "300", "--each", longInput, shortInput, "--out",
+                                         outFolder().string(), "--jobs", "1"}),
+              0)
+        << out << progress;
+    EXPECT_THAT(out, HasSubstr("2 files: 2 ok\n"));
+    EXPECT_THAT(readFileBytes(outFolder() / "long.fits" / "session.log"), HasSubstr("-> 101 300\r\n"));
+    EXPECT_THAT(readFileBytes(outFolder() / "short.txt" / "session.log"), Not(HasSubstr("window:")));
+
+    // A window with no point is asked again, and the option answers only once.
+    ASSERT_EQ(batch("click Button11\n", {"--window", "-5", "-1", "--each", longInput, "--out",
+                                         (place.root() / "empty").string()}),
+              1);
+    EXPECT_EQ(rowOf(out, longInput),
+              longInput + " | failed | start-up: no answer queued for the form \"window\"");
+    // The script's own answer comes first.
+    ASSERT_EQ(batch("answer window 201 400\nclick Button11\n", {"--window", "101", "300", "--each", longInput,
+                                                                "--out", (place.root() / "own").string()}),
+              0)
+        << out;
+    EXPECT_THAT(readFileBytes(place.root() / "own" / "long.fits" / "session.log"),
+                HasSubstr("-> 201 400\r\n"));
+}
+
+/** Progress text whose first flush raises a signal, as if the user pressed Ctrl+C after the first input. */
+class SignalOnFirstFlush : public std::stringbuf {
+  public:
+    explicit SignalOnFirstFlush(int signal) : signal_(signal) {}
+
+  protected:
+    int sync() override
+    {
+        if (const int signal = std::exchange(signal_, 0); signal != 0)
+            std::raise(signal);
+        return std::stringbuf::sync();
+    }
+
+  private:
+    int signal_;
+};
+
+TEST_F(BatchFixture, ASignalStopsStartingInputsAndTheSummaryShowsWhatWasDone)
+{
+    std::vector<std::string> inputs;
+    for (int i = 0; i < 3; ++i)
+        inputs.push_back(write("s" + std::to_string(i) + ".txt", Spectrum));
+    for (const int signal : {SIGINT, SIGTERM}) {
+        std::vector<std::string> options{
+            write("script.txt", "click Button11\n"),          "--jobs", "1", "--out",
+            (place.root() / std::to_string(signal)).string(), "--each"};
+        options.insert(options.end(), inputs.begin(), inputs.end());
+        std::ostringstream outText;
+        SignalOnFirstFlush progressBuffer(signal);
+        std::ostream progressText(&progressBuffer);
+        EXPECT_EQ(runBatchCommand(options, outText, progressText, false), 128 + signal);
+        const std::string summary = outText.str();
+        EXPECT_EQ(rowOf(summary, inputs[0]), inputs[0] + " | ok") << summary;
+        EXPECT_EQ(rowOf(summary, inputs[1]), inputs[1] + " | not run | the batch was stopped before it");
+        EXPECT_THAT(summary, HasSubstr("3 files: 1 ok, 2 not run\n"));
+        EXPECT_THAT(progressBuffer.str(), HasSubstr("specdesk-script: stopped by " +
+                                                    std::string(signal == SIGINT ? "SIGINT" : "SIGTERM")));
+        EXPECT_FALSE(std::filesystem::exists(place.root() / std::to_string(signal) / "s1.txt"));
+    }
+    // The handlers are the program's own again.
+    struct sigaction now {};
+    ::sigaction(SIGINT, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL);
 }
 
 TEST_F(BatchFixture, AllGoodGivesExitZeroAndTheSameFilesOnOneJobOrTwo)

@@ -84,6 +84,7 @@ TEST(ScriptParser, MouseUpWithAndWithoutButton)
         {"mouseup Image1 401 256 left", 401, 256, MouseButton::Left},
         {"mouseup Image1 -3 700 right", -3, 700, MouseButton::Right},
         {"mouseup Label9 5 6 middle", 5, 6, MouseButton::Middle},
+        {"mouseup Image1 -1000000 1000000", -1000000, 1000000, MouseButton::Left}, // far off, still taken
     };
     for (const Case& c : cases) {
         const MouseUpStep step = parsedAs<MouseUpStep>(c.line);
@@ -183,6 +184,15 @@ TEST(ScriptParser, FaultsNameWhatIsWrong)
         {"mouseup Image1 10 2e1", "coordinate \"2e1\" is not an integer"},
         {"mouseup Image1 10 99999999999", "coordinate \"99999999999\" is not an integer"},
         {"mouseup Image1 10 20 double", "unknown mouse button \"double\""},
+        // Near the int limits picking, panning and line marks would overflow.
+        {"mouseup Image1 2147483647 20",
+         "coordinate \"2147483647\" is beyond the plot (from -1000000 to 1000000)"},
+        {"mouseup Label9 10 -2147483648", "coordinate \"-2147483648\" is beyond the plot"},
+        {"mouseup Image1 1000001 20", "coordinate \"1000001\" is beyond the plot"},
+        {"mousemove Image1 -1000001 20", "coordinate \"-1000001\" is beyond the plot"},
+        {"wheel Image1 10 2147483647 1", "coordinate \"2147483647\" is beyond the plot"},
+        {"drag Image1 -2147483648 0 2147483647 0 middle", "coordinate \"-2147483648\" is beyond the plot"},
+        {"drag Image1 0 0 10 2000000", "coordinate \"2000000\" is beyond the plot"},
         {"answer", "answer expects"},
         {"answer open", "answer expects"},
         {"answer save ", "answer expects"},

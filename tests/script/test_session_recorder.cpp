@@ -1,16 +1,21 @@
 // Recording a session from a script run (the same recorder the window uses): what is written, and
 // that the recording replays to the same state on another copy of the spectrum.
 #include "app/snapshot.h"
+#include "platform/app_error.h"
 #include "recording/recording_commands.h"
+#include "recording/script_recording.h"
 #include "script/headless_session.h"
 #include "support/fits_fixture.h"
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -166,7 +171,82 @@ TEST(SessionRecorder, ARecordingThatCannotBeWrittenStopsAndSaysSo)
     ASSERT_FALSE(run.seen.empty());
     EXPECT_EQ(
         run.seen.back(),
-        "error: Cannot write file \"/dev/full\". No space left on device The session is no longer recorded.");
+        "error: Cannot write file \"/dev/full\". No space left on device. The session is no longer recorded.")
+        << "two sentences, each with its full stop";
+}
+
+/** The files this process writes may grow only to `bytes` while it lives, as on a disk that is full. */
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        savedSignal_ = std::signal(SIGXFSZ, SIG_IGN); // the write fails with EFBIG instead
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, savedSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit saved_{};
+    void (*savedSignal_)(int) = nullptr;
+};
+
+TEST(SessionRecorder, ADiskThatFillsUpInTheMiddleOfALineLeavesOnlyWholeLines)
+{
+    TempDrive drive;
+    const auto file = drive.root() / "session.txt";
+    ScriptRecording recording;
+    recording.start({file.string(), file}, "");
+    recording.writeLine("click Button11");
+    {
+        const FileSizeLimit full(std::string("click Button11\r\nmouseup").size());
+        // Half of this line would replay as another step ("mouseup" with no coordinates, or worse).
+        EXPECT_THROW(recording.writeLine("mouseup Image1 100 300 left"), FileError);
+    }
+    EXPECT_EQ(readFileBytes(file), "click Button11\r\n");
+    recording.writeLine("click Button15");
+    EXPECT_EQ(readFileBytes(file), "click Button11\r\nclick Button15\r\n") << "room again: on after it";
+}
+
+TEST(SessionRecorder, ATableKeptBesideTheScriptIsNamedRelativeToItAndFoundBesideIt)
+{
+    HeadlessRun recording;
+    const auto script = recording.drive.root() / "session.txt";
+    // A table changed in more lines than `line` steps are written for is kept in a file.
+    std::string longTable;
+    for (int i = 0; i < 40; ++i)
+        longTable += std::to_string(6500 + i) + " " + std::to_string(1 + i % 3) + "\r\n";
+    const auto edited = recording.drive.root() / "edited.txt";
+    writeFileBytes(edited, longTable);
+    ASSERT_EQ(recording.run("answer save " + script.string() + "\nclick FileRecord1\ntable Memo1 " +
+                            edited.string() + "\nclick Button1\nclick FileRecordStop1\n"),
+              ScriptRan)
+        << recording.faults;
+    const std::string recorded = readFileBytes(script);
+    EXPECT_NE(recorded.find("\r\ntable Memo1 session.txt.Memo1-1.txt\r\nclick Button1\r\n"),
+              std::string::npos)
+        << recorded;
+
+    // The script and its table moved together to another folder, replayed from elsewhere.
+    const auto moved = recording.drive.root() / "moved";
+    std::filesystem::create_directory(moved);
+    std::filesystem::rename(script, moved / "session.txt");
+    std::filesystem::rename(script.string() + ".Memo1-1.txt", moved / "session.txt.Memo1-1.txt");
+    HeadlessRun replay;
+    std::istringstream in(readFileBytes(moved / "session.txt"));
+    std::ostringstream faults;
+    ASSERT_EQ(replay.session.startAndRun({}, in, faults, {}, moved), ScriptRan) << faults.str();
+    EXPECT_EQ(replay.session.app().controls.Memo1.lines.text(),
+              recording.session.app().controls.Memo1.lines.text());
+    EXPECT_EQ(replay.session.app().controls.Memo1.lines.count(), 40);
 }
 
 } // namespace
