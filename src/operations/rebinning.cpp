@@ -44,6 +44,9 @@ Rebinned rebinFluxConserving(std::span<const Extended> inX, std::span<const Exte
     const std::size_t n = inX.size();
     const std::size_t m = outX.size();
     Rebinned result;
+    result.x.reserve(m);
+    result.y.reserve(m);
+    result.sigma.reserve(inSigma.empty() ? 0 : m);
     std::size_t i = 0; // the input pixel that holds the current output pixel's low edge
     for (std::size_t j = 0; j < m; ++j) {
         const Extended low = out[j];
@@ -78,6 +81,9 @@ Rebinned rebinLinear(std::span<const Extended> inX, std::span<const Extended> in
 {
     const std::size_t n = inX.size();
     Rebinned result;
+    result.x.reserve(outX.size());
+    result.y.reserve(outX.size());
+    result.sigma.reserve(inSigma.empty() ? 0 : outX.size());
     std::size_t i = 0; // the input point at or below the current output position
     for (std::size_t j = 0; j < outX.size(); ++j) {
         const Extended x = outX[j];

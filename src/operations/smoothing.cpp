@@ -91,6 +91,14 @@ Smoothed gaussianSmooth(std::span<const Extended> x, std::span<const Extended> y
         return out;
     const Extended first = position(0);
     const Extended last = position(n - 1);
+    // In pixels with one width the weights depend on the offset alone: worked out once, not per point.
+    std::vector<Extended> pixelWeights;
+    if (pixels && width.perPosition == 0) {
+        const Extended s = width.constant;
+        const Extended reach = std::min(std::floor(4 * s + Extended(0.5)), last);
+        for (Extended d = 0; d <= reach; ++d)
+            pixelWeights.push_back(std::exp(-(d / s) * (d / s) / 2));
+    }
     for (std::size_t i = 0; i < n; ++i) {
         const Extended centre = position(i);
         const Extended s = width.constant + width.perPosition * centre;
@@ -108,7 +116,7 @@ Smoothed gaussianSmooth(std::span<const Extended> x, std::span<const Extended> y
         Extended weightedVariance = 0;
         for (std::size_t j = low; j <= high; ++j) {
             const Extended u = (position(j) - centre) / s;
-            const Extended k = std::exp(-u * u / 2);
+            const Extended k = pixelWeights.empty() ? std::exp(-u * u / 2) : pixelWeights[j > i ? j - i : i - j];
             weights += k;
             sum += k * y[j];
             if (!sigma.empty())
