@@ -77,7 +77,8 @@ void BM_RebinLinearInterpolation(benchmark::State& state)
 {
     const auto points = static_cast<std::size_t>(state.range(0));
     const NoisySpectrum s(points);
-    const std::vector<Extended> grid = linearGrid(s.x.front() + 0.1L, (s.x.back() - s.x.front()) / points, points);
+    const std::vector<Extended> grid =
+        linearGrid(s.x.front() + 0.1L, (s.x.back() - s.x.front()) / points, points);
     for (auto _ : state)
         benchmark::DoNotOptimize(rebinLinear(s.x, s.y, s.sigma, grid));
     countPeakMemory(state);

@@ -17,10 +17,9 @@ namespace {
 
 const std::array<Room, 10>& allRooms()
 {
-    static const std::array<Room, 10> joined{windowRoom(),  tableRoom(),     exchangeRoom(),
-                                             importRoom(),  recordingRoom(), continuumRoom(),
-                                             measureRoom(), operationsRoom(), plotRoom(),
-                                             exportRoom()};
+    static const std::array<Room, 10> joined{
+        windowRoom(),    tableRoom(),   exchangeRoom(),   importRoom(), recordingRoom(),
+        continuumRoom(), measureRoom(), operationsRoom(), plotRoom(),   exportRoom()};
     return joined;
 }
 

@@ -100,18 +100,20 @@ void Smooth1Click(App& app)
             width.constant = fwhm / gaussianFwhmPerSigma();
         if (unit != "pixels")
             requireIncreasing(shown.x, "the spectrum");
-        smoothed = gaussianSmooth(unit == "pixels" ? std::span<const Extended>() : shown.x, shown.y, shown.sigma,
-                                  width);
+        smoothed = gaussianSmooth(unit == "pixels" ? std::span<const Extended>() : shown.x, shown.y,
+                                  shown.sigma, width);
         settings = "fwhm=" + numberText(fwhm) + " unit=" + unit;
     } else {
-        const int width = wholeNumber(answer->number("width"), 1, static_cast<int>(shown.y.size()), "The width");
+        const int width =
+            wholeNumber(answer->number("width"), 1, static_cast<int>(shown.y.size()), "The width");
         if (width % 2 == 0)
             throw AppError("The width must be odd, not " + std::to_string(width));
         smoothed = kernel == "median" ? medianSmooth(shown.y, shown.sigma, width)
                                       : boxcarSmooth(shown.y, shown.sigma, width);
         settings = "width=" + std::to_string(width);
     }
-    if (!publishOperation(app, shown.x, smoothed.y, std::move(smoothed.sigma), SmoothedFile, SmoothedWriteFailure))
+    if (!publishOperation(app, shown.x, smoothed.y, std::move(smoothed.sigma), SmoothedFile,
+                          SmoothedWriteFailure))
         return;
     app.ui.reportResult("smooth: kernel=" + kernel + " " + settings +
                         " points=" + std::to_string(shown.y.size()) + " sigma=" + sigmaWord(shown.sigma));
@@ -162,7 +164,8 @@ void Rebin1Click(App& app)
     if (!publishOperation(app, rebinned.x, rebinned.y, std::move(rebinned.sigma), RebinnedFile,
                           RebinnedWriteFailure))
         return;
-    app.ui.reportResult("rebin: method=" + method + " grid=" + grid + " points=" + std::to_string(rebinned.x.size()) +
+    app.ui.reportResult("rebin: method=" + method + " grid=" + grid +
+                        " points=" + std::to_string(rebinned.x.size()) +
                         " dropped=" + std::to_string(rebinned.dropped) + " sigma=" + sigmaWord(shown.sigma));
 }
 
@@ -197,12 +200,14 @@ void Arithmetic1Click(App& app)
         } else {
             // As splot's f mode: the stored spectrum is rebinned onto the spectrum's own pixels.
             if (x.size() < 2 || storedCount < 2)
-                throw AppError("The stored spectrum is on another grid; rebinning it needs at least 2 points in each");
+                throw AppError(
+                    "The stored spectrum is on another grid; rebinning it needs at least 2 points in each");
             requireIncreasing(x, "the spectrum");
             requireIncreasing(storedX, "the stored spectrum");
             Rebinned onGrid = rebinFluxConserving(storedX, storedY, {}, x);
             if (onGrid.x.empty())
-                throw AppError("The stored spectrum does not cover any pixel of the spectrum: nothing was written");
+                throw AppError(
+                    "The stored spectrum does not cover any pixel of the spectrum: nothing was written");
             x = x.subspan(onGrid.first, onGrid.x.size());
             y = y.subspan(onGrid.first, onGrid.x.size());
             if (!sigma.empty())
@@ -219,12 +224,14 @@ void Arithmetic1Click(App& app)
     Combined combined = combineSpectra(y, sigma, b, op);
     for (std::size_t i = 0; i < combined.y.size(); ++i)
         if (!std::isfinite(combined.y[i]))
-            throw AppError("The result is not a finite number at X=" + numberText(x[i]) + ": nothing was written");
-    if (!publishOperation(app, x, combined.y, std::move(combined.sigma), ArithmeticFile, ArithmeticWriteFailure))
+            throw AppError("The result is not a finite number at X=" + numberText(x[i]) +
+                           ": nothing was written");
+    if (!publishOperation(app, x, combined.y, std::move(combined.sigma), ArithmeticFile,
+                          ArithmeticWriteFailure))
         return;
     std::string line = "arith: op=" + answer->choice("op") + " operand=" + operand;
     if (operand == "constant")
         line += " value=" + numberText(answer->number("value"));
-    app.ui.reportResult(line + " points=" + std::to_string(combined.y.size()) + " dropped=" + std::to_string(dropped) +
-                        " sigma=" + sigmaWord(sigma));
+    app.ui.reportResult(line + " points=" + std::to_string(combined.y.size()) +
+                        " dropped=" + std::to_string(dropped) + " sigma=" + sigmaWord(sigma));
 }

@@ -76,8 +76,8 @@ Rebinned rebinFluxConserving(std::span<const Extended> inX, std::span<const Exte
     return result;
 }
 
-Rebinned rebinLinear(std::span<const Extended> inX, std::span<const Extended> inY, std::span<const Extended> inSigma,
-                     std::span<const Extended> outX)
+Rebinned rebinLinear(std::span<const Extended> inX, std::span<const Extended> inY,
+                     std::span<const Extended> inSigma, std::span<const Extended> outX)
 {
     const std::size_t n = inX.size();
     Rebinned result;

@@ -46,5 +46,5 @@ Rebinned rebinFluxConserving(std::span<const Extended> inX, std::span<const Exte
  * @brief Linear interpolation between the two input points around each output position (kept from the
  * first input point to the last), σ² = (1−t)² σ_a² + t² σ_b². For quick looks: it does not conserve flux.
  */
-Rebinned rebinLinear(std::span<const Extended> inX, std::span<const Extended> inY, std::span<const Extended> inSigma,
-                     std::span<const Extended> outX);
+Rebinned rebinLinear(std::span<const Extended> inX, std::span<const Extended> inY,
+                     std::span<const Extended> inSigma, std::span<const Extended> outX);

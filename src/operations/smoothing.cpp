@@ -77,8 +77,8 @@ Smoothed medianSmooth(std::span<const Extended> y, std::span<const Extended> sig
     return out;
 }
 
-Smoothed gaussianSmooth(std::span<const Extended> x, std::span<const Extended> y, std::span<const Extended> sigma,
-                        GaussianWidth width)
+Smoothed gaussianSmooth(std::span<const Extended> x, std::span<const Extended> y,
+                        std::span<const Extended> sigma, GaussianWidth width)
 {
     const std::size_t n = y.size();
     const bool pixels = x.empty();
@@ -116,7 +116,8 @@ Smoothed gaussianSmooth(std::span<const Extended> x, std::span<const Extended> y
         Extended weightedVariance = 0;
         for (std::size_t j = low; j <= high; ++j) {
             const Extended u = (position(j) - centre) / s;
-            const Extended k = pixelWeights.empty() ? std::exp(-u * u / 2) : pixelWeights[j > i ? j - i : i - j];
+            const Extended k =
+                pixelWeights.empty() ? std::exp(-u * u / 2) : pixelWeights[j > i ? j - i : i - j];
             weights += k;
             sum += k * y[j];
             if (!sigma.empty())

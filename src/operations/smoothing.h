@@ -40,8 +40,8 @@ Smoothed medianSmooth(std::span<const Extended> y, std::span<const Extended> sig
  * round(4σ) pixels (as scipy's gaussian_filter1d); with `x` (increasing) it weighs by distance in X and
  * reaches 4σ. Near an end the reach shrinks symmetrically. σ² = Σ k_j² σ_j² with the normalised weights.
  */
-Smoothed gaussianSmooth(std::span<const Extended> x, std::span<const Extended> y, std::span<const Extended> sigma,
-                        GaussianWidth width);
+Smoothed gaussianSmooth(std::span<const Extended> x, std::span<const Extended> y,
+                        std::span<const Extended> sigma, GaussianWidth width);
 
 /** @brief FWHM of a Gaussian over its standard deviation, 2√(2 ln 2). */
 Extended gaussianFwhmPerSigma();

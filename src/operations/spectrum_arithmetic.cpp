@@ -16,8 +16,8 @@ std::optional<ArithmeticOp> arithmeticOpNamed(std::string_view name)
     return std::nullopt;
 }
 
-Combined combineSpectra(std::span<const Extended> a, std::span<const Extended> sigmaA, std::span<const Extended> b,
-                        ArithmeticOp op)
+Combined combineSpectra(std::span<const Extended> a, std::span<const Extended> sigmaA,
+                        std::span<const Extended> b, ArithmeticOp op)
 {
     Combined out;
     out.y.resize(a.size());

@@ -23,8 +23,8 @@ struct Combined {
  * exact: σ for + and −, |b| σ for ×, σ / |b| for ÷. `sigmaA` is empty or as long as `a`; `b` as long as
  * `a`. The caller refuses a zero divisor first (`firstZero`).
  */
-Combined combineSpectra(std::span<const Extended> a, std::span<const Extended> sigmaA, std::span<const Extended> b,
-                        ArithmeticOp op);
+Combined combineSpectra(std::span<const Extended> a, std::span<const Extended> sigmaA,
+                        std::span<const Extended> b, ArithmeticOp op);
 
 /** @brief Index of the first zero in `values`; none when there is none. */
 std::optional<std::size_t> firstZero(std::span<const Extended> values);

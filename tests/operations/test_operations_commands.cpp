@@ -111,10 +111,12 @@ TEST(Arithmetic1, ConstantAndStoredOperands)
     const Case cases[] = {
         {{{"op", "*"}, {"value", "-2"}},
          "arith: op=* operand=constant value=-2 points=5 dropped=0 sigma=yes",
-         "4000    -2    0.6\r\n4001    -8    0.8\r\n4002    -14    0.6\r\n4003    -8    0.8\r\n4004    -2    0.6\r\n"},
+         "4000    -2    0.6\r\n4001    -8    0.8\r\n4002    -14    0.6\r\n4003    -8    0.8\r\n4004    -2    "
+         "0.6\r\n"},
         {{{"op", "/"}, {"operand", "stored"}},
          "arith: op=/ operand=stored points=5 dropped=0 sigma=yes",
-         "4000    0.5    0.15\r\n4001    2    0.2\r\n4002    3.5    0.15\r\n4003    2    0.2\r\n4004    0.5    0.15\r\n"},
+         "4000    0.5    0.15\r\n4001    2    0.2\r\n4002    3.5    0.15\r\n4003    2    0.2\r\n4004    0.5  "
+         "  0.15\r\n"},
     };
     for (const Case& c : cases) {
         TestApp t;
@@ -148,19 +150,33 @@ TEST(Operations, RefusalsWriteNothing)
     const Case cases[] = {
         {Smooth1Click, {{"width", "4"}}, false, "The width must be odd, not 4"},
         {Smooth1Click, {{"width", "7"}}, false, "The width must be a whole number from 1 to 5, not 7"},
-        {Smooth1Click, {{"kernel", "median"}, {"width", "2.5"}}, false,
+        {Smooth1Click,
+         {{"kernel", "median"}, {"width", "2.5"}},
+         false,
          "The width must be a whole number from 1 to 5, not 2.5"},
-        {Smooth1Click, {{"kernel", "gaussian"}, {"fwhm", "0"}}, false, "The FWHM (or R) must be greater than 0, not 0"},
+        {Smooth1Click,
+         {{"kernel", "gaussian"}, {"fwhm", "0"}},
+         false,
+         "The FWHM (or R) must be greater than 0, not 0"},
         {Rebin1Click, {{"step", "0"}}, false, "The step must be greater than 0, not 0"},
-        {Rebin1Click, {{"count", "30001"}}, false, "The count must be a whole number from 2 to 30000, not 30001"},
+        {Rebin1Click,
+         {{"count", "30001"}},
+         false,
+         "The count must be a whole number from 2 to 30000, not 30001"},
         {Rebin1Click, {{"grid", "log"}, {"start", "-1"}}, false, "A log grid must start above 0, not at -1"},
-        {Rebin1Click, {{"start", "5000"}}, false,
+        {Rebin1Click,
+         {{"start", "5000"}},
+         false,
          "The grid lies outside the spectrum: no pixel of it is covered, nothing was written"},
-        {Rebin1Click, {{"grid", "stored"}}, false,
+        {Rebin1Click,
+         {{"grid", "stored"}},
+         false,
          "There is no stored spectrum of at least 2 points to take the grid from"},
         {Arithmetic1Click, {{"op", "/"}, {"value", "0"}}, false, "Division by zero: the constant is 0"},
         {Arithmetic1Click, {{"operand", "stored"}}, false, "There is no stored spectrum to combine with"},
-        {Arithmetic1Click, {{"op", "/"}, {"operand", "stored"}}, true,
+        {Arithmetic1Click,
+         {{"op", "/"}, {"operand", "stored"}},
+         true,
          "Division by zero: the stored spectrum is 0 at X=4002"},
     };
     for (const Case& c : cases) {

@@ -14,7 +14,8 @@ void expectNear(const Values& got, const Values& expected, Extended tolerance, c
 {
     ASSERT_EQ(got.size(), expected.size()) << what;
     for (std::size_t i = 0; i < got.size(); ++i)
-        EXPECT_NEAR(static_cast<double>(got[i]), static_cast<double>(expected[i]), static_cast<double>(tolerance))
+        EXPECT_NEAR(static_cast<double>(got[i]), static_cast<double>(expected[i]),
+                    static_cast<double>(tolerance))
             << what << " [" << i << "]";
 }
 
