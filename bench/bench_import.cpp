@@ -1,6 +1,7 @@
 // Importing a spectrum from start-up to the first plot drawn: the SDSS spectrum file (3842 rows,
-// 222 masked) and a synthetic 30000-point FITS image (the most a table holds). Each is timed in
-// process (a fresh context, start-up with the file as its argument: read, import, F0.txt, ranging,
+// 222 masked, σ from ivar) and a synthetic 30000-point FITS image (the most a table holds), without
+// and with an ERROR image (σ into the third column of the table and read back by the table reading). Each is
+// timed in process (a fresh context, start-up with the file as its argument: read, import, F0.txt, ranging,
 // drawing) and as a whole run of specdesk-script, from the start of the process to its end after the
 // first plot.
 
@@ -56,17 +57,32 @@ fs::path sdssFile()
     return fs::path(SPECDESK_SOURCE_DIR) / "tests/import/data/spectra/spec-0266-51602-0031.fits";
 }
 
-fs::path syntheticFile(const fs::path& folder)
+fs::path syntheticFile(const fs::path& folder, bool withSigma)
 {
     std::vector<Extended> x;
     std::vector<Extended> y;
+    std::vector<Extended> sigma;
     for (int i = 0; i < 30000; ++i) {
         x.push_back(4000 + i * 0.25L);
         y.push_back(1 + 0.5 * std::sin(i / 300.0));
+        sigma.push_back(0.01 + 0.005 * std::cos(i / 70.0));
     }
-    const fs::path file = folder / "synthetic_30000.fits";
-    std::ofstream(file, std::ios::binary) << writeFitsSpectrum(x, y, "synthetic").bytes;
+    FitsExportExtras extras;
+    if (withSigma)
+        extras.sigma = sigma;
+    const fs::path file = folder / (withSigma ? "synthetic_30000_sigma.fits" : "synthetic_30000.fits");
+    std::ofstream(file, std::ios::binary) << writeFitsSpectrum(x, y, "synthetic", extras).bytes;
     return file;
+}
+
+fs::path syntheticWithoutSigma(const fs::path& folder)
+{
+    return syntheticFile(folder, false);
+}
+
+fs::path syntheticWithSigma(const fs::path& folder)
+{
+    return syntheticFile(folder, true);
 }
 
 void inProcess(benchmark::State& state, const std::function<fs::path(const fs::path&)>& file)
@@ -128,7 +144,12 @@ void sdss_in_process(benchmark::State& state)
 
 void synthetic_30000_in_process(benchmark::State& state)
 {
-    inProcess(state, syntheticFile);
+    inProcess(state, syntheticWithoutSigma);
+}
+
+void synthetic_30000_with_sigma_in_process(benchmark::State& state)
+{
+    inProcess(state, syntheticWithSigma);
 }
 
 void sdss_process_start_to_first_plot(benchmark::State& state)
@@ -138,12 +159,13 @@ void sdss_process_start_to_first_plot(benchmark::State& state)
 
 void synthetic_30000_process_start_to_first_plot(benchmark::State& state)
 {
-    wholeProcess(state, syntheticFile);
+    wholeProcess(state, syntheticWithoutSigma);
 }
 
 } // namespace
 
 BENCHMARK(sdss_in_process)->Unit(benchmark::kMillisecond);
 BENCHMARK(synthetic_30000_in_process)->Unit(benchmark::kMillisecond);
+BENCHMARK(synthetic_30000_with_sigma_in_process)->Unit(benchmark::kMillisecond);
 BENCHMARK(sdss_process_start_to_first_plot)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(synthetic_30000_process_start_to_first_plot)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -18,4 +18,8 @@ inline void checkImportedPoints(const ImportedSpectrum& spectrum)
             fuzzCheck(spectrum.x[i] != spectrum.x[i - 1] && (spectrum.x[i] > spectrum.x[i - 1]) == rising,
                       "X that does not run strictly one way");
     }
+    // σ, when there is any, belongs to every point and is usable: a bad one masks its point.
+    fuzzCheck(spectrum.sigma.empty() || spectrum.sigma.size() == spectrum.x.size(), "σ not point for point");
+    for (double sigma : spectrum.sigma)
+        fuzzCheck(std::isfinite(sigma) && sigma > 0, "a σ that is not finite and above zero");
 }

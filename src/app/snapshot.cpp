@@ -3,11 +3,16 @@
 #include "measure/measure_session.h"
 #include "measure/measurement_record.h"
 #include "platform/number_c_locale.h"
+#include "spectrum/spectrum_header.h"
+#include "spectrum/spectrum_model.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -176,6 +181,42 @@ void appendMeasurements(std::string& out, const std::vector<MeasurementRecord>& 
     out += records.empty() ? "]" : "\n  ]";
 }
 
+void appendNumberOrNull(std::string& out, std::optional<double> value)
+{
+    if (!value || !std::isfinite(*value)) {
+        out += "null";
+        return;
+    }
+    // The shortest text that reads back to the same double, as the header wrote it.
+    std::array<char, 32> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), *value);
+    out.append(buffer.data(), written.ptr);
+}
+
+// The spectrum model: where the spectrum came from, its σ, mask, units and what identifies it.
+void appendSpectrum(std::string& out, const SpectrumModel& model, const SpectrumSigma& read)
+{
+    ObjectWriter object(out, "    ");
+    field(object, "file", model.file);
+    object.key("points") += std::to_string(model.x.size());
+    appendBool(object.key("sigma"), model.sigma.has_value());
+    field(object, "sigmaSource", model.sigmaSource);
+    appendBool(object.key("sigmaInTable"), model.sigmaInTable);
+    object.key("sigmaRead") += std::to_string(read.sigma.size());
+    object.key("masked") += std::to_string(std::count(model.masked.begin(), model.masked.end(), true));
+    field(object, "spectralUnit", model.spectralUnit);
+    field(object, "fluxUnit", model.fluxUnit);
+    field(object, "medium", mediumName(model.medium));
+    field(object, "object", model.observation.object);
+    appendNumberOrNull(object.key("ra"), model.observation.ra);
+    appendNumberOrNull(object.key("dec"), model.observation.dec);
+    field(object, "dateObs", model.observation.dateObs);
+    appendNumberOrNull(object.key("exposure"), model.observation.exposure);
+    field(object, "site", model.observation.site);
+    object.key("headerCards") += std::to_string(model.header.size());
+    object.close("  ");
+}
+
 } // namespace
 
 std::string extendedText(Extended value)
@@ -239,6 +280,7 @@ std::string snapshotJson(const App& app, bool closed)
                           ", \"height\": " + std::to_string(raster.height()) +
                           ", \"bitsPerPixel\": " + std::to_string(raster.bitsPerPixel()) + "}";
     appendMeasurements(top.key("measurements"), app.part<MeasureSession>().records);
+    appendSpectrum(top.key("spectrum"), app.part<SpectrumModel>(), app.part<SpectrumSigma>());
     appendBool(top.key("closed"), closed);
     top.close("");
     out += '\n';

@@ -116,3 +116,13 @@ SPECDESK_CFITSIO_ON_DEMAND(int, ffpcl,
                            (fitsfile * fptr, int datatype, int colnum, LONGLONG firstrow, LONGLONG firstelem,
                             LONGLONG nelem, void* array, int* status),
                            (fptr, datatype, colnum, firstrow, firstelem, nelem, array, status))
+SPECDESK_CFITSIO_ON_DEMAND(int, ffghsp, (fitsfile * fptr, int* nexist, int* nmore, int* status),
+                           (fptr, nexist, nmore, status))
+SPECDESK_CFITSIO_ON_DEMAND(int, ffgkyn,
+                           (fitsfile * fptr, int nkey, char* keyname, char* keyval, char* comm, int* status),
+                           (fptr, nkey, keyname, keyval, comm, status))
+SPECDESK_CFITSIO_ON_DEMAND(int, ffprec, (fitsfile * fptr, const char* card, int* status),
+                           (fptr, card, status))
+SPECDESK_CFITSIO_ON_DEMAND(int, ffmkky,
+                           (const char* keyname, char* keyval, const char* comm, char* card, int* status),
+                           (keyname, keyval, comm, card, status))

@@ -113,6 +113,41 @@ std::optional<std::string> FitsFile::text(const char* key) const
     return result;
 }
 
+std::vector<HeaderCard> FitsFile::cards() const
+{
+    int count = 0;
+    int more = 0;
+    int status = 0;
+    fits_get_hdrspace(file_, &count, &more, &status);
+    check(status, "the header cannot be read");
+    std::vector<HeaderCard> result;
+    result.reserve(static_cast<std::size_t>(count));
+    for (int number = 1; number <= count; ++number) {
+        char keyword[FLEN_KEYWORD] = {};
+        char value[FLEN_VALUE] = {};
+        char comment[FLEN_COMMENT] = {};
+        fits_read_keyn(file_, number, keyword, value, comment, &status);
+        check(status, "header card " + std::to_string(number) + " cannot be read");
+        HeaderCard card{keyword, value, comment};
+        // A string value: the quotes off, a doubled quote made one, the blanks at the end dropped
+        // (FITS gives them no meaning).
+        if (card.value.size() >= 2 && card.value.front() == '\'' && card.value.back() == '\'') {
+            std::string text;
+            for (std::size_t i = 1; i + 1 < card.value.size(); ++i) {
+                text += card.value[i];
+                if (card.value[i] == '\'' && card.value[i + 1] == '\'')
+                    ++i;
+            }
+            while (!text.empty() && text.back() == ' ')
+                text.pop_back();
+            card.value = text;
+            card.text = true;
+        }
+        result.push_back(std::move(card));
+    }
+    return result;
+}
+
 std::string FitsFile::takeBytes()
 {
     LONGLONG headStart = 0, dataStart = 0, dataEnd = 0;

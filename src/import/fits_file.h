@@ -1,10 +1,13 @@
 #pragma once
 
+#include "spectrum/spectrum_model.h"
+
 #include <fitsio.h>
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /**
  * @brief A FITS file held in memory through cfitsio: opened read-only over a copy of some bytes, or
@@ -36,6 +39,9 @@ class FitsFile {
     std::optional<double> number(const char* key) const;
     /** @brief A keyword's text in the current HDU (blanks at the end removed); nothing when absent. */
     std::optional<std::string> text(const char* key) const;
+
+    /** @brief Every card of the current HDU, in order (string values without their quotes). */
+    std::vector<HeaderCard> cards() const;
 
     /** @brief Closes the created file and returns its bytes (whole 2880-byte blocks). */
     std::string takeBytes();

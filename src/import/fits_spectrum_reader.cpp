@@ -63,6 +63,7 @@ struct Candidate {
     Column wavelength;
     Column flux;
     int maskColumn = 0;
+    Column sigma;
 };
 
 class FitsSpectrumReader {
@@ -71,7 +72,8 @@ class FitsSpectrumReader {
 
     ImportedSpectrum read()
     {
-        const std::vector<Hdu> hdus = survey();
+        hdus_ = survey();
+        const std::vector<Hdu>& hdus = hdus_;
         const std::vector<Candidate> candidates = findCandidates(hdus);
         if (candidates.empty())
             throw SpectrumFormatError(
@@ -84,18 +86,60 @@ class FitsSpectrumReader {
             throw SpectrumFormatError("it holds more than one spectrum (" + list + "); none is chosen");
         }
         const Candidate& chosen = candidates.front();
+        ImportedSpectrum spectrum;
         switch (chosen.kind) {
         case Candidate::Kind::FluxAndWavelengthImages:
-            return readImagePair(chosen);
+            spectrum = readImagePair(chosen);
+            break;
         case Candidate::Kind::Image:
-            return readImage(chosen.hdu);
+            spectrum = readImage(chosen.hdu);
+            break;
         case Candidate::Kind::Table:
-            return readTable(chosen);
+            spectrum = readTable(chosen);
+            break;
         }
-        return {};
+        describe(spectrum, chosen.hdu);
+        return spectrum;
     }
 
   private:
+    // The primary header (where the observation is described), then the spectrum's own HDU.
+    void describe(ImportedSpectrum& spectrum, const Hdu& hdu)
+    {
+        file_.moveTo(0);
+        spectrum.header = file_.cards();
+        if (hdu.number != 0) {
+            file_.moveTo(hdu.number);
+            const std::vector<HeaderCard> own = file_.cards();
+            spectrum.header.insert(spectrum.header.end(), own.begin(), own.end());
+        }
+        if (spectrum.fluxUnit.empty())
+            if (const HeaderCard* bunit = findCard(spectrum.header, "BUNIT"))
+                spectrum.fluxUnit = bunit->value;
+        const WavelengthMedium said = mediumOf(spectrum.header);
+        if (said != WavelengthMedium::Unknown)
+            spectrum.medium = said;
+    }
+
+    // σ from an image HDU named as an uncertainty (ERROR, IVAR, VAR, ...), one value per pixel.
+    void sigmaFromImages(ImportedSpectrum& spectrum, const Hdu& flux, long long pixels)
+    {
+        for (const Hdu& hdu : hdus_) {
+            const SigmaKind kind = sigmaKind(hdu.name);
+            if (hdu.number == flux.number || hdu.type != IMAGE_HDU || kind == SigmaKind::None)
+                continue;
+            const std::string source =
+                hdu.name + " HDU (" + std::to_string(hdu.number) + ")" + sigmaConversionNote(kind);
+            if (!hdu.isOneDimensional() || hdu.pixels() < pixels) {
+                spectrum.sigmaIgnored = "the " + source + " holds " + std::to_string(hdu.pixels()) +
+                                        " values for " + std::to_string(pixels) + " points and is ignored";
+                return;
+            }
+            attachSigma(spectrum, kind, imageValues(hdu, pixels), source);
+            return;
+        }
+    }
+
     std::vector<Hdu> survey()
     {
         std::vector<Hdu> hdus;
@@ -147,13 +191,14 @@ class FitsSpectrumReader {
         const Hdu* flux = namedImage(hdus, {"FLUX"});
         const Hdu* wavelength = namedImage(hdus, {"WAVELENGTH", "WAVE"});
         if (flux != nullptr && wavelength != nullptr) {
-            candidates.push_back({Candidate::Kind::FluxAndWavelengthImages, *flux, *wavelength, {}, {}, 0});
+            candidates.push_back(
+                {Candidate::Kind::FluxAndWavelengthImages, *flux, *wavelength, {}, {}, 0, {}});
         } else {
             const auto firstImage = std::find_if(hdus.begin(), hdus.end(), [](const Hdu& hdu) {
                 return hdu.type == IMAGE_HDU && hdu.pixels() > 0;
             });
             if (firstImage != hdus.end() && (firstImage->isOneDimensional() || isMultispec(*firstImage)))
-                candidates.push_back({Candidate::Kind::Image, *firstImage, {}, {}, {}, 0});
+                candidates.push_back({Candidate::Kind::Image, *firstImage, {}, {}, {}, 0, {}});
         }
         for (const Hdu& hdu : hdus)
             if (hdu.type != IMAGE_HDU)
@@ -192,6 +237,7 @@ class FitsSpectrumReader {
         std::vector<Column> wavelengths;
         std::vector<Column> fluxes;
         int mask = 0;
+        Column sigma;
         for (int number = 1; number <= columns; ++number) {
             const std::string index = std::to_string(number);
             Column column{number, file_.text(("TTYPE" + index).c_str()).value_or(""),
@@ -203,6 +249,8 @@ class FitsSpectrumReader {
                 fluxes.push_back(column);
             else if (upper(column.name) == "AND_MASK")
                 mask = number;
+            else if (sigma.number == 0 && sigmaKind(column.name) != SigmaKind::None)
+                sigma = column;
         }
         if (wavelengths.empty() || fluxes.empty())
             return;
@@ -210,7 +258,8 @@ class FitsSpectrumReader {
             throw SpectrumFormatError(hdu.label() + " has " + std::to_string(wavelengths.size()) +
                                       " wavelength and " + std::to_string(fluxes.size()) +
                                       " flux columns; which pair is the spectrum is not clear");
-        candidates.push_back({Candidate::Kind::Table, hdu, {}, wavelengths.front(), fluxes.front(), mask});
+        candidates.push_back(
+            {Candidate::Kind::Table, hdu, {}, wavelengths.front(), fluxes.front(), mask, sigma});
     }
 
     /** The values of the current image HDU (at most `count` from the start), NaN for blank ones. */
@@ -308,6 +357,8 @@ class FitsSpectrumReader {
         file_.moveTo(hdu.number);
         const std::string ctype = upper(file_.text("CTYPE1").value_or(""));
         std::string unit = imageUnit();
+        // The unit alone, without the axis type the message adds to it.
+        std::string spectralUnit = unit;
         DispersionAxis axis;
         long long pixels = hdu.axes[0];
         guardSize(pixels, hdu.label());
@@ -339,8 +390,9 @@ class FitsSpectrumReader {
             axis = imageDispersion(keys, static_cast<std::size_t>(pixels));
             if (unit.empty() && keys.coeff0)
                 unit = "Angstrom";
+            spectralUnit = unit;
             if (!ctype.empty() && ctype != "LINEAR" && ctype != "WAVE" && ctype != "WAVE-LOG" &&
-                ctype != "LOGLIN")
+                ctype != "LOGLIN" && ctype != "AWAV")
                 unit = unit.empty() ? ctype : ctype + ", " + unit;
         }
         const std::string bunit = file_.text("BUNIT").value_or("");
@@ -349,6 +401,9 @@ class FitsSpectrumReader {
         spectrum.x = std::move(axis.x);
         spectrum.source = "from " + hdu.label() + ", X from " + axis.rule + unitNote(unit) +
                           (bunit.empty() ? "" : ", Y in " + bunit);
+        spectrum.spectralUnit = spectralUnit;
+        spectrum.fluxUnit = bunit;
+        sigmaFromImages(spectrum, hdu, pixels);
         keepValidPoints(spectrum);
         return spectrum;
     }
@@ -368,6 +423,9 @@ class FitsSpectrumReader {
         spectrum.y = imageValues(candidate.hdu, fluxPixels);
         spectrum.source =
             "from " + candidate.hdu.label() + ", X from " + candidate.wavelengthHdu.label() + unitNote(unit);
+        spectrum.spectralUnit = unit;
+        spectrum.fluxUnit = file_.text("BUNIT").value_or("");
+        sigmaFromImages(spectrum, candidate.hdu, fluxPixels);
         keepValidPoints(spectrum);
         return spectrum;
     }
@@ -388,9 +446,10 @@ class FitsSpectrumReader {
         if (candidate.wavelength.role == ColumnRole::LogWavelength) {
             for (double& value : spectrum.x)
                 value = std::pow(10.0, value);
-            // SDSS gives loglam without a unit; its wavelengths are in Angstrom.
+            // SDSS gives loglam without a unit; its wavelengths are in Angstrom, in vacuum.
             if (unit.empty())
                 unit = "Angstrom";
+            spectrum.medium = WavelengthMedium::Vacuum;
         }
         std::vector<bool> masked;
         if (candidate.maskColumn != 0)
@@ -398,12 +457,22 @@ class FitsSpectrumReader {
         spectrum.source = "from " + candidate.hdu.label() + ", X from " + candidate.wavelength.name +
                           unitNote(unit) +
                           (candidate.flux.unit.empty() ? "" : ", Y in " + candidate.flux.unit);
+        spectrum.spectralUnit = unit;
+        spectrum.fluxUnit = candidate.flux.unit;
+        if (candidate.sigma.number != 0) {
+            long long sigmaCount = 0;
+            const std::vector<double> values = columnValues(candidate.hdu, candidate.sigma, sigmaCount);
+            attachSigma(spectrum, sigmaKind(candidate.sigma.name), values,
+                        candidate.sigma.name + " column of " + candidate.hdu.label() +
+                            sigmaConversionNote(sigmaKind(candidate.sigma.name)));
+        }
         keepValidPoints(spectrum, masked);
         return spectrum;
     }
 
     FitsFile file_;
     std::size_t fileSize_;
+    std::vector<Hdu> hdus_;
 };
 
 constexpr std::size_t CardSize = 80;

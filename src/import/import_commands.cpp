@@ -7,6 +7,8 @@
 #include "platform/atomic_file.h"
 #include "platform/number_conversions.h"
 #include "plot/draw_plot.h"
+#include "spectrum/spectrum_header.h"
+#include "spectrum/spectrum_model.h"
 #include "table/axis_ranging.h"
 #include "table/right_table_text.h"
 #include "table/two_column_table.h"
@@ -56,11 +58,45 @@ std::optional<ImportedSpectrum> chooseWindow(App& app, const FilePath& file, con
     }
 }
 
-std::string twoColumnText(const ImportedSpectrum& spectrum, char separator)
+// X and Y, and σ as a third column when the file gives it.
+std::string tableText(const ImportedSpectrum& spectrum, char separator)
 {
     const std::vector<Extended> x(spectrum.x.begin(), spectrum.x.end());
     const std::vector<Extended> y(spectrum.y.begin(), spectrum.y.end());
-    return formatTwoColumnTable(x, y, separator);
+    if (spectrum.sigma.empty())
+        return formatTwoColumnTable(x, y, separator);
+    const std::vector<Extended> sigma(spectrum.sigma.begin(), spectrum.sigma.end());
+    return formatThreeColumnTable(x, y, sigma, separator);
+}
+
+SpectrumModel modelOf(ImportedSpectrum&& spectrum, const FilePath& file)
+{
+    SpectrumModel model;
+    model.file = file.shown;
+    model.x = std::move(spectrum.fileX);
+    model.y = std::move(spectrum.fileY);
+    if (!spectrum.sigma.empty())
+        model.sigma = std::move(spectrum.fileSigma);
+    model.masked = std::move(spectrum.fileMasked);
+    model.sigmaSource = spectrum.sigmaSource;
+    model.spectralUnit = spectrum.spectralUnit;
+    model.fluxUnit = spectrum.fluxUnit;
+    model.medium = spectrum.medium;
+    model.observation = observationOf(spectrum.header);
+    model.header = std::move(spectrum.header);
+    model.sigmaInTable = model.sigma.has_value();
+    return model;
+}
+
+// The title box's own text until the user types one: "TITLE".
+constexpr std::string_view TitlePlaceholder = "TITLE";
+
+/** OBJECT of an export: the title the user typed, else the imported file's object, else the box's text. */
+std::string exportedObject(const App& app)
+{
+    const std::string& title = app.controls.Edit8.text;
+    const std::string& object = app.part<SpectrumModel>().observation.object;
+    return title == TitlePlaceholder && !object.empty() ? object : title;
 }
 
 } // namespace
@@ -87,10 +123,19 @@ void importSpectrumFile(App& app, const FilePath& file)
             return;
         spectrum = std::move(*window);
     }
-    showRightTableText(app, twoColumnText(spectrum, app.DecimalSeparator));
+    const bool withSigma = !spectrum.sigma.empty();
+    showRightTableText(app, tableText(spectrum, app.DecimalSeparator));
+    // The column mode that takes Y from the second field is the one captioned "Y= thrird column"
+    // (RadioButton6; the captions are crossed); the table reading then takes σ from the third.
+    if (withSigma)
+        app.controls.selectRadio(app.controls.RadioButton6);
+    const std::string message = importSummary(spectrum) + ". " + sigmaSummary(spectrum, file.shown);
+    SpectrumModel& model = app.part<SpectrumModel>();
+    model = modelOf(std::move(spectrum), file);
+    model.table = app.controls.Memo1.lines;
     if (preplotAndOfferStore(app))
         DrawPlot(app);
-    app.ui.showMessage(importSummary(spectrum));
+    app.ui.showMessage(message);
 }
 
 void FileImport1Click(App& app)
@@ -115,14 +160,27 @@ void FileExportFits1Click(App& app)
         return;
     const FilePath file = app.path(*chosen);
     const auto points = static_cast<std::size_t>(count);
+    const SpectrumModel& model = app.part<SpectrumModel>();
+    const std::vector<Extended>& sigma = app.part<SpectrumSigma>().sigma;
+    FitsExportExtras extras;
+    if (sigma.size() == points)
+        extras.sigma = sigma;
+    extras.header = model.header;
+    extras.spectralUnit = model.spectralUnit;
+    extras.fluxUnit = model.fluxUnit;
+    extras.medium = model.medium;
     FitsExport written;
     try {
-        written = writeFitsSpectrum(std::span(app.state.SpectrumX.data(), points),
-                                    std::span(app.state.SpectrumY.data(), points), app.controls.Edit8.text);
+        written =
+            writeFitsSpectrum(std::span(app.state.SpectrumX.data(), points),
+                              std::span(app.state.SpectrumY.data(), points), exportedObject(app), extras);
     } catch (const SpectrumFormatError& error) {
         throw AppError("Cannot export to \"" + file.native.string() + "\": " + error.what());
     }
     replaceFileWhole(file, written.bytes, SaveKind::User);
-    app.ui.showMessage("Exported " + std::to_string(count) + " points to \"" + file.shown + "\" as " +
-                       written.layout);
+    app.ui.showMessage(
+        "Exported " + std::to_string(count) + " points to \"" + file.shown + "\" as " + written.layout +
+        (written.cardsLeftOut == 0 ? ""
+                                   : ", " + std::to_string(written.cardsLeftOut) +
+                                         " header cards of the import left out (not valid FITS)"));
 }

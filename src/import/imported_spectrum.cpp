@@ -35,19 +35,34 @@ void keepValidPoints(ImportedSpectrum& spectrum, const std::vector<bool>& masked
 {
     std::size_t kept = 0;
     const std::size_t count = std::min(spectrum.x.size(), spectrum.y.size());
+    const bool withSigma = !spectrum.sigma.empty();
+    spectrum.fileX = spectrum.x;
+    spectrum.fileY = spectrum.y;
+    spectrum.fileSigma = spectrum.sigma;
+    spectrum.fileMasked.assign(count, false);
     for (std::size_t i = 0; i < count; ++i) {
+        const bool badSigma = withSigma && !(std::isfinite(spectrum.sigma[i]) && spectrum.sigma[i] > 0);
         const bool bad = !std::isfinite(spectrum.x[i]) || !std::isfinite(spectrum.y[i]) ||
-                         (i < masked.size() && masked[i]);
+                         (i < masked.size() && masked[i]) || badSigma;
         if (bad) {
             ++spectrum.leftOut;
+            // A pixel left out for its X or Y or the file's mask is not counted again for σ.
+            if (badSigma && std::isfinite(spectrum.x[i]) && std::isfinite(spectrum.y[i]) &&
+                !(i < masked.size() && masked[i]))
+                ++spectrum.sigmaMasked;
+            spectrum.fileMasked[i] = true;
             continue;
         }
         spectrum.x[kept] = spectrum.x[i];
         spectrum.y[kept] = spectrum.y[i];
+        if (withSigma)
+            spectrum.sigma[kept] = spectrum.sigma[i];
         ++kept;
     }
     spectrum.x.resize(kept);
     spectrum.y.resize(kept);
+    if (withSigma)
+        spectrum.sigma.resize(kept);
     if (kept == 0)
         throw SpectrumFormatError(spectrum.leftOut == 0 ? "it holds no points"
                                                         : "none of its " + std::to_string(spectrum.leftOut) +
@@ -59,13 +74,16 @@ ImportedSpectrum pointsInWindow(const ImportedSpectrum& spectrum, double from, d
 {
     const double low = std::min(from, to);
     const double high = std::max(from, to);
-    ImportedSpectrum window;
-    window.source = spectrum.source;
-    window.leftOut = spectrum.leftOut;
+    ImportedSpectrum window = spectrum;
+    window.x.clear();
+    window.y.clear();
+    window.sigma.clear();
     for (std::size_t i = 0; i < spectrum.x.size(); ++i) {
         if (spectrum.x[i] >= low && spectrum.x[i] <= high) {
             window.x.push_back(spectrum.x[i]);
             window.y.push_back(spectrum.y[i]);
+            if (!spectrum.sigma.empty())
+                window.sigma.push_back(spectrum.sigma[i]);
         }
     }
     return window;
@@ -77,4 +95,44 @@ std::string importSummary(const ImportedSpectrum& spectrum)
     if (spectrum.leftOut != 0)
         text += ", " + std::to_string(spectrum.leftOut) + " left out (NaN, blank or masked)";
     return text;
+}
+
+std::string sigmaSummary(const ImportedSpectrum& spectrum, const std::string& fileName)
+{
+    std::string text;
+    if (spectrum.sigma.empty()) {
+        text = "The file has no uncertainties (no sigma)";
+    } else {
+        text = "Sigma from the " + spectrum.sigmaSource;
+        if (spectrum.sigmaMasked != 0)
+            text += ", " + std::to_string(spectrum.sigmaMasked) +
+                    " pixels masked for a sigma that is zero, negative, NaN or infinite";
+    }
+    if (!spectrum.sigmaIgnored.empty())
+        text += "; in \"" + fileName + "\" " + spectrum.sigmaIgnored;
+    return text;
+}
+
+void attachSigma(ImportedSpectrum& spectrum, SigmaKind kind, const std::vector<double>& values,
+                 const std::string& source)
+{
+    if (values.size() != spectrum.y.size()) {
+        spectrum.sigmaIgnored = "the " + source + " holds " + std::to_string(values.size()) + " values for " +
+                                std::to_string(spectrum.y.size()) + " points and is ignored";
+        return;
+    }
+    spectrum.sigma = sigmaFromValues(kind, values).sigma;
+    spectrum.sigmaSource = source;
+}
+
+std::string sigmaConversionNote(SigmaKind kind)
+{
+    switch (kind) {
+    case SigmaKind::InverseVariance:
+        return " (sigma = 1/sqrt of it)";
+    case SigmaKind::Variance:
+        return " (sigma = sqrt of it)";
+    default:
+        return "";
+    }
 }

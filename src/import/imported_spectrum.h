@@ -1,5 +1,8 @@
 #pragma once
 
+#include "spectrum/spectrum_header.h"
+#include "spectrum/spectrum_model.h"
+
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -19,12 +22,31 @@ struct ImportedSpectrum {
     std::string source;
     /** @brief Points of the file left out: NaN or blank values, masked pixels. */
     std::size_t leftOut = 0;
+    /** @brief σ point for point with x and y; empty when the file gives none. */
+    std::vector<double> sigma;
+    /** @brief Which column or HDU gave σ, e.g. "ERROR column of HDU 1"; empty without σ. */
+    std::string sigmaSource;
+    /** @brief Pixels left out because their σ is unusable (≤ 0, NaN, infinite; an inverse variance 0). */
+    std::size_t sigmaMasked = 0;
+    /** @brief Why an uncertainty column of the file was not used (its length), for the message. */
+    std::string sigmaIgnored;
+    /** @brief The file's points before any was left out, and which ones were (for the spectrum model). */
+    std::vector<double> fileX;
+    std::vector<double> fileY;
+    std::vector<double> fileSigma;
+    std::vector<bool> fileMasked;
+    std::vector<HeaderCard> header;
+    std::string spectralUnit;
+    std::string fluxUnit;
+    WavelengthMedium medium = WavelengthMedium::Unknown;
 };
 
 /**
- * @brief Keeps the points whose X and Y are finite and whose mask entry (when `masked` is not empty)
- * is false, counting the others in `leftOut`; then checks that X runs strictly up or strictly down.
- * Throws SpectrumFormatError when no point is left, or for a repeated or out-of-order X.
+ * @brief Keeps the points whose X and Y are finite, whose mask entry (when `masked` is not empty) is
+ * false and whose σ (when there is σ) is usable, counting the others in `leftOut` (and those of σ in
+ * `sigmaMasked`); the points as the file has them are kept in fileX, ... first. Then checks that X runs
+ * strictly up or strictly down. Throws SpectrumFormatError when no point is left, or for a repeated or
+ * out-of-order X.
  */
 void keepValidPoints(ImportedSpectrum& spectrum, const std::vector<bool>& masked = {});
 
@@ -33,3 +55,19 @@ ImportedSpectrum pointsInWindow(const ImportedSpectrum& spectrum, double from, d
 
 /** @brief "Imported N points SOURCE" with ", K left out (NaN, blank or masked)" when K is not zero. */
 std::string importSummary(const ImportedSpectrum& spectrum);
+
+/**
+ * @brief What the import message adds about σ: "σ from the ERROR column of HDU 1" (with the pixels
+ * masked for their σ), or "the file has no σ", and an uncertainty column ignored with the file's name.
+ */
+std::string sigmaSummary(const ImportedSpectrum& spectrum, const std::string& fileName);
+
+/**
+ * @brief Takes σ from `values` read as `kind` says (see sigmaFromValues) when it has one value for each
+ * point, naming it `source`; otherwise records in `sigmaIgnored` that `source` holds another count.
+ */
+void attachSigma(ImportedSpectrum& spectrum, SigmaKind kind, const std::vector<double>& values,
+                 const std::string& source);
+
+/** @brief " (sigma = 1/sqrt of it)" for an inverse variance, " (sigma = sqrt of it)" for a variance. */
+std::string sigmaConversionNote(SigmaKind kind);

@@ -14,6 +14,14 @@ namespace {
 struct Line {
     std::size_t number;
     std::vector<std::string_view> fields;
+    /** The last comment line above this one, its comment marks off: a commented header of names. */
+    std::string_view commentAbove;
+};
+
+/** What the comment lines say of the columns: ECSV's "# - {name: wave, unit: Angstrom, ...}". */
+struct ColumnUnit {
+    std::string name;
+    std::string unit;
 };
 
 std::string_view trimmed(std::string_view text)
@@ -82,9 +90,22 @@ int numericFields(const Line& line)
     return count;
 }
 
-std::vector<Line> contentLines(std::string_view text)
+// The value of "key: value" in an ECSV column line, up to the next ',' or '}'.
+std::string ecsvValue(std::string_view line, std::string_view key)
+{
+    const std::size_t at = line.find(key);
+    if (at == std::string_view::npos)
+        return {};
+    const std::size_t start = at + key.size();
+    const std::size_t end = line.find_first_of(",}", start);
+    return std::string(
+        unquoted(trimmed(line.substr(start, end == std::string_view::npos ? end : end - start))));
+}
+
+std::vector<Line> contentLines(std::string_view text, std::vector<ColumnUnit>* units = nullptr)
 {
     std::vector<Line> lines;
+    std::string_view comment;
     std::size_t number = 0;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -95,10 +116,17 @@ std::vector<Line> contentLines(std::string_view text)
         const std::string_view line = trimmed(text.substr(start, end - start));
         // CR LF is one line break.
         start = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
-        if (line.empty() || line.front() == '#' || line.front() == '%' || line.front() == '!' ||
-            line.front() == ';')
+        if (line.empty())
             continue;
-        lines.push_back({number, splitFields(line)});
+        if (line.front() == '#' || line.front() == '%' || line.front() == '!' || line.front() == ';') {
+            comment = trimmed(line.substr(line.find_first_not_of("#%!;") == std::string_view::npos
+                                              ? line.size()
+                                              : line.find_first_not_of("#%!;")));
+            if (units != nullptr && comment.rfind("- {", 0) == 0)
+                units->push_back({ecsvValue(comment, "name:"), ecsvValue(comment, "unit:")});
+            continue;
+        }
+        lines.push_back({number, splitFields(line), comment});
     }
     return lines;
 }
@@ -108,7 +136,27 @@ struct ChosenColumns {
     std::size_t y = 1;
     bool logWavelength = false;
     std::string note;
+    std::string xName;
+    std::string yName;
+    /** The column of σ, when a header names one (err, sigma, ivar, var, ...). */
+    std::optional<std::size_t> sigma;
+    SigmaKind sigmaKind = SigmaKind::None;
+    std::string sigmaName;
 };
+
+// The first column the names call an uncertainty, other than X and Y.
+void chooseSigma(ChosenColumns& chosen, const std::vector<std::string_view>& names)
+{
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const SigmaKind kind = sigmaKind(names[i]);
+        if (kind == SigmaKind::None || i == chosen.x || i == chosen.y)
+            continue;
+        chosen.sigma = i;
+        chosen.sigmaKind = kind;
+        chosen.sigmaName = names[i];
+        return;
+    }
+}
 
 ChosenColumns chooseColumns(const std::vector<Line>& lines, std::size_t firstData)
 {
@@ -126,10 +174,17 @@ ChosenColumns chooseColumns(const std::vector<Line>& lines, std::size_t firstDat
                 flux = i;
             }
         }
-        if (wavelength && flux)
-            return {*wavelength, *flux, logWavelength,
-                    "X from column \"" + std::string(names[*wavelength]) + "\", Y from column \"" +
-                        std::string(names[*flux]) + "\""};
+        if (wavelength && flux) {
+            ChosenColumns chosen{*wavelength,
+                                 *flux,
+                                 logWavelength,
+                                 "X from column \"" + std::string(names[*wavelength]) +
+                                     "\", Y from column \"" + std::string(names[*flux]) + "\"",
+                                 std::string(names[*wavelength]),
+                                 std::string(names[*flux])};
+            chooseSigma(chosen, names);
+            return chosen;
+        }
     }
     ChosenColumns chosen;
     std::vector<std::size_t> numeric;
@@ -140,6 +195,12 @@ ChosenColumns chooseColumns(const std::vector<Line>& lines, std::size_t firstDat
     chosen.y = numeric[1];
     chosen.note =
         "X from column " + std::to_string(chosen.x + 1) + ", Y from column " + std::to_string(chosen.y + 1);
+    // A commented header of names ("# wave flux err") names σ only; X and Y stay the first two numbers.
+    const std::vector<std::string_view> commented = splitFields(data.commentAbove);
+    if (commented.size() == data.fields.size())
+        chooseSigma(chosen, commented);
+    if (firstData > 0 && lines[firstData - 1].fields.size() == data.fields.size())
+        chooseSigma(chosen, lines[firstData - 1].fields);
     return chosen;
 }
 
@@ -160,7 +221,8 @@ double requiredNumber(const Line& line, std::size_t column)
 
 ImportedSpectrum readTextSpectrum(std::string_view text)
 {
-    const std::vector<Line> lines = contentLines(text);
+    std::vector<ColumnUnit> units;
+    const std::vector<Line> lines = contentLines(text, &units);
     std::size_t firstData = 0;
     while (firstData < lines.size() && numericFields(lines[firstData]) < 2)
         ++firstData;
@@ -169,12 +231,26 @@ ImportedSpectrum readTextSpectrum(std::string_view text)
 
     const ChosenColumns columns = chooseColumns(lines, firstData);
     ImportedSpectrum spectrum;
+    std::vector<double> sigmaValues;
     for (std::size_t i = firstData; i < lines.size(); ++i) {
         const double x = requiredNumber(lines[i], columns.x);
         spectrum.x.push_back(columns.logWavelength ? std::pow(10.0, x) : x);
         spectrum.y.push_back(requiredNumber(lines[i], columns.y));
+        if (columns.sigma)
+            sigmaValues.push_back(requiredNumber(lines[i], *columns.sigma));
     }
     spectrum.source = "from the text table, " + columns.note;
+    for (const ColumnUnit& unit : units) {
+        if (!columns.xName.empty() && unit.name == columns.xName)
+            spectrum.spectralUnit = unit.unit;
+        if (!columns.yName.empty() && unit.name == columns.yName)
+            spectrum.fluxUnit = unit.unit;
+    }
+    if (columns.logWavelength && spectrum.spectralUnit.empty())
+        spectrum.spectralUnit = "Angstrom";
+    if (columns.sigma)
+        attachSigma(spectrum, columns.sigmaKind, sigmaValues,
+                    "column \"" + columns.sigmaName + "\"" + sigmaConversionNote(columns.sigmaKind));
     keepValidPoints(spectrum);
     return spectrum;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/extended.h"
+#include "platform/table_text.h"
 
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@ struct HeaderCard {
     std::string keyword;
     std::string value;
     std::string comment;
+    /** @brief The value was a quoted string (so that it is written back as one). */
+    bool text = false;
     bool operator==(const HeaderCard&) const = default;
 };
 
@@ -44,7 +47,8 @@ struct SpectrumModel {
     std::vector<double> y;
     /** @brief σ of each point; none when the file has no uncertainties. */
     std::optional<std::vector<double>> sigma;
-    /** @brief True for a point the file marks bad (or whose σ is unusable); such points are not in the table. */
+    /** @brief True for a point the file marks bad (or whose σ is unusable); such points are not in the table.
+     */
     std::vector<bool> masked;
     /** @brief Where σ came from ("ERROR column", "IVAR HDU", "err column"), for the messages and the dump. */
     std::string sigmaSource;
@@ -57,6 +61,9 @@ struct SpectrumModel {
     /** @brief The right table's third column is σ (set by an import with σ, or by a table whose header
      * names its third column err, sigma, error, ivar or var). */
     bool sigmaInTable = false;
+    /** @brief The right table as the import wrote it. The first reading of a right table with other text
+     * (opened, typed, edited, moved in) makes the model "from the table": empty, without σ. */
+    std::optional<TableText> table;
 };
 
 /**

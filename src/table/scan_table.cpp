@@ -2,11 +2,13 @@
 
 #include "platform/memory_pages.h"
 #include "platform/number_conversions.h"
+#include "spectrum/spectrum_model.h"
 #include "table/error_hints.h"
 #include "table/remembered_scan.h"
 #include "table/table_format.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -77,6 +79,34 @@ void splitFields(const WorkText& line, WorkText& x, WorkText& y, WorkText* rest,
     }
 }
 
+// σ is the field after Y in the trimmed rest of a line of three columns; "" when it is usable, else
+// why not.
+std::string readSigmaField(const WorkText& rest, char separator, int line, Extended& sigma)
+{
+    const std::size_t q = rest.find(' ');
+    WorkText field;
+    if (q != none) {
+        field.assign(rest, q + 1);
+        field.trimBlanksAndControls();
+        const std::size_t r = field.find(' ');
+        if (r != none)
+            field = WorkText(field.str().substr(0, r));
+    }
+    const std::string shown = "line " + std::to_string(line + 1);
+    if (field.empty())
+        return shown + " has no third column";
+    const std::string text = field.str();
+    try {
+        readyCommaNumber(separator, field);
+        sigma = field.toFloat(separator);
+    } catch (const ConversionError&) {
+        return shown + " holds \"" + text + "\" where sigma belongs";
+    }
+    if (!(std::isfinite(sigma) && sigma > 0))
+        return shown + " holds sigma " + text + ", which is not above zero";
+    return {};
+}
+
 template <typename T> void moveIfSet(T& field, std::optional<T>& value)
 {
     if (value)
@@ -85,8 +115,9 @@ template <typename T> void moveIfSet(T& field, std::optional<T>& value)
 
 } // namespace
 
-TableScan scanTable(const TableText& table, const TableScanSettings& settings, char separator)
+TableScan scanTable(const TableText& table, const TableScanSettings& settings, char separator, bool readSigma)
 {
+    readSigma = readSigma && settings.secondOfThree;
     TableScan scan;
     scan.separator = separator;
     int count = table.count();
@@ -139,6 +170,14 @@ TableScan scanTable(const TableText& table, const TableScanSettings& settings, c
             scan.refusedLine = l;
             return scan;
         }
+        if (readSigma && scan.sigmaRefusal.empty()) {
+            Extended sigma = 0;
+            scan.sigmaRefusal = readSigmaField(*rest, scan.separator, l, sigma);
+            if (scan.sigmaRefusal.empty())
+                scan.sigma.push_back(sigma);
+            else
+                scan.sigma = {};
+        }
     }
     return scan;
 }
@@ -148,10 +187,20 @@ bool ScanTable(App& app)
     AppState& s = app.state;
     const TableText& table =
         app.controls.CheckBox11.checked ? app.controls.Memo2.lines : app.controls.Memo1.lines;
-    if (restoreRememberedScan(app, table))
+    SpectrumModel& model = app.part<SpectrumModel>();
+    const bool importsTable = model.table && *model.table == table;
+    if (!app.controls.CheckBox11.checked && model.table && !importsTable)
+        model = SpectrumModel{};
+    std::vector<Extended>& sigma = app.part<SpectrumSigma>().sigma;
+    sigma.clear();
+    const bool readSigma = importsTable && model.sigmaInTable && app.controls.RadioButton6.checked;
+    // A remembered reading has no σ: a table with σ is read afresh.
+    if (!readSigma && restoreRememberedScan(app, table))
         return true;
 
-    TableScan scan = scanTable(table, scanSettings(app), app.DecimalSeparator);
+    TableScan scan = scanTable(table, scanSettings(app), app.DecimalSeparator, readSigma);
+    if (readSigma && scan.sigmaRefusal.empty() && !scan.refusal && !scan.tooLong)
+        sigma = std::move(scan.sigma);
     // What was read before a refused line stays read.
     moveIfSet(s.LineText, scan.lineText);
     moveIfSet(s.XText, scan.xText);
@@ -165,6 +214,8 @@ bool ScanTable(App& app)
         scan.refusal->setHint(tableLineHint(app, table.lineView(scan.refusedLine), scan.refusedLine));
         throw *scan.refusal;
     }
+    if (readSigma && !scan.sigmaRefusal.empty() && !scan.tooLong)
+        app.ui.showMessage("Sigma not read: " + scan.sigmaRefusal + "; the spectrum has no sigma");
     if (scan.tooLong) {
         // The window stays open so that the text of both tables is not lost.
         app.ui.showMessage("Too long file");

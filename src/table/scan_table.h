@@ -34,6 +34,11 @@ struct TableScan {
     std::optional<ConversionError> refusal;
     int refusedLine = -1;
 
+    /** @brief σ of each point from the field after Y, when it was asked for and every line gave one. */
+    std::vector<Extended> sigma;
+    /** @brief Why σ was not read (the line and its text); X and Y are read all the same. */
+    std::string sigmaRefusal;
+
     /** @brief The number of complete points. */
     int points() const { return static_cast<int>(y.size()); }
 };
@@ -42,13 +47,20 @@ struct TableScan {
  * @brief Reads `table` as the program reads its tables: a first line without blank, ',' or '.' is a
  * count line (the number of lines including itself), every other line gives X and Y as `settings`
  * say. Reading stops at the first refused number; a table of more than `MaxPoints` lines is not read.
+ * With `readSigma` and Y from the second field, the field after Y is σ: a field that is missing or no
+ * positive finite number stops the reading of σ alone (`sigmaRefusal`), never of X and Y.
  */
-TableScan scanTable(const TableText& table, const TableScanSettings& settings, char separator);
+TableScan scanTable(const TableText& table, const TableScanSettings& settings, char separator,
+                    bool readSigma = false);
 
 /**
  * @brief Reads the selected table (the right one, or the left one when "PLOT THIS DATA" is ticked)
  * into `SpectrumX`, `SpectrumY`, `TableCount` and `PointCount`, and shows the count + 1 in
  * `StaticText5`. A conversion error ends it (and the calling command) at the failing line.
+ * It also sets SpectrumSigma: σ from the third column when the table read is the one an import with σ
+ * wrote (SpectrumModel) and the column mode reads Y from the second field (RadioButton6, captioned "Y= thrird
+ * column"), else nothing; a refused σ
+ * is a message. Reading a right table other than the import's makes the model "from the table".
  *
  * @return false when the table is too long: the message "Too long file" has been shown, no point is
  * stored and the counters and `StaticText5` are unchanged. The caller then ends its command at once,

@@ -6,12 +6,16 @@
 #include <algorithm>
 #include <iterator>
 
-std::string formatTwoColumnTable(std::span<const Extended> x, std::span<const Extended> y, char separator)
+namespace {
+
+// Two or three columns: `third` empty gives two.
+std::string formatColumns(std::span<const Extended> x, std::span<const Extended> y,
+                          std::span<const Extended> third, char separator)
 {
-    // Two numbers of at most 23 characters, four blanks and CR LF: about 50 bytes a line.
+    // Two numbers of at most 23 characters, four blanks and CR LF: about 50 bytes a line (75 with σ).
     const std::size_t count = std::min(x.size(), y.size());
     std::string text;
-    text.reserve(count * 50);
+    text.reserve(count * (third.empty() ? 50 : 75));
     // A number's only possible comma is its separator: writing '.' in its place is CommaToDot done
     // as the text is made.
     const char written = separator == ',' ? '.' : separator;
@@ -30,13 +34,30 @@ std::string formatTwoColumnTable(std::span<const Extended> x, std::span<const Ex
         next = lines;
     };
     for (std::size_t i = 0; i < count; ++i) {
-        if (static_cast<std::size_t>(std::end(lines) - next) < 2 * MaxFloatTextSpace + 6)
+        if (static_cast<std::size_t>(std::end(lines) - next) < 3 * MaxFloatTextSpace + 10)
             append();
         next = writeFloatText(next, x[i], written);
         next = std::copy_n("    ", 4, next);
         next = writeFloatText(next, y[i], written);
+        if (i < third.size()) {
+            next = std::copy_n("    ", 4, next);
+            next = writeFloatText(next, third[i], written);
+        }
         next = std::copy_n("\r\n", 2, next);
     }
     append();
     return text;
+}
+
+} // namespace
+
+std::string formatTwoColumnTable(std::span<const Extended> x, std::span<const Extended> y, char separator)
+{
+    return formatColumns(x, y, {}, separator);
+}
+
+std::string formatThreeColumnTable(std::span<const Extended> x, std::span<const Extended> y,
+                                   std::span<const Extended> third, char separator)
+{
+    return formatColumns(x, y, third, separator);
 }

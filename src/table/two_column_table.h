@@ -12,3 +12,7 @@
  * imported spectra are written.
  */
 std::string formatTwoColumnTable(std::span<const Extended> x, std::span<const Extended> y, char separator);
+
+/** @brief The same with a third column (X, Y, σ of an imported spectrum), four blanks before it. */
+std::string formatThreeColumnTable(std::span<const Extended> x, std::span<const Extended> y,
+                                   std::span<const Extended> third, char separator);

@@ -31,7 +31,7 @@ TEST(FitsEntry, FileOpenAndStartUpImportFitsByItsFirstBytes)
     opened.run(FileOpen1Execute);
     EXPECT_EQ(opened.takeSeen().back(),
               "message: Imported 3020 points from HDU 0 (PRIMARY), X from the linear axis (Angstroms), Y in "
-              "erg/cm2/s/A");
+              "erg/cm2/s/A. The file has no uncertainties (no sigma)");
     EXPECT_EQ(opened.state.PointCount, 3020);
 
     TestApp started;

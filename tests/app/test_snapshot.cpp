@@ -2,6 +2,7 @@
 
 #include "platform/number_c_locale.h"
 #include "script/json_reader.h"
+#include "spectrum/spectrum_model.h"
 #include "support/test_app.h"
 
 #include <gmock/gmock.h>
@@ -46,7 +47,45 @@ TEST(Snapshot, StateHoldsEveryFieldUnderItsOwnNameInDeclaredOrder)
     for (const auto& member : snapshot.members)
         top.push_back(member.name);
     EXPECT_EQ(top, (std::vector<std::string>{"state", "decimalSeparator", "controls", "picture",
-                                             "measurements", "closed"}));
+                                             "measurements", "spectrum", "closed"}));
+}
+
+TEST(Snapshot, TheSpectrumModelWithItsSigmaUnitsAndObservation)
+{
+    TestApp t;
+    JsonValue spectrum = snapshotOf(t)["spectrum"];
+    EXPECT_EQ(spectrum["file"].text, "");
+    EXPECT_FALSE(spectrum["sigma"].boolean);
+    EXPECT_EQ(spectrum["medium"].text, "unknown");
+    EXPECT_EQ(spectrum["ra"].type, JsonValue::Type::Null);
+
+    SpectrumModel& model = t.app->part<SpectrumModel>();
+    model.file = "star.fits";
+    model.x = {1, 2, 3};
+    model.y = {4, 5, 6};
+    model.sigma = std::vector<double>{0.5, 0, 0.25};
+    model.masked = {false, true, false};
+    model.sigmaSource = "IVAR HDU (1)";
+    model.sigmaInTable = true;
+    model.spectralUnit = "Angstrom";
+    model.fluxUnit = "erg/cm2/s/A";
+    model.medium = WavelengthMedium::Vacuum;
+    model.observation = {"NGC 4151", 182.6357, 39.4058, "2005-11-27", 960, "Gemini-North"};
+    model.header = {{"SIMPLE", "T", "", false}, {"OBJECT", "NGC 4151", "", true}};
+    t.app->part<SpectrumSigma>().sigma = {0.5, 0.25};
+    spectrum = snapshotOf(t)["spectrum"];
+    std::vector<std::string> names;
+    for (const auto& member : spectrum.members)
+        names.push_back(member.name + "=" +
+                        (member.value.type == JsonValue::Type::Bool
+                             ? (member.value.boolean ? "true" : "false")
+                             : member.value.text));
+    EXPECT_EQ(names, (std::vector<std::string>{"file=star.fits", "points=3", "sigma=true",
+                                               "sigmaSource=IVAR HDU (1)", "sigmaInTable=true", "sigmaRead=2",
+                                               "masked=1", "spectralUnit=Angstrom", "fluxUnit=erg/cm2/s/A",
+                                               "medium=vacuum", "object=NGC 4151", "ra=182.6357",
+                                               "dec=39.4058", "dateObs=2005-11-27", "exposure=960",
+                                               "site=Gemini-North", "headerCards=2"}));
 }
 
 TEST(Snapshot, KindsOfValuesAtStartAndAfterChanges)

@@ -40,7 +40,9 @@ TEST_F(ImportWindowTest, TheFileMenuOffersImportAndExportAndCtrlIImports)
     EXPECT_EQ(filters,
               (QStringList{"Spectra (*.fits *.fit *.fts *.txt *.dat *.csv *.ecsv)", "All Files (*)"}));
     ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[1], "message: Imported 3 points from HDU 0 (PRIMARY), X from the linear axis");
+    EXPECT_EQ(seen[1],
+              "message: Imported 3 points from HDU 0 (PRIMARY), X from the linear axis. The file has no "
+              "uncertainties (no sigma)");
     EXPECT_EQ(app->state.PointCount, 3);
     finishTableFills();
     EXPECT_EQ(editorText("Memo1"), "6100    1\n6101    2\n6102    3\n");

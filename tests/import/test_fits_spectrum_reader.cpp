@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -21,23 +22,28 @@ std::string dataFile(const std::string& name)
 struct Golden {
     std::size_t points = 0;
     std::size_t leftOut = 0;
+    std::size_t sigmaMasked = 0;
     struct Sample {
         std::size_t index;
         double x;
         double y;
+        double sigma;
     };
     std::vector<Sample> samples;
 };
 
-// Values astropy read (tests/import/data/make_golden.py).
-Golden readGolden(const std::string& name)
+// Values astropy read (tests/import/data/make_golden.py), or with σ (make_sigma_golden.py: one more
+// count, the points masked for their σ, and σ after X and Y).
+Golden readGolden(const std::string& name, bool withSigma = false)
 {
-    std::istringstream in(dataFile(name + ".golden"));
+    std::istringstream in(dataFile(name + (withSigma ? ".sigma.golden" : ".golden")));
     Golden golden;
     std::string word;
     in >> word >> golden.points >> word >> golden.leftOut;
+    if (withSigma)
+        in >> word >> golden.sigmaMasked;
     Golden::Sample sample{};
-    while (in >> sample.index >> sample.x >> sample.y)
+    while (in >> sample.index >> sample.x >> sample.y && (!withSigma || in >> sample.sigma))
         golden.samples.push_back(sample);
     return golden;
 }
@@ -52,15 +58,28 @@ TEST(FitsSpectrumReader, RealFilesAgreeWithAnIndependentReader)
     struct Case {
         const char* name;
         const char* source;
+        const char* sigmaSource; // empty: the file has no σ
+        const char* spectralUnit;
+        const char* fluxUnit;
+        WavelengthMedium medium;
     } cases[] = {
-        {"L5g_0355+11_Cruz09", "from HDU 0 (PRIMARY), X from the linear axis (Angstroms), Y in erg/cm2/s/A"},
-        {"UM669_nF", "from HDU 0 (PRIMARY), X from the log-linear axis (log10), Y in DU/PIXEL"},
-        {"gbt_1d", "from HDU 0 (PRIMARY), X from the linear axis (VRAD, km/s), Y in K"},
+        {"L5g_0355+11_Cruz09", "from HDU 0 (PRIMARY), X from the linear axis (Angstroms), Y in erg/cm2/s/A",
+         "", "Angstroms", "erg/cm2/s/A", WavelengthMedium::Unknown},
+        {"UM669_nF", "from HDU 0 (PRIMARY), X from the log-linear axis (log10), Y in DU/PIXEL", "", "",
+         "DU/PIXEL", WavelengthMedium::Unknown},
+        // The unit alone: the axis type VRAD is no part of it.
+        {"gbt_1d", "from HDU 0 (PRIMARY), X from the linear axis (VRAD, km/s), Y in K", "", "km/s", "K",
+         WavelengthMedium::Unknown},
         {"multispec_equispec",
-         "from HDU 0 (PRIMARY), X from aperture 1 of the multispec WAT2 cards (linear) (angstroms)"},
-        {"spec-0266-51602-0031", "from HDU 1 (COADD), X from loglam (Angstrom)"},
-        {"NGC4151sic2a", "from HDU 1, X from WAVE"},
-        {"specexample1", "from HDU 0 (FLUX), X from HDU 2 (WAVELENGTH)"},
+         "from HDU 0 (PRIMARY), X from aperture 1 of the multispec WAT2 cards (linear) (angstroms)", "",
+         "angstroms", "", WavelengthMedium::Unknown},
+        {"spec-0266-51602-0031", "from HDU 1 (COADD), X from loglam (Angstrom)",
+         "ivar column of HDU 1 (COADD) (sigma = 1/sqrt of it)", "Angstrom", "1E-17 erg/cm^2/s/Ang",
+         WavelengthMedium::Vacuum},
+        {"NGC4151sic2a", "from HDU 1, X from WAVE", "ERROR column of HDU 1", "", "",
+         WavelengthMedium::Unknown},
+        {"specexample1", "from HDU 0 (FLUX), X from HDU 2 (WAVELENGTH)", "ERROR HDU (1)", "", "",
+         WavelengthMedium::Unknown},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,6 +95,25 @@ TEST(FitsSpectrumReader, RealFilesAgreeWithAnIndependentReader)
             EXPECT_NEAR(spectrum.x[s.index], s.x, 1e-13 * std::abs(s.x)) << "point " << s.index;
             EXPECT_EQ(spectrum.y[s.index], s.y) << "point " << s.index;
         }
+        EXPECT_EQ(spectrum.sigmaSource, c.sigmaSource);
+        EXPECT_EQ(spectrum.spectralUnit, c.spectralUnit);
+        EXPECT_EQ(spectrum.fluxUnit, c.fluxUnit);
+        EXPECT_EQ(spectrum.medium, c.medium);
+        EXPECT_FALSE(spectrum.header.empty());
+        // The file's points are kept for the spectrum model, the left-out ones marked.
+        EXPECT_EQ(std::count(spectrum.fileMasked.begin(), spectrum.fileMasked.end(), true),
+                  static_cast<std::ptrdiff_t>(golden.leftOut));
+        if (std::string(c.sigmaSource).empty()) {
+            EXPECT_TRUE(spectrum.sigma.empty());
+            EXPECT_EQ(sigmaSummary(spectrum, c.name), "The file has no uncertainties (no sigma)");
+            continue;
+        }
+        const Golden sigma = readGolden(c.name, true);
+        ASSERT_EQ(spectrum.sigma.size(), sigma.points);
+        EXPECT_EQ(spectrum.sigmaMasked, sigma.sigmaMasked);
+        EXPECT_EQ(spectrum.sigmaIgnored, "");
+        for (const Golden::Sample& s : sigma.samples)
+            EXPECT_EQ(spectrum.sigma[s.index], s.sigma) << "point " << s.index << " at X " << s.x;
     }
 }
 
@@ -185,6 +223,110 @@ TEST(FitsSpectrumReader, BadFilesAreRefusedWithTheReason)
     };
     for (const Case& c : cases)
         EXPECT_NE(refusal(c.bytes).find(c.reason), std::string::npos) << c.name << ": " << refusal(c.bytes);
+}
+
+TEST(SpectrumSigma, ColumnsAndHdusOfEveryConvention)
+{
+    const std::vector<double> x{1, 2, 3, 4};
+    const std::vector<double> y{5, 6, 7, 8};
+    const double nan = std::nan("");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<double> x;
+        std::vector<double> sigma;
+        std::size_t sigmaMasked;
+        const char* source;
+    } cases[] = {
+        {"ERR column",
+         fx::emptyPrimary() + fx::table({"wave", "flux", "ERR"}, {x, y, {0.5, 1, 2, 4}}),
+         x,
+         {0.5, 1, 2, 4},
+         0,
+         "ERR column of HDU 1"},
+        {"inverse variance: 0 masks the pixel",
+         fx::emptyPrimary() + fx::table({"wave", "flux", "IVAR"}, {x, y, {4, 0, 0.25, 16}}),
+         {1, 3, 4},
+         {0.5, 2, 0.25},
+         1,
+         "IVAR column of HDU 1 (sigma = 1/sqrt of it)"},
+        {"variance",
+         fx::emptyPrimary() + fx::table({"wave", "flux", "variance"}, {x, y, {4, 9, 16, 0.25}}),
+         x,
+         {2, 3, 4, 0.5},
+         0,
+         "variance column of HDU 1 (sigma = sqrt of it)"},
+        {"bad sigma: zero, negative, NaN, infinite",
+         fx::emptyPrimary() + fx::table({"wave", "flux", "sigma"}, {x, y, {0, -1, nan, INFINITY}}),
+         {},
+         {},
+         4,
+         ""},
+        {"ERROR image beside the spectrum",
+         fx::image(y, {fx::card("CRVAL1", "1"), fx::card("CRPIX1", "1"), fx::card("CDELT1", "1")}) +
+             fx::imageExtension({0.1, 0.2, 0.3, 0.4}, {fx::card("EXTNAME", "'ERROR'")}),
+         x,
+         {0.1, 0.2, 0.3, 0.4},
+         0,
+         "ERROR HDU (1)"},
+        {"VAR image",
+         fx::image(y, {fx::card("CRVAL1", "1"), fx::card("CRPIX1", "1"), fx::card("CDELT1", "1")}) +
+             fx::imageExtension({1, 4, 9, 16}, {fx::card("EXTNAME", "'VAR'")}),
+         x,
+         {1, 2, 3, 4},
+         0,
+         "VAR HDU (1) (sigma = sqrt of it)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.x.empty()) {
+            // Every pixel masked for its σ: nothing is left to import, and the refusal says so.
+            EXPECT_THROW(readFitsSpectrum(c.bytes), SpectrumFormatError);
+            continue;
+        }
+        const ImportedSpectrum spectrum = readFitsSpectrum(c.bytes);
+        EXPECT_EQ(spectrum.x, c.x);
+        EXPECT_EQ(spectrum.sigma, c.sigma);
+        EXPECT_EQ(spectrum.sigmaMasked, c.sigmaMasked);
+        EXPECT_EQ(spectrum.sigmaSource, c.source);
+    }
+}
+
+TEST(SpectrumSigma, BadSigmaIsMaskedAndCountedInTheMessage)
+{
+    const ImportedSpectrum spectrum = readFitsSpectrum(
+        fx::emptyPrimary() + fx::table({"wave", "flux", "error"},
+                                       {{1, 2, 3, 4, 5}, {5, 6, 7, 8, 9}, {0.5, 0, -2, std::nan(""), 1}}));
+    EXPECT_EQ(spectrum.x, (std::vector<double>{1, 5}));
+    EXPECT_EQ(spectrum.leftOut, 3u);
+    EXPECT_EQ(
+        sigmaSummary(spectrum, "star.fits"),
+        "Sigma from the error column of HDU 1, 3 pixels masked for a sigma that is zero, negative, NaN or "
+        "infinite");
+}
+
+TEST(SpectrumSigma, AnUncertaintyOfAnotherLengthIsIgnoredNamingFileAndColumn)
+{
+    const ImportedSpectrum spectrum = readFitsSpectrum(
+        fx::image({5, 6, 7}, {fx::card("CRVAL1", "1"), fx::card("CRPIX1", "1"), fx::card("CDELT1", "1")}) +
+        fx::imageExtension({0.1, 0.2}, {fx::card("EXTNAME", "'ERROR'")}));
+    EXPECT_EQ(spectrum.x.size(), 3u);
+    EXPECT_TRUE(spectrum.sigma.empty());
+    EXPECT_EQ(
+        sigmaSummary(spectrum, "star.fits"),
+        "The file has no uncertainties (no sigma); in \"star.fits\" the ERROR HDU (1) holds 2 values for "
+        "3 points and is ignored");
+}
+
+TEST(SpectrumSigma, HeaderCardsAreKeptInOrderWithTheObservationPickedOut)
+{
+    const ImportedSpectrum spectrum = readFitsSpectrum(dataFile("spectra/spec-0266-51602-0031.fits"));
+    // The primary header, then the table's own.
+    ASSERT_GT(spectrum.header.size(), 10u);
+    EXPECT_EQ(spectrum.header[0], (HeaderCard{"SIMPLE", "T", "conforms to FITS standard", false}));
+    const Observation observation = observationOf(spectrum.header);
+    EXPECT_FALSE(observation.ra == std::nullopt);
+    EXPECT_EQ(findCard(spectrum.header, "XTENSION")->value, "BINTABLE");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "import/fits_file.h"
 #include "import/fits_spectrum_reader.h"
 #include "import/fits_spectrum_writer.h"
 #include "platform/number_conversions.h"
@@ -110,6 +111,29 @@ TEST(FitsSpectrumWriter, TitlesBecomePrintableAsciiOf68Characters)
     const FitsExport written = writeFitsSpectrum(std::vector<Extended>{1, 2}, std::vector<Extended>{3, 4},
                                                  "Vega \xe9t\xe9\t" + std::string(100, 'x'));
     EXPECT_TRUE(hasCard(written.bytes, "OBJECT  = 'Vega ?t??" + std::string(59, 'x') + "'"));
+}
+
+TEST(FitsSpectrumWriter, ImportedCardsGoBackAndAnInvalidOneIsLeftOutAndCounted)
+{
+    FitsExportExtras extras;
+    extras.header = {{"SIMPLE", "T", "", false},
+                     {"OBSERVER", "O'Brien", "who observed", true},
+                     {"bad key!", "1", "", false},
+                     {"AIRMASS", "1.25", "", false},
+                     {"HISTORY", "", "reduced", false},
+                     {"AIRMASS", "9", "a second card of a keyword is not written", false}};
+    const FitsExport written =
+        writeFitsSpectrum(std::vector<Extended>{1, 2}, std::vector<Extended>{3, 4}, "star", extras);
+    EXPECT_EQ(written.cardsLeftOut, 1u);
+    FitsFile file(written.bytes);
+    const std::vector<HeaderCard> cards = file.cards();
+    std::vector<HeaderCard> back;
+    for (const HeaderCard& card : cards)
+        if (!isWrittenByTheWriter(card) && card.keyword.rfind("C", 0) != 0)
+            back.push_back(card);
+    EXPECT_EQ(back, (std::vector<HeaderCard>{{"OBSERVER", "O'Brien", "who observed", true},
+                                             {"AIRMASS", "1.25", "", false},
+                                             {"HISTORY", "", "reduced", false}}));
 }
 
 } // namespace

@@ -1,16 +1,32 @@
 #include "core/command_runner.h"
+#include "import/fits_file.h"
+#include "import/fits_spectrum_reader.h"
 #include "import/fits_spectrum_writer.h"
 #include "import/import_commands.h"
 #include "platform/number_conversions.h"
 #include "platform/raster.h"
+#include "spectrum/spectrum_header.h"
+#include "spectrum/spectrum_model.h"
 #include "support/fits_fixture.h"
 #include "support/test_app.h"
 #include "table/axis_ranging.h"
+#include "table/two_column_table.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+
+void PrintTo(const HeaderCard& card, std::ostream* out)
+{
+    *out << card.keyword << " = [" << card.value << "] / " << card.comment << (card.text ? " (text)" : "");
+}
+
+void PrintTo(const Observation& o, std::ostream* out)
+{
+    *out << "object [" << o.object << "] ra " << o.ra.value_or(-999) << " dec " << o.dec.value_or(-999)
+         << " date [" << o.dateObs << "] exposure " << o.exposure.value_or(-1) << " site [" << o.site << "]";
+}
 
 namespace {
 
@@ -46,11 +62,12 @@ TEST(ImportCommand, AFitsSpectrumBecomesTheRightTableAndIsDrawn)
     EXPECT_EQ(seen[0], "open-dialog: [] [] -> " + (SpectraFolder / "spec-0266-51602-0031.fits").string());
     EXPECT_EQ(seen[1],
               "message: Imported 3620 points from HDU 1 (COADD), X from loglam (Angstrom), 222 left out "
-              "(NaN, blank or masked)");
-    // The number format of the result files: general format, '.', four blanks, CR LF, no count line.
+              "(NaN, blank or masked). Sigma from the ivar column of HDU 1 (COADD) (sigma = 1/sqrt of it)");
+    // The number format of the result files: general format, '.', four blanks, CR LF, no count line;
+    // σ (1/√ivar) is the third column.
     const std::string text = t.controls.Memo1.lines.text();
-    EXPECT_EQ(text.substr(0, 76),
-              "3800.14257143328    7.04578304290771\r\n3801.01887591711    13.1029891967773\r\n");
+    EXPECT_EQ(text.substr(0, 116), "3800.14257143328    7.04578304290771    4.35800447986575\r\n"
+                                   "3801.01887591711    13.1029891967773    4.37593991748292\r\n");
     EXPECT_EQ(t.controls.Memo1.lines.count(), 3620);
     EXPECT_EQ(f0(t), text);
     // The table reader reads every line back.
@@ -135,7 +152,7 @@ TEST_F(LongSpectrum, AWindowOfXIsImported)
     EXPECT_EQ(seen[1], "window: " + question + " [1 30000] -> 20000.5 100");
     EXPECT_EQ(seen[2],
               "message: Imported 19901 points with X from 20000.5 to 100 (of 30001 in the file) from HDU 0 "
-              "(PRIMARY), X from the linear axis");
+              "(PRIMARY), X from the linear axis. The file has no uncertainties (no sigma)");
     EXPECT_EQ(t.state.PointCount, 19901);
     EXPECT_EQ(t.controls.Memo1.lines.line(0), "100    1");
 }
@@ -168,7 +185,7 @@ TEST(ExportFitsCommand, TheSpectrumOnDisplayIsWrittenAndReadsBackTheSame)
     t.run(FileExportFits1Click);
     EXPECT_EQ(t.takeSeen(), (Seen{"save-dialog: [fits] [*.fits] -> " + file.string(),
                                   "message: Exported 6694 points to \"" + file.string() +
-                                      "\" as a binary table with columns WAVE and FLUX"}));
+                                      "\" as a binary table with columns WAVE, FLUX and ERROR"}));
     EXPECT_EQ(readFileBytes(file).substr(0, 9), "SIMPLE  =");
 
     TestApp again;
@@ -203,6 +220,221 @@ TEST(ExportFitsCommand, AFolderThatCannotBeWrittenIsReportedAndLeavesNoFile)
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].rfind("error: Cannot create file \"" + file.string() + "\".", 0), 0u) << seen[1];
     EXPECT_FALSE(fs::exists(file));
+}
+
+void exportFile(TestApp& t, const fs::path& file)
+{
+    t.ui.queue({Kind::Save, file.string()});
+    t.run(FileExportFits1Click);
+}
+
+bool anyRadioChecked(const TestApp& t)
+{
+    const Controls& c = t.controls;
+    return c.RadioButton4.checked || c.RadioButton5.checked || c.RadioButton6.checked;
+}
+
+TEST(SpectrumModelImport, SigmaFillsAThirdColumnReadBackAsTheSpectrumsSigma)
+{
+    TestApp t;
+    importFile(t, SpectraFolder / "NGC4151sic2a.fits");
+    EXPECT_EQ(t.takeSeen().back(),
+              "message: Imported 6694 points from HDU 1, X from WAVE. Sigma from the ERROR "
+              "column of HDU 1");
+    EXPECT_EQ(t.controls.Memo1.lines.line(0),
+              "917.18603515625    -1.32745719709383E-16    5.07676523771859E-15");
+    EXPECT_TRUE(t.controls.RadioButton6.checked) << "the mode that reads Y from the second field";
+    const SpectrumModel& model = t.app->part<SpectrumModel>();
+    EXPECT_EQ(model.file, (SpectraFolder / "NGC4151sic2a.fits").string());
+    EXPECT_TRUE(model.sigmaInTable);
+    ASSERT_TRUE(model.sigma.has_value());
+    EXPECT_EQ(model.sigma->size(), 6694u);
+    EXPECT_EQ(model.sigmaSource, "ERROR column of HDU 1");
+    EXPECT_EQ(model.header.size(), 4u + 513u);
+    // The table reading read σ point for point.
+    const std::vector<Extended>& sigma = t.app->part<SpectrumSigma>().sigma;
+    ASSERT_EQ(sigma.size(), 6694u);
+    // σ as the table text gives it, to its last digit.
+    EXPECT_EQ(sigma[0], StrToFloat("5.07676523771859E-15", '.'));
+    EXPECT_EQ(t.state.PointCount, 6694);
+}
+
+TEST(SpectrumModelImport, WithoutSigmaTheTableAndTheControlsAreWhatTheyWere)
+{
+    TestApp t;
+    importFile(t, SpectraFolder / "L5g_0355+11_Cruz09.fits");
+    EXPECT_EQ(t.takeSeen().back(),
+              "message: Imported 3020 points from HDU 0 (PRIMARY), X from the linear axis "
+              "(Angstroms), Y in erg/cm2/s/A. The file has no uncertainties (no sigma)");
+    // Two columns as before (the text the import always wrote), no column mode chosen, no σ read.
+    const ImportedSpectrum read = readFitsSpectrum(readFileBytes(SpectraFolder / "L5g_0355+11_Cruz09.fits"));
+    const std::vector<Extended> x(read.x.begin(), read.x.end());
+    const std::vector<Extended> y(read.y.begin(), read.y.end());
+    EXPECT_EQ(t.controls.Memo1.lines.text(), formatTwoColumnTable(x, y, '.'));
+    EXPECT_EQ(t.controls.Memo1.lines.line(0), "6100    -0.000417116621974856");
+    EXPECT_FALSE(anyRadioChecked(t));
+    EXPECT_TRUE(t.app->part<SpectrumSigma>().sigma.empty());
+    const SpectrumModel& model = t.app->part<SpectrumModel>();
+    EXPECT_FALSE(model.sigmaInTable);
+    EXPECT_EQ(model.header.size(), 213u);
+    EXPECT_EQ(model.fluxUnit, "erg/cm2/s/A");
+    EXPECT_EQ(model.spectralUnit, "Angstroms");
+    EXPECT_EQ(model.observation.object, "U20171");
+    EXPECT_EQ(model.observation.dateObs, "2005-11-27");
+    EXPECT_EQ(model.observation.site, "Gemini-North");
+    EXPECT_EQ(model.observation.ra, 58.847375);
+}
+
+TEST(SpectrumModelImport, AnotherTableMakesTheModelFromTheTable)
+{
+    struct Case {
+        const char* name;
+        void (*change)(TestApp&);
+    } cases[] = {
+        {"edited", [](TestApp& t) { t.controls.Memo1.lines.setLine(0, "917.18603515625    1    1"); }},
+        {"opened", [](TestApp& t) { t.controls.Memo1.lines.setText("1 2\r\n2 3\r\n"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestApp t;
+        importFile(t, SpectraFolder / "NGC4151sic2a.fits");
+        c.change(t);
+        t.run(Button1Click);
+        EXPECT_TRUE(t.app->part<SpectrumSigma>().sigma.empty());
+        EXPECT_EQ(t.app->part<SpectrumModel>().file, "");
+        EXPECT_FALSE(t.app->part<SpectrumModel>().sigmaInTable);
+    }
+}
+
+TEST(SpectrumModelImport, TheColumnModeDecidesWhetherSigmaIsRead)
+{
+    TestApp t;
+    const fs::path file = t.drive.root() / "star.txt";
+    writeFileBytes(file, "wave flux err\n6562 1.5 0.25\n6563 1.25 0.5\n");
+    importFile(t, file);
+    ASSERT_EQ(t.app->part<SpectrumSigma>().sigma.size(), 2u);
+    // The model still names this table, so σ is read; another column mode reads no σ.
+    t.controls.selectRadio(t.controls.RadioButton5);
+    t.run(Button1Click);
+    EXPECT_TRUE(t.app->part<SpectrumSigma>().sigma.empty());
+    t.controls.selectRadio(t.controls.RadioButton6);
+    t.run(Button1Click);
+    EXPECT_EQ(t.app->part<SpectrumSigma>().sigma.size(), 2u);
+}
+
+// Every real file with σ: import, export, import the export: X, Y and σ come back to the last digit
+// of the table text, and the header cards that identify the observation come back too.
+TEST(SpectrumModelExport, ReimportGivesBackTheTableWithSigma)
+{
+    struct Case {
+        const char* name;
+        const char* layout;
+    } cases[] = {
+        {"NGC4151sic2a", "a binary table with columns WAVE, FLUX and ERROR"},
+        {"spec-0266-51602-0031", "a binary table with columns WAVE, FLUX and ERROR"},
+        {"specexample1", "a binary table with columns WAVE, FLUX and ERROR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestApp t;
+        importFile(t, SpectraFolder / (std::string(c.name) + ".fits"));
+        const std::string table = t.controls.Memo1.lines.text();
+        const fs::path file = t.drive.root() / "out.fits";
+        t.takeSeen();
+        exportFile(t, file);
+        EXPECT_EQ(t.takeSeen().back(), "message: Exported " + std::to_string(t.state.PointCount) +
+                                           " points to \"" + file.string() + "\" as " + c.layout);
+        TestApp again;
+        importFile(again, file);
+        EXPECT_EQ(again.controls.Memo1.lines.text(), table);
+        EXPECT_EQ(again.app->part<SpectrumModel>().sigmaSource, "ERROR column of HDU 1 (SPECTRUM)");
+        // The object is the title box's text when the file named none.
+        Observation expected = t.app->part<SpectrumModel>().observation;
+        if (expected.object.empty())
+            expected.object = "TITLE";
+        EXPECT_EQ(again.app->part<SpectrumModel>().observation, expected);
+        EXPECT_EQ(again.app->part<SpectrumModel>().medium, t.app->part<SpectrumModel>().medium);
+    }
+}
+
+TEST(SpectrumModelExport, AnImageWithSigmaGetsAnErrorImage)
+{
+    TestApp t;
+    const fs::path source = t.drive.root() / "even.fits";
+    writeFileBytes(source, fx::image({5, 6, 7}, {fx::card("CRVAL1", "6000"), fx::card("CRPIX1", "1"),
+                                                 fx::card("CDELT1", "0.5"), fx::card("CTYPE1", "'AWAV'"),
+                                                 fx::card("OBJECT", "'HD 1'")}) +
+                               fx::imageExtension({0.5, 0.25, 0.125}, {fx::card("EXTNAME", "'IVAR'")}));
+    importFile(t, source);
+    EXPECT_EQ(t.app->part<SpectrumModel>().medium, WavelengthMedium::Air);
+    const fs::path file = t.drive.root() / "out.fits";
+    exportFile(t, file);
+    EXPECT_EQ(t.takeSeen().back(), "message: Exported 3 points to \"" + file.string() +
+                                       "\" as a 1-D image with a linear axis and an ERROR image");
+    TestApp again;
+    importFile(again, file);
+    EXPECT_EQ(again.controls.Memo1.lines.text(), t.controls.Memo1.lines.text());
+    EXPECT_EQ(again.app->part<SpectrumModel>().sigmaSource, "ERROR HDU (1)");
+    EXPECT_EQ(again.app->part<SpectrumModel>().medium, WavelengthMedium::Air);
+    const std::vector<HeaderCard>& cards = again.app->part<SpectrumModel>().header;
+    EXPECT_EQ(findCard(cards, "CTYPE1")->value, "AWAV");
+    EXPECT_EQ(findCard(cards, "AIRORVAC")->value, "air");
+    EXPECT_EQ(findCard(cards, "OBJECT")->value, "HD 1");
+}
+
+TEST(SpectrumModelExport, TheHeaderGoesBackWithoutTheCardsTheWriterMakes)
+{
+    TestApp t;
+    importFile(t, SpectraFolder / "L5g_0355+11_Cruz09.fits");
+    const std::vector<HeaderCard> imported = t.app->part<SpectrumModel>().header;
+    const fs::path file = t.drive.root() / "out.fits";
+    exportFile(t, file);
+    FitsFile written(readFileBytes(file));
+    const std::vector<HeaderCard> cards = written.cards();
+    // Every card of the import that the writer does not make itself is there, in the same order.
+    std::vector<HeaderCard> kept;
+    for (const HeaderCard& card : imported)
+        if (!isWrittenByTheWriter(card))
+            kept.push_back(card);
+    std::vector<HeaderCard> back;
+    for (const HeaderCard& card : cards)
+        if (!isWrittenByTheWriter(card) && card.keyword != "CUNIT1")
+            back.push_back(card);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(back, kept);
+    for (const char* keyword : {"DATE-OBS", "RA", "DEC", "OBSERVAT"})
+        EXPECT_NE(findCard(cards, keyword), nullptr) << keyword;
+    EXPECT_EQ(findCard(cards, "BUNIT")->value, "erg/cm2/s/A");
+    EXPECT_EQ(findCard(cards, "CUNIT1")->value, "Angstroms");
+}
+
+TEST(SpectrumModelExport, ObjectIsTheTypedTitleElseTheFilesObject)
+{
+    struct Case {
+        const char* name;
+        const char* title;
+        bool imported;
+        const char* object;
+    } cases[] = {
+        {"placeholder, imported object", "TITLE", true, "U20171"},
+        {"typed title wins", "Luhman 16", true, "Luhman 16"},
+        {"plain table keeps the box's text", "TITLE", false, "TITLE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestApp t;
+        if (c.imported) {
+            importFile(t, SpectraFolder / "L5g_0355+11_Cruz09.fits");
+        } else {
+            t.controls.Memo1.lines.setText("1 2\r\n2 3\r\n");
+            t.run(Button1Click);
+        }
+        t.controls.Edit8.text = c.title;
+        const fs::path file = t.drive.root() / "out.fits";
+        exportFile(t, file);
+        FitsFile written(readFileBytes(file));
+        EXPECT_EQ(written.text("OBJECT").value_or("<none>"), c.object);
+    }
 }
 
 } // namespace

@@ -106,4 +106,44 @@ TEST(TextSpectrumReader, BrokenTablesAreRefusedNamingTheLine)
     }
 }
 
+TEST(SpectrumSigma, TextTablesNameTheirSigmaColumn)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<double> sigma;
+        const char* source;
+        const char* spectralUnit;
+    } cases[] = {
+        {"CSV", "wavelength,flux,err\n6562,1.5,0.25\n6563,1.25,0.5\n", {0.25, 0.5}, "column \"err\"", ""},
+        {"inverse variance",
+         "wave flux ivar\n6562 1.5 4\n6563 1.25 16\n",
+         {0.5, 0.25},
+         "column \"ivar\" (sigma = 1/sqrt of it)",
+         ""},
+        {"commented header",
+         "# wave flux sigma\n6562 1.5 0.25\n6563 1.25 0.5\n",
+         {0.25, 0.5},
+         "column \"sigma\"",
+         ""},
+        {"ECSV with units",
+         "# %ECSV 1.0\n# ---\n# datatype:\n# - {name: wavelength, unit: Angstrom, datatype: float64}\n"
+         "# - {name: flux, unit: erg / (Angstrom s cm2), datatype: float64}\n"
+         "# - {name: uncertainty, datatype: float64}\n# - {name: var, datatype: float64}\n"
+         "wavelength flux uncertainty var\n6562 1.5 7 0.0625\n6563 1.25 7 0.25\n",
+         {0.25, 0.5},
+         "column \"var\" (sigma = sqrt of it)",
+         "Angstrom"},
+        {"no names: no sigma", "6562 1.5 0.25\n6563 1.25 0.5\n", {}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportedSpectrum spectrum = readTextSpectrum(c.text);
+        EXPECT_EQ(spectrum.y, (std::vector<double>{1.5, 1.25}));
+        EXPECT_EQ(spectrum.sigma, c.sigma);
+        EXPECT_EQ(spectrum.sigmaSource, c.source);
+        EXPECT_EQ(spectrum.spectralUnit, c.spectralUnit);
+    }
+}
+
 } // namespace

@@ -1,0 +1,191 @@
+#include "spectrum/spectrum_header.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+std::string lower(std::string_view text)
+{
+    std::string result(text);
+    for (char& c : result)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return result;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::optional<double> plainNumber(std::string_view text)
+{
+    text = trimmed(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// "12:34:56.7", "-05 06 07" or "12h34m56s": degrees, or hours for RA.
+std::optional<double> sexagesimal(std::string_view text)
+{
+    text = trimmed(text);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+        text.remove_prefix(1);
+    std::array<double, 3> parts{};
+    std::size_t count = 0;
+    std::size_t start = 0;
+    while (start <= text.size() && count < parts.size()) {
+        const std::size_t end = text.find_first_of(": hdms", start);
+        const std::string_view part = text.substr(start, end == std::string_view::npos ? end : end - start);
+        if (!part.empty()) {
+            const std::optional<double> value = plainNumber(part);
+            if (!value || *value < 0)
+                return std::nullopt;
+            parts[count++] = *value;
+        }
+        if (end == std::string_view::npos)
+            break;
+        start = end + 1;
+    }
+    if (count < 2)
+        return std::nullopt;
+    const double value = parts[0] + parts[1] / 60 + parts[2] / 3600;
+    return negative ? -value : value;
+}
+
+std::optional<double> angle(const HeaderCard* card, bool hours)
+{
+    if (card == nullptr)
+        return std::nullopt;
+    if (!card->text || plainNumber(card->value))
+        return plainNumber(card->value);
+    const std::optional<double> value = sexagesimal(card->value);
+    if (!value)
+        return std::nullopt;
+    return hours ? *value * 15 : *value;
+}
+
+} // namespace
+
+SigmaKind sigmaKind(std::string_view name)
+{
+    const std::string word = lower(trimmed(name));
+    for (const char* sigma : {"err", "error", "sigma", "stddev", "uncert"})
+        if (word == sigma)
+            return SigmaKind::Sigma;
+    if (word == "ivar" || word == "invvar")
+        return SigmaKind::InverseVariance;
+    if (word == "var" || word == "variance")
+        return SigmaKind::Variance;
+    return SigmaKind::None;
+}
+
+SigmaFromFile sigmaFromValues(SigmaKind kind, const std::vector<double>& values)
+{
+    SigmaFromFile result;
+    result.sigma.resize(values.size());
+    result.bad.resize(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double value = values[i];
+        double sigma = std::numeric_limits<double>::quiet_NaN();
+        if (std::isfinite(value) && value > 0) {
+            switch (kind) {
+            case SigmaKind::InverseVariance:
+                sigma = 1 / std::sqrt(value);
+                break;
+            case SigmaKind::Variance:
+                sigma = std::sqrt(value);
+                break;
+            default:
+                sigma = value;
+            }
+        }
+        if (!(std::isfinite(sigma) && sigma > 0)) {
+            result.bad[i] = true;
+            ++result.badCount;
+            sigma = std::numeric_limits<double>::quiet_NaN();
+        }
+        result.sigma[i] = sigma;
+    }
+    return result;
+}
+
+const HeaderCard* findCard(const std::vector<HeaderCard>& cards, std::string_view keyword)
+{
+    const auto found = std::find_if(cards.begin(), cards.end(),
+                                    [&](const HeaderCard& card) { return card.keyword == keyword; });
+    return found == cards.end() ? nullptr : &*found;
+}
+
+Observation observationOf(const std::vector<HeaderCard>& cards)
+{
+    Observation observation;
+    const auto text = [&](std::string_view keyword) {
+        const HeaderCard* card = findCard(cards, keyword);
+        return card == nullptr ? std::string() : std::string(trimmed(card->value));
+    };
+    observation.object = text("OBJECT");
+    for (const auto& [ra, dec] : {std::pair{"RA", "DEC"}, {"OBJRA", "OBJDEC"}, {"PLUG_RA", "PLUG_DEC"}}) {
+        if (observation.ra || observation.dec)
+            break;
+        observation.ra = angle(findCard(cards, ra), true);
+        observation.dec = angle(findCard(cards, dec), false);
+    }
+    observation.dateObs = text("DATE-OBS");
+    if (const HeaderCard* exposure = findCard(cards, "EXPTIME"))
+        observation.exposure = plainNumber(exposure->value);
+    observation.site = text("OBSERVAT");
+    if (observation.site.empty())
+        observation.site = text("TELESCOP");
+    return observation;
+}
+
+WavelengthMedium mediumOf(const std::vector<HeaderCard>& cards)
+{
+    if (const HeaderCard* card = findCard(cards, "AIRORVAC")) {
+        const std::string value = lower(trimmed(card->value));
+        if (value == "air")
+            return WavelengthMedium::Air;
+        if (value.rfind("vac", 0) == 0)
+            return WavelengthMedium::Vacuum;
+    }
+    if (const HeaderCard* card = findCard(cards, "VACUUM")) {
+        const std::string value = lower(trimmed(card->value));
+        if (value == "t" || value == "f")
+            return value == "t" ? WavelengthMedium::Vacuum : WavelengthMedium::Air;
+    }
+    if (const HeaderCard* card = findCard(cards, "CTYPE1")) {
+        const std::string value = lower(trimmed(card->value));
+        if (value.rfind("awav", 0) == 0)
+            return WavelengthMedium::Air;
+        if (value == "wave" || value.rfind("wave-", 0) == 0)
+            return WavelengthMedium::Vacuum;
+    }
+    return WavelengthMedium::Unknown;
+}
+
+std::string mediumName(WavelengthMedium medium)
+{
+    switch (medium) {
+    case WavelengthMedium::Air:
+        return "air";
+    case WavelengthMedium::Vacuum:
+        return "vacuum";
+    default:
+        return "unknown";
+    }
+}

@@ -1,0 +1,133 @@
+#include "spectrum/spectrum_header.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+TEST(SpectrumHeader, ColumnNamesSayHowTheyHoldSigma)
+{
+    struct Case {
+        const char* name;
+        SigmaKind kind;
+    } cases[] = {
+        {"ERROR", SigmaKind::Sigma},
+        {"err", SigmaKind::Sigma},
+        {"Sigma", SigmaKind::Sigma},
+        {"STDDEV", SigmaKind::Sigma},
+        {"uncert", SigmaKind::Sigma},
+        {"ivar", SigmaKind::InverseVariance},
+        {"INVVAR", SigmaKind::InverseVariance},
+        {"VAR", SigmaKind::Variance},
+        {"variance", SigmaKind::Variance},
+        {"flux", SigmaKind::None},
+        {"errors", SigmaKind::None},
+        {"", SigmaKind::None},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sigmaKind(c.name), c.kind) << c.name;
+}
+
+TEST(SpectrumHeader, SigmaConventions)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        SigmaKind kind;
+        double value;
+        double sigma; // NaN: the pixel is masked
+    } cases[] = {
+        {"error as it is", SigmaKind::Sigma, 0.25, 0.25},
+        {"inverse variance", SigmaKind::InverseVariance, 16, 0.25},
+        {"variance", SigmaKind::Variance, 0.0625, 0.25},
+        {"inverse variance 0 masks", SigmaKind::InverseVariance, 0, nan},
+        {"infinite inverse variance gives sigma 0", SigmaKind::InverseVariance, inf, nan},
+        {"error 0", SigmaKind::Sigma, 0, nan},
+        {"negative error", SigmaKind::Sigma, -1, nan},
+        {"negative variance", SigmaKind::Variance, -4, nan},
+        {"NaN", SigmaKind::Sigma, nan, nan},
+        {"infinite error", SigmaKind::Sigma, inf, nan},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SigmaFromFile result = sigmaFromValues(c.kind, {c.value});
+        ASSERT_EQ(result.sigma.size(), 1u);
+        const bool masked = std::isnan(c.sigma);
+        EXPECT_EQ(result.bad[0], masked);
+        EXPECT_EQ(result.badCount, masked ? 1u : 0u);
+        if (!masked)
+            EXPECT_EQ(result.sigma[0], c.sigma);
+    }
+}
+
+TEST(SpectrumHeader, ObservationPickedOutOfTheCards)
+{
+    struct Case {
+        const char* name;
+        std::vector<HeaderCard> cards;
+        Observation expected;
+    } cases[] = {
+        {"numbers in degrees",
+         {{"OBJECT", "NGC 4151", "", true},
+          {"RA", "182.6357", "", false},
+          {"DEC", "39.4058", "", false},
+          {"DATE-OBS", "2005-11-27", "", true},
+          {"EXPTIME", "959.98", "", false},
+          {"OBSERVAT", "Gemini-North", "", true},
+          {"TELESCOP", "Gemini", "", true}},
+         {"NGC 4151", 182.6357, 39.4058, "2005-11-27", 959.98, "Gemini-North"}},
+        {"sexagesimal text, RA in hours",
+         {{"RA", "12:10:32.58", "", true}, {"DEC", "-39 24 21", "", true}, {"TELESCOP", "WHT", "", true}},
+         {"", (12 + 10 / 60.0 + 32.58 / 3600) * 15, -(39 + 24 / 60.0 + 21 / 3600.0), "", std::nullopt,
+          "WHT"}},
+        {"OBJRA/OBJDEC when RA/DEC are absent",
+         {{"OBJRA", "10.5", "", false}, {"OBJDEC", "-5.25", "", false}},
+         {"", 10.5, -5.25, "", std::nullopt, ""}},
+        {"SDSS plug-plate position",
+         {{"PLUG_RA", "147.32107", "", false}, {"PLUG_DEC", "-0.0065757249", "", false}},
+         {"", 147.32107, -0.0065757249, "", std::nullopt, ""}},
+        {"nothing", {{"COMMENT", "", "hello", false}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Observation observation = observationOf(c.cards);
+        EXPECT_EQ(observation.object, c.expected.object);
+        EXPECT_EQ(observation.ra.has_value(), c.expected.ra.has_value());
+        EXPECT_EQ(observation.dec.has_value(), c.expected.dec.has_value());
+        if (observation.ra && c.expected.ra)
+            EXPECT_NEAR(*observation.ra, *c.expected.ra, 1e-12);
+        if (observation.dec && c.expected.dec)
+            EXPECT_NEAR(*observation.dec, *c.expected.dec, 1e-12);
+        EXPECT_EQ(observation.dateObs, c.expected.dateObs);
+        EXPECT_EQ(observation.exposure, c.expected.exposure);
+        EXPECT_EQ(observation.site, c.expected.site);
+    }
+}
+
+TEST(SpectrumHeader, AirOrVacuumAsTheHeaderSays)
+{
+    struct Case {
+        const char* name;
+        std::vector<HeaderCard> cards;
+        WavelengthMedium medium;
+    } cases[] = {
+        {"AIRORVAC air", {{"AIRORVAC", "air", "", true}}, WavelengthMedium::Air},
+        {"AIRORVAC vac", {{"AIRORVAC", "vac", "", true}}, WavelengthMedium::Vacuum},
+        {"VACUUM T (SDSS)", {{"VACUUM", "T", "", false}}, WavelengthMedium::Vacuum},
+        {"VACUUM F", {{"VACUUM", "F", "", false}}, WavelengthMedium::Air},
+        {"CTYPE1 AWAV", {{"CTYPE1", "AWAV", "", true}}, WavelengthMedium::Air},
+        {"CTYPE1 WAVE", {{"CTYPE1", "WAVE", "", true}}, WavelengthMedium::Vacuum},
+        {"AIRORVAC before CTYPE1",
+         {{"CTYPE1", "WAVE", "", true}, {"AIRORVAC", "air", "", true}},
+         WavelengthMedium::Air},
+        {"CTYPE1 LINEAR says nothing", {{"CTYPE1", "LINEAR", "", true}}, WavelengthMedium::Unknown},
+        {"no cards", {}, WavelengthMedium::Unknown},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mediumOf(c.cards), c.medium) << c.name;
+}
+
+} // namespace
