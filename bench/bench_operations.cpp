@@ -37,59 +37,60 @@ void countPeakMemory(benchmark::State& state)
     state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+/** Times `operation` on a noisy spectrum of `state.range(0)` points. */
+template <class Operation> void timeOperation(benchmark::State& state, Operation operation)
+{
+    const auto points = static_cast<std::size_t>(state.range(0));
+    const NoisySpectrum s(points);
+    // Onto a log grid, or a linear one shifted by a fraction of a step, of as many points over the same
+    // range.
+    const std::vector<Extended> logX =
+        logGrid(s.x.front(), std::log10(s.x.back() / s.x.front()) / static_cast<Extended>(points), points);
+    const std::vector<Extended> linearX =
+        linearGrid(s.x.front() + 0.1L, (s.x.back() - s.x.front()) / static_cast<Extended>(points), points);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(operation(s, logX, linearX));
+    countPeakMemory(state);
+}
+
+using Grid = const std::vector<Extended>&;
+
 void BM_SmoothBoxcar5(benchmark::State& state)
 {
-    const NoisySpectrum s(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(boxcarSmooth(s.y, s.sigma, 5));
-    countPeakMemory(state);
+    timeOperation(state, [](const NoisySpectrum& s, Grid, Grid) { return boxcarSmooth(s.y, s.sigma, 5); });
 }
 
 void BM_SmoothGaussianFwhm3(benchmark::State& state)
 {
-    const NoisySpectrum s(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(gaussianSmooth({}, s.y, s.sigma, {3 / gaussianFwhmPerSigma(), 0}));
-    countPeakMemory(state);
+    timeOperation(state, [](const NoisySpectrum& s, Grid, Grid) {
+        return gaussianSmooth({}, s.y, s.sigma, {3 / gaussianFwhmPerSigma(), 0});
+    });
 }
 
 void BM_SmoothMedian5(benchmark::State& state)
 {
-    const NoisySpectrum s(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(medianSmooth(s.y, s.sigma, 5));
-    countPeakMemory(state);
+    timeOperation(state, [](const NoisySpectrum& s, Grid, Grid) { return medianSmooth(s.y, s.sigma, 5); });
 }
 
-// Onto a log grid of as many points over the same range.
 void BM_RebinFluxLog(benchmark::State& state)
 {
-    const auto points = static_cast<std::size_t>(state.range(0));
-    const NoisySpectrum s(points);
-    const std::vector<Extended> grid =
-        logGrid(s.x.front(), std::log10(s.x.back() / s.x.front()) / static_cast<Extended>(points), points);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(rebinFluxConserving(s.x, s.y, s.sigma, grid));
-    countPeakMemory(state);
+    timeOperation(state, [](const NoisySpectrum& s, Grid logX, Grid) {
+        return rebinFluxConserving(s.x, s.y, s.sigma, logX);
+    });
 }
 
 void BM_RebinLinearInterpolation(benchmark::State& state)
 {
-    const auto points = static_cast<std::size_t>(state.range(0));
-    const NoisySpectrum s(points);
-    const std::vector<Extended> grid =
-        linearGrid(s.x.front() + 0.1L, (s.x.back() - s.x.front()) / points, points);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(rebinLinear(s.x, s.y, s.sigma, grid));
-    countPeakMemory(state);
+    timeOperation(state, [](const NoisySpectrum& s, Grid, Grid linearX) {
+        return rebinLinear(s.x, s.y, s.sigma, linearX);
+    });
 }
 
 void BM_DivideBySpectrum(benchmark::State& state)
 {
-    const NoisySpectrum s(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(combineSpectra(s.y, s.sigma, s.y, ArithmeticOp::Divide));
-    countPeakMemory(state);
+    timeOperation(state, [](const NoisySpectrum& s, Grid, Grid) {
+        return combineSpectra(s.y, s.sigma, s.y, ArithmeticOp::Divide);
+    });
 }
 
 } // namespace

@@ -12,6 +12,16 @@ std::size_t shrunkHalfWidth(std::size_t half, std::size_t i, std::size_t n)
     return std::min({half, i, n - 1 - i});
 }
 
+/** Room for one value per point, and one σ per point when there are σ. */
+Smoothed sizedFor(std::size_t n, bool withSigma)
+{
+    Smoothed out;
+    out.y.resize(n);
+    if (withSigma)
+        out.sigma.resize(n);
+    return out;
+}
+
 } // namespace
 
 Extended gaussianFwhmPerSigma()
@@ -23,10 +33,7 @@ Smoothed boxcarSmooth(std::span<const Extended> y, std::span<const Extended> sig
 {
     const std::size_t n = y.size();
     const auto half = static_cast<std::size_t>(std::max(width, 1) / 2);
-    Smoothed out;
-    out.y.resize(n);
-    if (!sigma.empty())
-        out.sigma.resize(n);
+    Smoothed out = sizedFor(n, !sigma.empty());
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t h = shrunkHalfWidth(half, i, n);
         const auto m = static_cast<Extended>(2 * h + 1);
@@ -48,10 +55,7 @@ Smoothed medianSmooth(std::span<const Extended> y, std::span<const Extended> sig
 {
     const std::size_t n = y.size();
     const auto half = static_cast<std::size_t>(std::max(width, 1) / 2);
-    Smoothed out;
-    out.y.resize(n);
-    if (!sigma.empty())
-        out.sigma.resize(n);
+    Smoothed out = sizedFor(n, !sigma.empty());
     std::vector<Extended> window;
     window.reserve(2 * half + 1);
     for (std::size_t i = 0; i < n; ++i) {
@@ -83,10 +87,7 @@ Smoothed gaussianSmooth(std::span<const Extended> x, std::span<const Extended> y
     const std::size_t n = y.size();
     const bool pixels = x.empty();
     const auto position = [&](std::size_t i) { return pixels ? static_cast<Extended>(i) : x[i]; };
-    Smoothed out;
-    out.y.resize(n);
-    if (!sigma.empty())
-        out.sigma.resize(n);
+    Smoothed out = sizedFor(n, !sigma.empty());
     if (n == 0)
         return out;
     const Extended first = position(0);

@@ -1,6 +1,7 @@
 #include "operations/operations_commands.h"
 
 #include "continuum/spectrum_fixture.h"
+#include "core/working_files.h"
 #include "spectrum/result_sigma.h"
 #include "support/temp_drive.h"
 #include "support/test_app.h"
@@ -15,10 +16,6 @@ namespace {
 
 using Kind = QueuedAnswer::Kind;
 using Answers = std::vector<FieldAnswer>;
-
-const char* const SmoothedFile = "C://VELK//KOLDAR//smoothed.txt";
-const char* const RebinnedFile = "C://VELK//KOLDAR//rebinned.txt";
-const char* const ArithmeticFile = "C://VELK//KOLDAR//arith.txt";
 
 /** A five-point spectrum on display, with σ when asked. */
 void showSpectrum(TestApp& t, bool withSigma)
@@ -190,6 +187,15 @@ TEST(Operations, RefusalsWriteNothing)
         for (const char* file : {SmoothedFile, RebinnedFile, ArithmeticFile})
             EXPECT_FALSE(std::filesystem::exists(t.drive.native(file))) << c.error;
     }
+}
+
+// A result file that cannot be written is the designed message, and no result line follows.
+TEST(Operations, WriteFailureShowsTheMessageAlone)
+{
+    TestApp t(TempDrive::Layout::Empty);
+    showSpectrum(t, false);
+    EXPECT_EQ(runAnswered(t, Smooth1Click, {}),
+              std::vector<std::string>{"message:  ERROR ON WRITING c:velk\\koldar\\smoothed.txt"});
 }
 
 TEST(Operations, NoSpectrumOrACancelledFormDoesNothing)

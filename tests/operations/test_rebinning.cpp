@@ -1,5 +1,7 @@
 #include "operations/rebinning.h"
 
+#include "operations/values_near.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,15 +11,6 @@
 namespace {
 
 using Values = std::vector<Extended>;
-
-void expectNear(const Values& got, const Values& expected, Extended tolerance, const char* what)
-{
-    ASSERT_EQ(got.size(), expected.size()) << what;
-    for (std::size_t i = 0; i < got.size(); ++i)
-        EXPECT_NEAR(static_cast<double>(got[i]), static_cast<double>(expected[i]),
-                    static_cast<double>(tolerance))
-            << what << " [" << i << "]";
-}
 
 TEST(PixelEdges, MidwayBetweenNeighboursAndHalfAStepBeyondTheEnds)
 {
