@@ -10,6 +10,7 @@
 #include "platform/number_conversions.h"
 #include "spectrum/result_sigma.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -62,6 +63,15 @@ bool publishOperation(App& app, std::span<const Extended> x, std::span<const Ext
 {
     app.state.ResultX.assignFront(x);
     app.state.ResultY.assignFront(y);
+    // The result curve is drawn over the spectrum's PointCount points: a shorter result repeats its last
+    // point up to there, so the curve ends where the result ends instead of running to older values.
+    const auto shown = static_cast<std::size_t>(std::clamp(app.state.PointCount, 0, MaxPoints));
+    if (!y.empty() && y.size() < shown) {
+        const std::span<Extended> curveX = app.state.ResultX.frontForWriting(shown).subspan(y.size());
+        const std::span<Extended> curveY = app.state.ResultY.frontForWriting(shown).subspan(y.size());
+        std::fill(curveX.begin(), curveX.end(), x.back());
+        std::fill(curveY.begin(), curveY.end(), y.back());
+    }
     std::vector<Extended>& resultSigma = app.part<ResultSigma>().sigma;
     resultSigma = std::move(sigma);
     return publishResultTable(app, file, failure, resultSigma, static_cast<int>(y.size()));

@@ -133,6 +133,11 @@ TEST(Arithmetic1, StoredOnAnotherGridIsRebinnedFirst)
     EXPECT_EQ(runAnswered(t, Arithmetic1Click, {{"op", "-"}, {"operand", "stored"}}).back(),
               "arith: op=- operand=stored points=2 dropped=3 sigma=no");
     EXPECT_EQ(readFileBytes(t.drive.native(ArithmeticFile)), "4001    2\r\n4002    3\r\n");
+    // The result curve, drawn over the spectrum's five points, ends at the result's last point.
+    for (int i = 2; i < 5; ++i) {
+        EXPECT_EQ(t.state.ResultX[i], 4002) << i;
+        EXPECT_EQ(t.state.ResultY[i], 3) << i;
+    }
 }
 
 // Every refusal says why and leaves the files and the left table as they were.
