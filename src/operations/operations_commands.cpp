@@ -110,6 +110,9 @@ void Smooth1Click(App& app)
             width.constant = fwhm / gaussianFwhmPerSigma();
         if (unit != "pixels")
             requireIncreasing(shown.x, "the spectrum");
+        // The width x/R must be positive at every point: the X rise, so the first one decides.
+        if (unit == "R" && !(shown.x.front() > 0))
+            throw AppError("A resolving power needs every X above 0, not " + numberText(shown.x.front()));
         smoothed = gaussianSmooth(unit == "pixels" ? std::span<const Extended>() : shown.x, shown.y,
                                   shown.sigma, width);
         settings = "fwhm=" + numberText(fwhm) + " unit=" + unit;

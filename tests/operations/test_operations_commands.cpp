@@ -194,6 +194,28 @@ TEST(Operations, RefusalsWriteNothing)
     }
 }
 
+// A Gaussian in X needs rising X, and one at a resolving power X above 0.
+TEST(Smooth1, GaussianInXRefusesXItCannotUse)
+{
+    struct Case {
+        Extended firstX;
+        Extended step;
+        const char* unit;
+        std::string error;
+    };
+    const Case cases[] = {
+        {4004, -1, "x", "The X of the spectrum must increase from point to point"},
+        {4004, -1, "R", "The X of the spectrum must increase from point to point"},
+        {0, 1, "R", "A resolving power needs every X above 0, not 0"},
+    };
+    for (const Case& c : cases) {
+        TestApp t;
+        setSpectrum(t.state, {{c.firstX, 1}, {c.firstX + c.step, 2}, {c.firstX + 2 * c.step, 3}});
+        EXPECT_EQ(runAnswered(t, Smooth1Click, {{"kernel", "gaussian"}, {"unit", c.unit}}),
+                  std::vector<std::string>{"error: " + c.error});
+    }
+}
+
 // A result file that cannot be written is the designed message, and no result line follows.
 TEST(Operations, WriteFailureShowsTheMessageAlone)
 {
