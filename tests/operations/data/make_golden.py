@@ -7,8 +7,13 @@ Smoothing away from the ends comes from scipy.ndimage (uniform_filter1d, gaussia
 median_filter); within a half-width of an end the window shrinks symmetrically, written out here in numpy.
 σ is propagated by hand: σ_out² = Σ k² σ². The rebin is a transcription of SpectRes (Carnall 2017,
 arXiv:1705.05165) in numpy; specutils 1.9.1's resampler is not used (it is wrong on uneven pixels).
+The real spectrum is 300 pixels of NGC4151sic2a.fits (WAVE, FLUX, ERROR of its table, read with
+astropy) from the project's shared spectra (linetools' test files, BSD-3).
 """
+import sys
+
 import numpy as np
+from astropy.io import fits
 from scipy import ndimage
 
 rng = np.random.default_rng(20261213)
@@ -25,28 +30,30 @@ def write(name, columns):
             f.write(" ".join(repr(float(v)) for v in row) + "\n")
 
 
-def shrunk(half, k):
+def shrunk(half, k, n):
     return min(half, k, n - 1 - k)
 
 
-def boxcar(width):
+def boxcar(width, y, sigma):
+    n = len(y)
     half = width // 2
     out = ndimage.uniform_filter1d(y, width)
     s = np.sqrt(ndimage.uniform_filter1d(sigma ** 2, width) / width)
-    for k in i:
-        h = shrunk(half, k)
+    for k in range(n):
+        h = shrunk(half, k, n)
         if h < half:
             out[k] = y[k - h:k + h + 1].mean()
             s[k] = np.sqrt((sigma[k - h:k + h + 1] ** 2).sum()) / (2 * h + 1)
     return out, s
 
 
-def gaussian(sd):
+def gaussian(sd, y, sigma):
+    n = len(y)
     radius = int(4.0 * sd + 0.5)
     out = ndimage.gaussian_filter1d(y, sd, truncate=4.0)
     s = np.empty(n)
-    for k in i:
-        h = shrunk(radius, k)
+    for k in range(n):
+        h = shrunk(radius, k, n)
         j = np.arange(-h, h + 1)
         w = np.exp(-0.5 * (j / sd) ** 2)
         w /= w.sum()
@@ -56,12 +63,13 @@ def gaussian(sd):
     return out, s
 
 
-def median(width):
+def median(width, y, sigma):
+    n = len(y)
     half = width // 2
     out = ndimage.median_filter(y, size=width)
     s = np.empty(n)
-    for k in i:
-        h = shrunk(half, k)
+    for k in range(n):
+        h = shrunk(half, k, n)
         m = 2 * h + 1
         if h < half:
             out[k] = np.median(y[k - h:k + h + 1])
@@ -105,10 +113,26 @@ def spectres(new_x, old_x, old_y, old_s):
 
 
 write("input.txt", [x, y, sigma])
-write("boxcar5.txt", boxcar(5))
-write("gaussian1.7.txt", gaussian(1.7))
-write("median5.txt", median(5))
+write("boxcar5.txt", boxcar(5, y, sigma))
+write("gaussian1.7.txt", gaussian(1.7, y, sigma))
+write("median5.txt", median(5, y, sigma))
 for name, grid in [("rebin_linear.txt", 6495.0 + 2.3 * np.arange(40)),
                    ("rebin_log.txt", 6499.0 * 10.0 ** (0.00011 * np.arange(60)))]:
     f, s = spectres(grid, x, y, sigma)
     write(name, [grid, f, s])
+
+# A stretch of a real spectrum with its own σ: smoothing and a rebin onto pixels 2.5 times as wide.
+spectra = sys.argv[1] if len(sys.argv) > 1 else "/work/shared/data/spectra"
+with fits.open(spectra + "/NGC4151sic2a.fits") as hdus:
+    row = hdus[1].data[0]
+    rx = np.asarray(row["WAVE"], dtype=float)[3000:3300]
+    ry = np.asarray(row["FLUX"], dtype=float)[3000:3300]
+    rs = np.asarray(row["ERROR"], dtype=float)[3000:3300]
+assert np.all(np.isfinite(ry)) and np.all(rs > 0) and np.all(np.diff(rx) > 0)
+write("ngc4151_input.txt", [rx, ry, rs])
+write("ngc4151_boxcar7.txt", boxcar(7, ry, rs))
+write("ngc4151_gaussian2.5.txt", gaussian(2.5, ry, rs))
+step = 2.5 * (rx[-1] - rx[0]) / (len(rx) - 1)
+grid = rx[0] + step * np.arange(int((rx[-1] - rx[0]) / step) + 2)
+f, s = spectres(grid, rx, ry, rs)
+write("ngc4151_rebin.txt", [grid, f, s])
