@@ -6,6 +6,7 @@
 #include "export/export_room.h"
 #include "import/import_room.h"
 #include "measure/measure_room.h"
+#include "operations/operations_room.h"
 #include "plot/plot_room.h"
 #include "recording/recording_commands.h"
 #include "table/table_room.h"
@@ -14,11 +15,11 @@
 
 namespace {
 
-const std::array<Room, 9>& allRooms()
+const std::array<Room, 10>& allRooms()
 {
-    static const std::array<Room, 9> joined{windowRoom(),  tableRoom(),     exchangeRoom(),
-                                            importRoom(),  recordingRoom(), continuumRoom(),
-                                            measureRoom(), plotRoom(),      exportRoom()};
+    static const std::array<Room, 10> joined{
+        windowRoom(),    tableRoom(),   exchangeRoom(),   importRoom(), recordingRoom(),
+        continuumRoom(), measureRoom(), operationsRoom(), plotRoom(),   exportRoom()};
     return joined;
 }
 

@@ -50,9 +50,15 @@ std::string formatResultTable(const SpectrumArray& x, const SpectrumArray& y, in
 bool publishResultTable(App& app, std::string_view programPath, const std::string& failureMessage,
                         std::span<const Extended> sigma)
 {
+    return publishResultTable(app, programPath, failureMessage, sigma, app.state.PointCount);
+}
+
+bool publishResultTable(App& app, std::string_view programPath, const std::string& failureMessage,
+                        std::span<const Extended> sigma, int count)
+{
     const FilePath file = app.path(programPath);
-    std::string text = formatResultTable(app.state.ResultX, app.state.ResultY, app.state.PointCount,
-                                         app.DecimalSeparator, sigma);
+    std::string text =
+        formatResultTable(app.state.ResultX, app.state.ResultY, count, app.DecimalSeparator, sigma);
     try {
         replaceFileWhole(file, text);
     } catch (const FileError&) {

@@ -24,3 +24,7 @@ std::string formatResultTable(const SpectrumArray& x, const SpectrumArray& y, in
  */
 bool publishResultTable(App& app, std::string_view programPath, const std::string& failureMessage,
                         std::span<const Extended> sigma = {});
+
+/** @brief The same for a result of `count` points, which a rebin makes different from `PointCount`. */
+bool publishResultTable(App& app, std::string_view programPath, const std::string& failureMessage,
+                        std::span<const Extended> sigma, int count);

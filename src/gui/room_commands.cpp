@@ -10,6 +10,9 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include <algorithm>
+#include <set>
+
 namespace {
 
 constexpr int ToolButtonTop = 4;
@@ -97,13 +100,41 @@ void buildCommand(const Command& command, const CommandHost& host)
         host.fileWidget(command.id, toolButton(command, action, host));
 }
 
+bool opensMenu(const Room& room, std::string_view menu)
+{
+    return std::any_of(room.menus.begin(), room.menus.end(),
+                       [menu](const MenuDeclaration& declaration) { return declaration.id == menu; });
+}
+
+/** A room's items appended to a menu that another room opened and filled first are set off by a separator. */
+void separateRoomGroup(std::span<const Room> rooms, const Room& room, const Command& command,
+                       const CommandHost& host, std::set<std::string_view>& separated)
+{
+    if (command.menu.empty() || !command.before.empty() || opensMenu(room, command.menu) ||
+        separated.contains(command.menu))
+        return;
+    if (std::none_of(rooms.begin(), rooms.end(),
+                     [&](const Room& other) { return opensMenu(other, command.menu); }))
+        return;
+    QMenu* menu = menuNamed(host.window, command.menu);
+    if (menu == nullptr || menu->actions().isEmpty())
+        return;
+    // Named, so that an item appended later (placed before the item named "") is not put in front of it.
+    menu->addSeparator()->setObjectName(fromControlBytes(room.name) + QStringLiteral("Group"));
+    separated.insert(command.menu);
+}
+
 } // namespace
 
 void buildRoomCommands(std::span<const Room> rooms, const CommandHost& host)
 {
     for (const Room& room : rooms)
         buildMenus(room, host);
-    for (const Room& room : rooms)
-        for (const Command& command : room.commands)
+    for (const Room& room : rooms) {
+        std::set<std::string_view> separated;
+        for (const Command& command : room.commands) {
+            separateRoomGroup(rooms, room, command, host, separated);
             buildCommand(command, host);
+        }
+    }
 }

@@ -1,0 +1,107 @@
+#include "operations/rebinning.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::vector<Extended> linearGrid(Extended start, Extended step, std::size_t count)
+{
+    std::vector<Extended> grid(count);
+    // Each position from the start, so that no rounding piles up along the grid.
+    for (std::size_t j = 0; j < count; ++j)
+        grid[j] = start + static_cast<Extended>(j) * step;
+    return grid;
+}
+
+std::vector<Extended> logGrid(Extended start, Extended logStep, std::size_t count)
+{
+    std::vector<Extended> grid(count);
+    for (std::size_t j = 0; j < count; ++j)
+        grid[j] = start * std::pow(Extended(10), static_cast<Extended>(j) * logStep);
+    return grid;
+}
+
+bool strictlyIncreasing(std::span<const Extended> x)
+{
+    return std::adjacent_find(x.begin(), x.end(), [](Extended a, Extended b) { return !(a < b); }) == x.end();
+}
+
+std::vector<Extended> pixelEdges(std::span<const Extended> x)
+{
+    const std::size_t n = x.size();
+    std::vector<Extended> edges(n + 1);
+    for (std::size_t i = 1; i < n; ++i)
+        edges[i] = (x[i - 1] + x[i]) / 2;
+    edges[0] = x[0] - (x[1] - x[0]) / 2;
+    edges[n] = x[n - 1] + (x[n - 1] - x[n - 2]) / 2;
+    return edges;
+}
+
+Rebinned rebinFluxConserving(std::span<const Extended> inX, std::span<const Extended> inY,
+                             std::span<const Extended> inSigma, std::span<const Extended> outX)
+{
+    const std::vector<Extended> in = pixelEdges(inX);
+    const std::vector<Extended> out = pixelEdges(outX);
+    const std::size_t n = inX.size();
+    const std::size_t m = outX.size();
+    Rebinned result;
+    result.x.reserve(m);
+    result.y.reserve(m);
+    result.sigma.reserve(inSigma.empty() ? 0 : m);
+    std::size_t i = 0; // the input pixel that holds the current output pixel's low edge
+    for (std::size_t j = 0; j < m; ++j) {
+        const Extended low = out[j];
+        const Extended high = out[j + 1];
+        if (low < in[0] || high > in[n])
+            continue;
+        if (result.x.empty())
+            result.first = j;
+        while (in[i + 1] <= low)
+            ++i;
+        Extended shared = 0;
+        Extended flux = 0;
+        Extended variance = 0;
+        for (std::size_t k = i; k < n && in[k] < high; ++k) {
+            const Extended overlap = std::min(in[k + 1], high) - std::max(in[k], low);
+            shared += overlap;
+            flux += overlap * inY[k];
+            if (!inSigma.empty())
+                variance += overlap * inSigma[k] * overlap * inSigma[k];
+        }
+        result.x.push_back(outX[j]);
+        result.y.push_back(flux / shared);
+        if (!inSigma.empty())
+            result.sigma.push_back(std::sqrt(variance) / shared);
+    }
+    result.dropped = m - result.x.size();
+    return result;
+}
+
+Rebinned rebinLinear(std::span<const Extended> inX, std::span<const Extended> inY,
+                     std::span<const Extended> inSigma, std::span<const Extended> outX)
+{
+    const std::size_t n = inX.size();
+    Rebinned result;
+    result.x.reserve(outX.size());
+    result.y.reserve(outX.size());
+    result.sigma.reserve(inSigma.empty() ? 0 : outX.size());
+    std::size_t i = 0; // the input point at or below the current output position
+    for (std::size_t j = 0; j < outX.size(); ++j) {
+        const Extended x = outX[j];
+        if (x < inX[0] || x > inX[n - 1])
+            continue;
+        if (result.x.empty())
+            result.first = j;
+        while (i + 2 < n && inX[i + 1] <= x)
+            ++i;
+        const Extended t = (x - inX[i]) / (inX[i + 1] - inX[i]);
+        result.x.push_back(x);
+        result.y.push_back((1 - t) * inY[i] + t * inY[i + 1]);
+        if (!inSigma.empty()) {
+            const Extended a = (1 - t) * inSigma[i];
+            const Extended b = t * inSigma[i + 1];
+            result.sigma.push_back(std::sqrt(a * a + b * b));
+        }
+    }
+    result.dropped = outX.size() - result.x.size();
+    return result;
+}
