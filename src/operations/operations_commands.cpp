@@ -132,6 +132,12 @@ void Smooth1Click(App& app)
                         " points=" + std::to_string(shown.y.size()) + " sigma=" + sigmaWord(shown.sigma));
 }
 
+namespace {
+
+constexpr double SpeedOfLightKmPerS = 299792.458;
+
+} // namespace
+
 void Rebin1Click(App& app)
 {
     const Shown shown = shownSpectrum(app, 2, "rebin");
@@ -141,6 +147,7 @@ void Rebin1Click(App& app)
     form.addChoice("grid", "Grid", {"linear", "log", "stored"}, "linear")
         .addNumber("start", "First X", static_cast<double>(shown.x[0]))
         .addNumber("step", "Step (in X; in log10 X for a log grid)", static_cast<double>(meanStep))
+        .addChoice("unit", "Step unit of a log grid", {"log10", "km/s"}, "log10")
         .addNumber("count", "Points", static_cast<double>(n))
         .addChoice("method", "Method", {"flux", "linear"}, "flux");
     const std::optional<Form> answer = app.ui.ask(form);
@@ -159,7 +166,13 @@ void Rebin1Click(App& app)
         outX.assign(storedX.begin(), storedX.end());
     } else {
         const double start = answer->number("start");
-        const double step = answer->number("step");
+        const bool velocityStep = grid == "log" && answer->choice("unit") == "km/s";
+        // A velocity step v makes neighbouring pixels differ by the factor 1 + v/c.
+        const double step = velocityStep ? std::log10(1 + answer->number("step") / SpeedOfLightKmPerS)
+                                         : answer->number("step");
+        if (velocityStep && !(answer->number("step") > 0))
+            throw AppError("The velocity step must be greater than 0, not " +
+                           numberText(answer->number("step")));
         const int count = wholeNumber(answer->number("count"), 2, MaxPoints, "The count");
         if (!(step > 0))
             throw AppError("The step must be greater than 0, not " + numberText(step));

@@ -87,6 +87,27 @@ TEST(Rebin1, OntoTheStoredGridFluxConserving)
               "4001    4    0.226384628453435\r\n4003    4    0.226384628453435\r\n");
 }
 
+// A log grid with a velocity step: neighbouring pixels differ by the factor 1 + v/c.
+TEST(Rebin1, ALogGridWithAVelocityStep)
+{
+    TestApp t;
+    showSpectrum(t, false);
+    EXPECT_EQ(runAnswered(t, Rebin1Click,
+                          {{"grid", "log"},
+                           {"start", "4000"},
+                           {"unit", "km/s"},
+                           {"step", "74.9481145"},
+                           {"count", "3"},
+                           {"method", "linear"}})
+                  .back(),
+              "rebin: method=linear grid=log points=3 dropped=0 sigma=no");
+    const int n = t.state.PointCount;
+    ASSERT_GE(n, 2);
+    const std::vector<Extended> x(t.state.ResultX.begin(), t.state.ResultX.begin() + 3);
+    EXPECT_NEAR(static_cast<double>(x[1] / x[0]), 1 + 74.9481145 / 299792.458, 1e-13);
+    EXPECT_NEAR(static_cast<double>(x[2] / x[1]), 1 + 74.9481145 / 299792.458, 1e-13);
+}
+
 TEST(Rebin1, LinearInterpolationOntoALinearGrid)
 {
     TestApp t;
@@ -166,6 +187,10 @@ TEST(Operations, RefusalsWriteNothing)
          false,
          "The count must be a whole number from 2 to 30000, not 30001"},
         {Rebin1Click, {{"grid", "log"}, {"start", "-1"}}, false, "A log grid must start above 0, not at -1"},
+        {Rebin1Click,
+         {{"grid", "log"}, {"unit", "km/s"}, {"step", "-5"}},
+         false,
+         "The velocity step must be greater than 0, not -5"},
         {Rebin1Click,
          {{"start", "5000"}},
          false,
