@@ -1,10 +1,10 @@
 #include "app/rooms.h"
 
+#include "app/spectrum_arrival.h"
 #include "app/window_room.h"
 #include "continuum/continuum_room.h"
 #include "exchange/exchange_room.h"
 #include "export/export_room.h"
-#include "import/import_room.h"
 #include "measure/measure_room.h"
 #include "plot/plot_room.h"
 #include "recording/recording_commands.h"
@@ -17,7 +17,7 @@ namespace {
 const std::array<Room, 9>& allRooms()
 {
     static const std::array<Room, 9> joined{windowRoom(),  tableRoom(),     exchangeRoom(),
-                                            importRoom(),  recordingRoom(), continuumRoom(),
+                                            openingImportRoom(), recordingRoom(), continuumRoom(),
                                             measureRoom(), plotRoom(),      exportRoom()};
     return joined;
 }
