@@ -1,6 +1,7 @@
 #include "gui/main_window.h"
 
 #include "app/rooms.h"
+#include "app/spectrum_arrival.h"
 #include "app/startup.h"
 #include "continuum/point_picking.h"
 #include "core/command_runner.h"
@@ -24,6 +25,12 @@
 
 #include <algorithm>
 
+namespace {
+
+const QString DesignedCaption = QStringLiteral("SDI Application");
+
+} // namespace
+
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -44,7 +51,7 @@
 MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder) : app_(app), recorder_(recorder)
 {
     setObjectName(QStringLiteral("SDIAppForm"));
-    setWindowTitle(QStringLiteral("SDI Application"));
+    setWindowTitle(DesignedCaption);
     // A small face, so the captions fit the design's control sizes.
     QFont face(QStringLiteral("DejaVu Sans"));
     face.setPixelSize(11);
@@ -294,6 +301,8 @@ void MainWindow::run(const std::function<void(App&)>& handler)
 void MainWindow::perform(const std::optional<ScriptStep>& step, const std::function<void(App&)>& handler)
 {
     sync_.pull();
+    // What the status bar said belongs to the command before: a command says its own, or nothing.
+    app_.controls[StatusBar1].text.clear();
     running_ = true;
     if (step)
         recorder_.perform(app_, *step, [this, &handler] { runCommand(app_, handler); });
@@ -301,8 +310,17 @@ void MainWindow::perform(const std::optional<ScriptStep>& step, const std::funct
         runCommand(app_, handler);
     running_ = false;
     sync_.push();
+    showFileInTitle();
     if (measurePanel_ != nullptr)
         measurePanel_->refresh();
+}
+
+void MainWindow::showFileInTitle()
+{
+    const std::string& file = app_.part<ShownFile>().name;
+    // The name alone, whichever separator its path has.
+    const std::string name = file.substr(file.find_last_of("/\\") + 1);
+    setWindowTitle(name.empty() ? DesignedCaption : DesignedCaption + QStringLiteral(" - ") + fromControlBytes(name));
 }
 
 void MainWindow::userEdited()

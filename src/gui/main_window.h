@@ -72,6 +72,8 @@ class MainWindow : public QMainWindow {
     void perform(const std::optional<ScriptStep>& step, const std::function<void(App&)>& handler);
     /** The user changed an edit box, check box or radio button: into the model, and to the recorder. */
     void userEdited();
+    /** The designed caption, then the name of the file whose spectrum is on display. */
+    void showFileInTitle();
     void standardClipboard(std::string_view actionName);
     void standardClipboard(const ScriptStep& step, std::string_view actionName);
 
