@@ -16,9 +16,9 @@ namespace {
 
 const std::array<Room, 9>& allRooms()
 {
-    static const std::array<Room, 9> joined{windowRoom(),  tableRoom(),     exchangeRoom(),
+    static const std::array<Room, 9> joined{windowRoom(),        tableRoom(),     exchangeRoom(),
                                             openingImportRoom(), recordingRoom(), continuumRoom(),
-                                            measureRoom(), plotRoom(),      exportRoom()};
+                                            measureRoom(),       plotRoom(),      exportRoom()};
     return joined;
 }
 

@@ -38,7 +38,8 @@ void openImported(App& app, const std::string& file)
     const int picks = app.state.PickCount;
     if (picks > 0) {
         Button18Click(app);
-        noteInStatusBar(app, "Import: the " + picksText(picks) + " picked on the spectrum before were forgotten");
+        noteInStatusBar(app,
+                        "Import: the " + picksText(picks) + " picked on the spectrum before were forgotten");
     }
 }
 

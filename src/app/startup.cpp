@@ -22,7 +22,8 @@ void openTableFile(App& app, const FilePath& file)
 /** A FITS file imported, with what an import brings beyond its table. */
 void importAndOpenFile(App& app, const FilePath& file)
 {
-    importAndOpen(app, [&file](App& importing) { importSpectrumFile(importing, file); }, file.shown);
+    importAndOpen(
+        app, [&file](App& importing) { importSpectrumFile(importing, file); }, file.shown);
 }
 
 } // namespace

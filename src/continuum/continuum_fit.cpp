@@ -30,8 +30,9 @@ void warnOfNonPositiveContinuum(App& app)
     }
     if (!found)
         return;
-    const std::string text = "the continuum is <= 0 from X=" + FloatToStr(low, '.') + " to X=" +
-                             FloatToStr(high, '.') + ": the spectrum divided by it changes sign there";
+    const std::string text = "the continuum is <= 0 from X=" + FloatToStr(low, '.') +
+                             " to X=" + FloatToStr(high, '.') +
+                             ": the spectrum divided by it changes sign there";
     app.ui.reportResult("warning: " + text);
     if (Control* status = app.controls.find(StatusBar1.name))
         status->text = "Warning: " + text;

@@ -320,7 +320,8 @@ void MainWindow::showFileInTitle()
     const std::string& file = app_.part<ShownFile>().name;
     // The name alone, whichever separator its path has.
     const std::string name = file.substr(file.find_last_of("/\\") + 1);
-    setWindowTitle(name.empty() ? DesignedCaption : DesignedCaption + QStringLiteral(" - ") + fromControlBytes(name));
+    setWindowTitle(name.empty() ? DesignedCaption
+                                : DesignedCaption + QStringLiteral(" - ") + fromControlBytes(name));
 }
 
 void MainWindow::userEdited()

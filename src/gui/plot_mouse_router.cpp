@@ -13,8 +13,8 @@
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QRubberBand>
-#include <QWidget>
 #include <QWheelEvent>
+#include <QWidget>
 
 namespace {
 

@@ -43,7 +43,8 @@ class PlotMouseRouter : public QObject {
     void released(QPointF at);
     void wheeled(QPointF at, QPoint angle, bool shift);
     bool keyPressed(const QKeyEvent& event);
-    /** A key pressed in the window: a plot key runs when the plot has the keyboard or the mouse is over it. */
+    /** A key pressed in the window: a plot key runs when the plot has the keyboard or the mouse is over it.
+     */
     bool keysAtCursor(QObject* watched, const QKeyEvent& event);
 
     PlotView* view_;

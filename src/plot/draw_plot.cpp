@@ -286,10 +286,10 @@ RenderedPlot renderPlot(const PlotInputs& inputs, Raster background, Picture can
         drawCurve(picture, frame, inputs.spectrumX, inputs.spectrumY,
                   {inputs.spectrumDots, inputs.plusMarks, colours::Black, box}, plot.lastPoint);
         if (inputs.secondCurve)
-            drawCurve(picture, frame, inputs.secondX, inputs.secondY,
-                      {inputs.secondDots, inputs.plusMarks, inputs.secondRed ? colours::Red : colours::Black,
-                       box},
-                      plot.lastPoint);
+            drawCurve(
+                picture, frame, inputs.secondX, inputs.secondY,
+                {inputs.secondDots, inputs.plusMarks, inputs.secondRed ? colours::Red : colours::Black, box},
+                plot.lastPoint);
     }
     picture.setPenColour(colours::Black);
 

@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <span>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace {
@@ -192,13 +192,16 @@ void PlotWheel(App& app, int x, int y, int steps, bool onYAxis)
     if (onYAxis) {
         const FrameAxis& axis = frame.y;
         const Extended cursor = OriginRow - static_cast<Extended>(y);
-        applyAxes(app, std::nullopt,
-                  zoomedAxisAtCursor(axis.start, axis.end, cursor, drawnPixels(axis, false), YAxisLength, steps));
+        applyAxes(
+            app, std::nullopt,
+            zoomedAxisAtCursor(axis.start, axis.end, cursor, drawnPixels(axis, false), YAxisLength, steps));
     } else {
         const FrameAxis& axis = frame.x;
         const Extended cursor = static_cast<Extended>(x) - OriginColumn;
-        applyAxes(app, zoomedAxisAtCursor(axis.start, axis.end, cursor, drawnPixels(axis, true), XAxisLength, steps),
-                  std::nullopt);
+        applyAxes(
+            app,
+            zoomedAxisAtCursor(axis.start, axis.end, cursor, drawnPixels(axis, true), XAxisLength, steps),
+            std::nullopt);
     }
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr ControlDeclaration controls[] = {StatusBar1,  ZoomBox1,       Plot1,      ZoomReset1,
+constexpr ControlDeclaration controls[] = {StatusBar1,  ZoomBox1,   Plot1,          ZoomReset1,
                                            ShowErrors1, FitToData1, FitNewSpectra1, ClipToAxes1};
 
 constexpr MenuDeclaration menus[] = {{Plot1.name, "Help1"}};

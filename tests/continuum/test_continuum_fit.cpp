@@ -219,8 +219,9 @@ TEST(ContinuumFit, AContinuumNotPositiveInTheRangeIsWarnedOfAndTheOutputKept)
         EXPECT_EQ(t.takeSeen(), c.seen);
         EXPECT_EQ(t.state.ResultY[5], c.subtract ? 11.5L : 10 / -1.5L) << "the output is kept";
         EXPECT_EQ(t.controls[StatusBar1].text,
-                  c.subtract ? "" : "Warning: the continuum is <= 0 from X=5 to X=6: the spectrum divided by it "
-                                    "changes sign there");
+                  c.subtract ? ""
+                             : "Warning: the continuum is <= 0 from X=5 to X=6: the spectrum divided by it "
+                               "changes sign there");
     }
 
     FurnishedTestApp<RecordingUi, plotRoom> positive;

@@ -104,7 +104,8 @@ TEST(SigmaPropagation, EveryCommandCarriesSigmaIntoTheResultTable)
          negativeLine,
          "1000    2    0.2\r\n",
          {0.2L},
-         "warning: the continuum is <= 0 from X=1000 to X=1000: the spectrum divided by it changes sign there"},
+         "warning: the continuum is <= 0 from X=1000 to X=1000: the spectrum divided by it changes sign "
+         "there"},
         {"flat level divided",
          Button21Click,
          false,

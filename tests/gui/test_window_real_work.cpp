@@ -36,7 +36,8 @@ class RealWorkTest : public WindowFixture {
     /** Puts the pointer over the plot (or elsewhere), as a user resting the mouse there. */
     void pointerOverPlot(bool over)
     {
-        QCursor::setPos(over ? view->mapToGlobal(view->rect().center()) : view->mapToGlobal(QPoint(-50, -50)));
+        QCursor::setPos(over ? view->mapToGlobal(view->rect().center())
+                             : view->mapToGlobal(QPoint(-50, -50)));
     }
 
     /** A key pressed while `focus` has the keyboard. */
@@ -128,8 +129,9 @@ TEST_F(RealWorkTest, AnImportForgetsThePicksAndFitDividingByANonPositiveContinuu
     });
     acknowledgeNext(); // LOADED LEFT TABLE
     clickControl("Button15");
-    EXPECT_EQ(status(), "Warning: the continuum is <= 0 from X=6581.5 to X=6662.5: the spectrum divided by it "
-                        "changes sign there");
+    EXPECT_EQ(status(),
+              "Warning: the continuum is <= 0 from X=6581.5 to X=6662.5: the spectrum divided by it "
+              "changes sign there");
 
     window.run([](App& a) { a.state.PickCount = 2; });
     const std::filesystem::path file =
@@ -149,8 +151,9 @@ TEST_F(RealWorkTest, AnImportForgetsThePicksAndFitDividingByANonPositiveContinuu
     chooseFile(std::filesystem::path(SPECDESK_SOURCE_DIR) / "examples" / "halpha_two_column.txt");
     window.menuItem("FileOpenItem")->trigger();
     EXPECT_EQ(app->state.PickCount, 3);
-    EXPECT_EQ(status(), "The 3 continuum points picked on the spectrum before are still picked (\"new\" forgets "
-                        "them)");
+    EXPECT_EQ(status(),
+              "The 3 continuum points picked on the spectrum before are still picked (\"new\" forgets "
+              "them)");
 }
 
 TEST_F(RealWorkTest, TheStatusBarWritesAPointAndLosesStaleText)

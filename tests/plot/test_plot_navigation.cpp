@@ -100,7 +100,7 @@ TEST(PlotNavigation, AZoomedPlotIsATypedPlot)
         const char* text;
     } typing[] = {{c.Edit2, Button3Click, "6519.1"}, {c.Edit5, Button2Click, "20"},
                   {c.Edit3, Button4Click, "9"},      {c.Edit6, Button6Click, "0.373"},
-                  {c.Edit9, Button9Click, "0.5"},  {c.Edit7, Button7Click, "6"}};
+                  {c.Edit9, Button9Click, "0.5"},    {c.Edit7, Button7Click, "6"}};
     for (const auto& step : typing) {
         step.edit.text = step.text;
         typed.run(step.ok);

@@ -90,7 +90,8 @@ TEST(FitToData, BothAxesCoverTheDataWithNiceStepsNegativesIncluded)
         t.run(FitToData1Click);
         for (const auto& [axis, low, high] :
              {std::tuple{shownX(*t.app), c.points.front().first, c.points.back().first},
-              std::tuple{shownY(*t.app), std::min({c.points[0].second, c.points[1].second, c.points[2].second}),
+              std::tuple{shownY(*t.app),
+                         std::min({c.points[0].second, c.points[1].second, c.points[2].second}),
                          std::max({c.points[0].second, c.points[1].second, c.points[2].second})}}) {
             EXPECT_LE(axis.start, low);
             EXPECT_GE(axis.end, high);
@@ -134,17 +135,19 @@ TEST(WheelZoom, KeepsTheValueUnderTheCursorWithinAPixel)
         int x, y, notches;
         bool onY;
     } cases[] = {
-        {400, 300, 1, false}, {120, 300, 3, false},  {700, 300, -2, false}, {51, 300, 5, false},
-        {400, 200, 2, true},  {400, 470, -3, true},  {400, 60, 4, true},
+        {400, 300, 1, false}, {120, 300, 3, false}, {700, 300, -2, false}, {51, 300, 5, false},
+        {400, 200, 2, true},  {400, 470, -3, true}, {400, 60, 4, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " notches " << c.notches << (c.onY ? " Y" : " X"));
+        SCOPED_TRACE(testing::Message()
+                     << c.x << "," << c.y << " notches " << c.notches << (c.onY ? " Y" : " X"));
         PlotTestApp t;
         plotHalphaExample(t);
         for (int repeat = 0; repeat < 10; ++repeat) {
             const PlotFrame before = frameOnDisplay(*t.app);
-            const Extended value = c.onY ? rowToValue(c.y, before.y.start, before.y.end, before.y.endPixel)
-                                         : columnToValue(c.x, before.x.start, before.x.end, before.x.endPixel);
+            const Extended value = c.onY
+                                       ? rowToValue(c.y, before.y.start, before.y.end, before.y.endPixel)
+                                       : columnToValue(c.x, before.x.start, before.x.end, before.x.endPixel);
             PlotWheel(*t.app, c.x, c.y, c.notches, c.onY);
             const PlotFrame after = frameOnDisplay(*t.app);
             ASSERT_NE(before, after) << "notch " << repeat << ": " << t.controls[StatusBar1].text;
@@ -163,8 +166,8 @@ TEST(ClipToAxes, OffByDefaultOnItKeepsEveryCurveInsideTheAxesBox)
             for (int x = 0; x < raster.width(); ++x) {
                 if (raster.pixel(x, y) != colours::Green)
                     continue;
-                const bool inside = x >= OriginColumn && x <= frame.x.endPixel && y <= OriginRow &&
-                                    y >= frame.y.endPixel;
+                const bool inside =
+                    x >= OriginColumn && x <= frame.x.endPixel && y <= OriginRow && y >= frame.y.endPixel;
                 ++(inside ? counts.second : counts.first);
             }
         return counts;
@@ -235,7 +238,8 @@ TEST(PlotTitles, TheSpectrumsObjectAndUnitsStandInForUntypedTitles)
     const auto titlesDrawn = [](PlotTestApp& t) {
         std::vector<std::string> texts;
         for (const DrawOperation& operation : t.controls.Image1.picture.drawing())
-            if (const auto* text = std::get_if<DrawText>(&operation); text && (text->y == 10 || text->y == 520))
+            if (const auto* text = std::get_if<DrawText>(&operation);
+                text && (text->y == 10 || text->y == 520))
                 texts.push_back(text->text);
         return texts;
     };
