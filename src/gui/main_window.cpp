@@ -3,6 +3,7 @@
 #include "app/rooms.h"
 #include "app/spectrum_arrival.h"
 #include "app/startup.h"
+#include "app/window_controls.h"
 #include "continuum/point_picking.h"
 #include "core/command_runner.h"
 #include "gui/continuum_dock.h"
@@ -48,7 +49,8 @@ const QString DesignedCaption = QStringLiteral("SDI Application");
 #include <QStyle>
 #include <QToolButton>
 
-MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder) : app_(app), recorder_(recorder)
+MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder)
+    : app_(app), ui_(ui), recorder_(recorder)
 {
     setObjectName(QStringLiteral("SDIAppForm"));
     setWindowTitle(DesignedCaption);
@@ -73,6 +75,7 @@ MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder) : 
     addDockWidget(Qt::RightDockWidgetArea, continuumDock);
     buildPlotNavigation(client_);
     buildRoomCommands(rooms(), commandHost());
+    buildMessageLog();
     measurePanel_ = new MeasurePanel(*this, app_);
     setMinimumSize(MinimumWindowWidth, MinimumWindowHeight);
     sync_.push();
@@ -89,6 +92,7 @@ MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder) : 
 
 MainWindow::~MainWindow()
 {
+    ui_.setQuietMessages({});
     // The children are deleted after this body; an edit box that loses the focus then must not
     // reach a window that is already gone.
     for (QObject* child : findChildren<QObject*>())
@@ -175,6 +179,26 @@ void MainWindow::buildPlotNavigation(QWidget* client)
         view, app_,
         [this](const ScriptStep& step, const std::function<void(App&)>& handler) { perform(step, handler); },
         [status](const std::string& text) { status->setWholeText(fromControlBytes(text)); });
+}
+
+void MainWindow::buildMessageLog()
+{
+    auto* dock = new QDockWidget(QStringLiteral("Messages"), this);
+    dock->setObjectName(QStringLiteral("MessageLog"));
+    auto* log = new QPlainTextEdit(dock);
+    log->setObjectName(QStringLiteral("MessageLogText"));
+    log->setReadOnly(true);
+    dock->setWidget(log);
+    addDockWidget(Qt::BottomDockWidgetArea, dock);
+    dock->hide();
+    ui_.setQuietMessages([this, dock, log](const std::string& text) {
+        if (!app_.controls[QuietMessages1].checked)
+            return false;
+        app_.controls[StatusBar1].text = text;
+        log->appendPlainText(fromControlBytes(text));
+        dock->show();
+        return true;
+    });
 }
 
 QWidget* MainWindow::makeWidget(Control& control, std::string_view name, QWidget* parent)

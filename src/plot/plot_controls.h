@@ -18,3 +18,5 @@ inline constexpr ControlDeclaration FitNewSpectra1{
 // Off by default, so that the picture is the designed one: curves stop at the axes' box.
 inline constexpr ControlDeclaration ClipToAxes1{
     "ClipToAxes1", ControlKind::MenuItem, "&Clip to axes", true, false, true};
+// The left table's result on its own fitted axes, in one step.
+inline constexpr ControlDeclaration ShowResult1{"ShowResult1", ControlKind::MenuItem, "Show &result"};

@@ -260,6 +260,17 @@ void FitToData1Click(App& app)
     applyAxes(app, fittedAxis(extent.xLow, extent.xHigh), fittedAxis(extent.yLow, extent.yHigh));
 }
 
+void ShowResult1Click(App& app)
+{
+    app.controls.CheckBox11.checked = true;
+    // A table too long to read has said so; an empty one is said here.
+    if (!preplotAndOfferStore(app))
+        return;
+    if (app.state.PointCount < 1)
+        return say(app, "No result to show: the left table holds no points");
+    FitToData1Click(app);
+}
+
 void ZoomBox1Click(App& app)
 {
     const bool on = !app.controls[ZoomBox1].checked;

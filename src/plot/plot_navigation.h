@@ -24,6 +24,10 @@ void PlotStepPan(App& app, int xSteps, int ySteps);
  * with steps of 1, 2 or 5 x 10^k starting on a multiple of the step. */
 void FitToData1Click(App& app);
 
+/** @brief `ShowResult1`: the left table's result on its own fitted axes, as "PLOT THIS DATA" ticked,
+ * "Preplot", `FitToData1Click` and "plot" show it. */
+void ShowResult1Click(App& app);
+
 /** @brief `ZoomBox1` clicked (tool bar, Plot menu) or key Z: turns the zoom box on or off. */
 void ZoomBox1Click(App& app);
 

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr ControlDeclaration controls[] = {StatusBar1,  ZoomBox1,   Plot1,          ZoomReset1,
-                                           ShowErrors1, FitToData1, FitNewSpectra1, ClipToAxes1};
+constexpr ControlDeclaration controls[] = {StatusBar1, ZoomBox1,       Plot1,       ZoomReset1, ShowErrors1,
+                                           FitToData1, FitNewSpectra1, ClipToAxes1, ShowResult1};
 
 constexpr MenuDeclaration menus[] = {{Plot1.name, "Help1"}};
 
@@ -51,6 +51,14 @@ constexpr Command commands[] = {
      {},
      {},
      "Fit to data (A): both axes ranged to the curves on display, negative values included"},
+    {ShowResult1.name,
+     ShowResult1Click,
+     {},
+     KeyScope::Window,
+     Plot1.name,
+     {},
+     {},
+     "Show result: the left table's result on its own fitted axes (PLOT THIS DATA, Preplot, Fit to data)"},
     {FitNewSpectra1.name,
      FitNewSpectra1Click,
      {},

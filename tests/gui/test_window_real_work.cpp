@@ -5,11 +5,13 @@
 #include "support/fits_fixture.h"
 #include "window_fixture.h"
 
+#include "app/window_controls.h"
 #include "gui/plot_view.h"
 #include "measure/measure_controls.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCursor>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -167,6 +169,44 @@ TEST_F(RealWorkTest, TheStatusBarWritesAPointAndLosesStaleText)
 
     clickControl("Button11"); // "plot" says nothing of its own
     EXPECT_EQ(status(), "");
+}
+
+TEST_F(RealWorkTest, ShowResultInOneStepAndQuietMessagesInTheStatusBarAndTheLog)
+{
+    startWithExample();
+    QAction* quiet = window.menuItem("QuietMessages1");
+    ASSERT_NE(quiet, nullptr);
+    EXPECT_FALSE(quiet->isChecked()) << "the designed boxes by default";
+    quiet->trigger();
+    EXPECT_TRUE(app->controls[QuietMessages1].checked);
+
+    // A FIT whose continuum is positive: its "LOADED LEFT TABLE" comes without a box.
+    window.run([](App& a) {
+        a.state.PickX[0] = 6470;
+        a.state.PickY[0] = 1;
+        a.state.PickX[1] = 6650;
+        a.state.PickY[1] = 1.1L;
+        a.state.PickCount = 2;
+    });
+    clickControl("Button15");
+    EXPECT_TRUE(seen.empty()) << "no box";
+    EXPECT_EQ(status(), "LOADED LEFT TABLE");
+    auto* log = window.findChild<QPlainTextEdit*>(QStringLiteral("MessageLogText"));
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->toPlainText(), "LOADED LEFT TABLE");
+    EXPECT_TRUE(log->isVisible()) << "the log shows with its first message";
+
+    window.menuItem("ShowResult1")->trigger();
+    EXPECT_TRUE(widget<QCheckBox>("CheckBox11")->isChecked()) << "PLOT THIS DATA";
+    EXPECT_EQ(widget<QLineEdit>("Edit6")->text(), "0,5") << "Y fitted to the normalised result";
+    EXPECT_EQ(status(), "X 6460 to 6680 step 20, Y 0.5 to 3.5 step 0.5");
+
+    // Errors still come as boxes.
+    widget<QLineEdit>("Edit2")->setText("abc");
+    acknowledgeNext();
+    clickControl("Button3");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].rfind("error: ", 0), 0u) << seen[0];
 }
 
 } // namespace

@@ -262,3 +262,17 @@ TEST(PlotTitles, TheSpectrumsObjectAndUnitsStandInForUntypedTitles)
     t.run(Button11Click);
     EXPECT_EQ(titlesDrawn(t), (std::vector<std::string>{"My galaxy", "lambda"})) << "typed titles win";
 }
+
+TEST(ShowResult, TheLeftTablesResultOnItsOwnFittedAxesInOneStep)
+{
+    PlotTestApp t;
+    plotHalphaExample(t);
+    t.setTable(t.controls.Memo2, tableOf({{6463, 0.98}, {6563, 3.4}, {6662.5, 1.01}}));
+    t.run(ShowResult1Click);
+    EXPECT_TRUE(t.controls.CheckBox11.checked) << "PLOT THIS DATA, as the user would tick it";
+    EXPECT_EQ(t.state.PointCount, 3);
+    EXPECT_EQ(t.state.SpectrumY[1], 3.4L);
+    EXPECT_EQ(t.controls[StatusBar1].text, "X 6460 to 6680 step 20, Y 0.5 to 3.5 step 0.5");
+    ASSERT_TRUE(t.controls.Image1.picture.frame().has_value());
+    EXPECT_EQ(t.controls.Image1.picture.frame()->y.start, 0.5L) << "drawn with the fitted axes";
+}
