@@ -51,6 +51,18 @@ class RealWorkTest : public WindowFixture {
 
     std::string status() { return app->controls[StatusBar1].text; }
 
+    /** Two continuum points held as the mouse would have picked them. */
+    void pickTwo(Extended x0, Extended y0, Extended x1, Extended y1)
+    {
+        window.run([=](App& a) {
+            a.state.PickX[0] = x0;
+            a.state.PickY[0] = y0;
+            a.state.PickX[1] = x1;
+            a.state.PickY[1] = y1;
+            a.state.PickCount = 2;
+        });
+    }
+
     PlotView* view = nullptr;
 };
 
@@ -122,13 +134,7 @@ TEST_F(RealWorkTest, AnImportForgetsThePicksAndFitDividingByANonPositiveContinuu
 {
     startWithExample();
     // Picks on the example whose line goes below zero inside it: from 1 at 6470 to 0.1 at 6570.
-    window.run([](App& a) {
-        a.state.PickX[0] = 6470;
-        a.state.PickY[0] = 1;
-        a.state.PickX[1] = 6570;
-        a.state.PickY[1] = 0.1L;
-        a.state.PickCount = 2;
-    });
+    pickTwo(6470, 1, 6570, 0.1L);
     acknowledgeNext(); // LOADED LEFT TABLE
     clickControl("Button15");
     EXPECT_EQ(status(),
@@ -181,13 +187,7 @@ TEST_F(RealWorkTest, ShowResultInOneStepAndQuietMessagesInTheStatusBarAndTheLog)
     EXPECT_TRUE(app->controls[QuietMessages1].checked);
 
     // A FIT whose continuum is positive: its "LOADED LEFT TABLE" comes without a box.
-    window.run([](App& a) {
-        a.state.PickX[0] = 6470;
-        a.state.PickY[0] = 1;
-        a.state.PickX[1] = 6650;
-        a.state.PickY[1] = 1.1L;
-        a.state.PickCount = 2;
-    });
+    pickTwo(6470, 1, 6650, 1.1L);
     clickControl("Button15");
     EXPECT_TRUE(seen.empty()) << "no box";
     EXPECT_EQ(status(), "LOADED LEFT TABLE");
