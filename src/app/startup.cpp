@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/spectrum_arrival.h"
 #include "import/import_commands.h"
 #include "platform/atomic_file.h"
 #include "platform/table_text.h"
@@ -16,6 +17,13 @@ const char* const CalibratorMarker = "a68s68r";
 void openTableFile(App& app, const FilePath& file)
 {
     showRightTableText(app, readWholeFile(file, MaxTableFileBytes));
+}
+
+/** A FITS file imported, with what an import brings beyond its table. */
+void importAndOpenFile(App& app, const FilePath& file)
+{
+    importAndOpen(
+        app, [&file](App& importing) { importSpectrumFile(importing, file); }, file.shown);
 }
 
 } // namespace
@@ -42,10 +50,11 @@ void startpart(App& app, const std::vector<std::string>& arguments)
     const FilePath file = app.path(app.state.CommandLinePath);
     // A FITS file is imported, which ranges and draws it as below.
     if (isFitsFile(file)) {
-        importSpectrumFile(app, file);
+        importAndOpenFile(app, file);
         return;
     }
     openTableFile(app, file);
+    openedPlainTable(app, file.shown);
     if (preplotAndOfferStore(app))
         DrawPlot(app);
 }
@@ -65,10 +74,12 @@ void FileOpen1Execute(App& app)
     if (!chosen)
         return;
     const FilePath file = app.path(*chosen);
-    if (isFitsFile(file))
-        importSpectrumFile(app, file);
-    else
-        openTableFile(app, file);
+    if (isFitsFile(file)) {
+        importAndOpenFile(app, file);
+        return;
+    }
+    openTableFile(app, file);
+    openedPlainTable(app, file.shown);
 }
 
 void FileExit1Execute(App& app)

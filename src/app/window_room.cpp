@@ -2,8 +2,17 @@
 
 #include "app/help.h"
 #include "app/startup.h"
+#include "app/window_controls.h"
 
 namespace {
+
+constexpr ControlDeclaration controls[] = {QuietMessages1};
+
+void QuietMessages1Click(App& app)
+{
+    Control& quiet = app.controls[QuietMessages1];
+    quiet.checked = !quiet.checked;
+}
 
 // FileNew1 is reached only by its shortcut; FileSaveAs1 by nothing. Cut, Copy and Paste act on the
 // focused text control of the window.
@@ -27,11 +36,19 @@ constexpr Command commands[] = {
     onClick("HelpAboutItem", HelpAbout1Execute, "Show the program's version and maker"),
     onClick("Help2", Help2Click, "Show this manual"),
     onClick("Button25", Button25Click, "Open the online help page in the web browser"),
+    {QuietMessages1.name,
+     QuietMessages1Click,
+     {},
+     KeyScope::Window,
+     "Edit1",
+     {},
+     {},
+     "Quiet messages: the program's messages go to the status bar and the message log, not to boxes"},
 };
 
 } // namespace
 
 Room windowRoom()
 {
-    return {"window", {}, {}, commands};
+    return {"window", controls, {}, commands};
 }

@@ -1,30 +1,13 @@
 #include "export/segment_clip.h"
 
-#include <algorithm>
-#include <array>
-#include <utility>
+#include "plot/curve_segment.h"
 
 std::optional<Segment> clippedSegment(Segment s, double left, double top, double right, double bottom)
 {
-    double t0 = 0;
-    double t1 = 1;
-    const double dx = s.x1 - s.x0;
-    const double dy = s.y1 - s.y0;
-    const std::array<std::pair<double, double>, 4> edges{
-        {{-dx, s.x0 - left}, {dx, right - s.x0}, {-dy, s.y0 - top}, {dy, bottom - s.y0}}};
-    for (const auto& [p, q] : edges) {
-        if (p == 0) {
-            if (q < 0)
-                return std::nullopt;
-            continue;
-        }
-        const double t = q / p;
-        if (p < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return std::nullopt;
-    }
-    return Segment{s.x0 + t0 * dx, s.y0 + t0 * dy, s.x0 + t1 * dx, s.y0 + t1 * dy};
+    // The replays clip as "Clip to axes" does, in extended precision.
+    const auto part = clipToBox({s.x0, s.y0}, {s.x1, s.y1}, {left, top, right, bottom});
+    if (!part)
+        return std::nullopt;
+    return Segment{static_cast<double>(part->first.x), static_cast<double>(part->first.y),
+                   static_cast<double>(part->second.x), static_cast<double>(part->second.y)};
 }

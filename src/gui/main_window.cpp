@@ -1,7 +1,9 @@
 #include "gui/main_window.h"
 
 #include "app/rooms.h"
+#include "app/spectrum_arrival.h"
 #include "app/startup.h"
+#include "app/window_controls.h"
 #include "continuum/point_picking.h"
 #include "core/command_runner.h"
 #include "gui/continuum_dock.h"
@@ -24,6 +26,12 @@
 
 #include <algorithm>
 
+namespace {
+
+const QString DesignedCaption = QStringLiteral("SDI Application");
+
+} // namespace
+
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -41,10 +49,11 @@
 #include <QStyle>
 #include <QToolButton>
 
-MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder) : app_(app), recorder_(recorder)
+MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder)
+    : app_(app), ui_(ui), recorder_(recorder)
 {
     setObjectName(QStringLiteral("SDIAppForm"));
-    setWindowTitle(QStringLiteral("SDI Application"));
+    setWindowTitle(DesignedCaption);
     // A small face, so the captions fit the design's control sizes.
     QFont face(QStringLiteral("DejaVu Sans"));
     face.setPixelSize(11);
@@ -66,6 +75,7 @@ MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder) : 
     addDockWidget(Qt::RightDockWidgetArea, continuumDock);
     buildPlotNavigation(client_);
     buildRoomCommands(rooms(), commandHost());
+    buildMessageLog();
     measurePanel_ = new MeasurePanel(*this, app_);
     setMinimumSize(MinimumWindowWidth, MinimumWindowHeight);
     sync_.push();
@@ -82,6 +92,7 @@ MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder) : 
 
 MainWindow::~MainWindow()
 {
+    ui_.setQuietMessages({});
     // The children are deleted after this body; an edit box that loses the focus then must not
     // reach a window that is already gone.
     for (QObject* child : findChildren<QObject*>())
@@ -168,6 +179,26 @@ void MainWindow::buildPlotNavigation(QWidget* client)
         view, app_,
         [this](const ScriptStep& step, const std::function<void(App&)>& handler) { perform(step, handler); },
         [status](const std::string& text) { status->setWholeText(fromControlBytes(text)); });
+}
+
+void MainWindow::buildMessageLog()
+{
+    auto* dock = new QDockWidget(QStringLiteral("Messages"), this);
+    dock->setObjectName(QStringLiteral("MessageLog"));
+    auto* log = new QPlainTextEdit(dock);
+    log->setObjectName(QStringLiteral("MessageLogText"));
+    log->setReadOnly(true);
+    dock->setWidget(log);
+    addDockWidget(Qt::BottomDockWidgetArea, dock);
+    dock->hide();
+    ui_.setQuietMessages([this, dock, log](const std::string& text) {
+        if (!app_.controls[QuietMessages1].checked)
+            return false;
+        app_.controls[StatusBar1].text = text;
+        log->appendPlainText(fromControlBytes(text));
+        dock->show();
+        return true;
+    });
 }
 
 QWidget* MainWindow::makeWidget(Control& control, std::string_view name, QWidget* parent)
@@ -294,6 +325,8 @@ void MainWindow::run(const std::function<void(App&)>& handler)
 void MainWindow::perform(const std::optional<ScriptStep>& step, const std::function<void(App&)>& handler)
 {
     sync_.pull();
+    // What the status bar said belongs to the command before: a command says its own, or nothing.
+    app_.controls[StatusBar1].text.clear();
     running_ = true;
     if (step)
         recorder_.perform(app_, *step, [this, &handler] { runCommand(app_, handler); });
@@ -301,8 +334,18 @@ void MainWindow::perform(const std::optional<ScriptStep>& step, const std::funct
         runCommand(app_, handler);
     running_ = false;
     sync_.push();
+    showFileInTitle();
     if (measurePanel_ != nullptr)
         measurePanel_->refresh();
+}
+
+void MainWindow::showFileInTitle()
+{
+    const std::string& file = app_.part<ShownFile>().name;
+    // The name alone, whichever separator its path has.
+    const std::string name = file.substr(file.find_last_of("/\\") + 1);
+    setWindowTitle(name.empty() ? DesignedCaption
+                                : DesignedCaption + QStringLiteral(" - ") + fromControlBytes(name));
 }
 
 void MainWindow::userEdited()

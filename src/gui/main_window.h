@@ -55,6 +55,8 @@ class MainWindow : public QMainWindow {
     void buildActions();
     void buildControls(QWidget* client);
     void buildMenu();
+    /** @brief The log of the messages "Quiet messages" keeps out of boxes, a dock shown at its first. */
+    void buildMessageLog();
     /** @brief The status bar, the plot's mouse routing and its growth with the window. */
     void buildPlotNavigation(QWidget* client);
     /** @brief What the rooms' commands are built with (buildRoomCommands). */
@@ -72,10 +74,13 @@ class MainWindow : public QMainWindow {
     void perform(const std::optional<ScriptStep>& step, const std::function<void(App&)>& handler);
     /** The user changed an edit box, check box or radio button: into the model, and to the recorder. */
     void userEdited();
+    /** The designed caption, then the name of the file whose spectrum is on display. */
+    void showFileInTitle();
     void standardClipboard(std::string_view actionName);
     void standardClipboard(const ScriptStep& step, std::string_view actionName);
 
     App& app_;
+    QtUiServices& ui_;
     SessionRecorder& recorder_;
     ControlSync sync_;
     QWidget* client_ = nullptr;

@@ -78,6 +78,16 @@ void MeasurePanel::buildDock(QMainWindow& window)
     // The user shows or closes the panel: the model follows.
     connect(dock_->toggleViewAction(), &QAction::triggered, this,
             [this](bool shown) { app_.controls[Measurements1].visible = shown; });
+    // The title bar's close button closes the dock without that action: else the next command would
+    // show it again.
+    dock_->installEventFilter(this);
+}
+
+bool MeasurePanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == dock_ && event->type() == QEvent::Close)
+        app_.controls[Measurements1].visible = false;
+    return QObject::eventFilter(watched, event);
 }
 
 void MeasurePanel::refresh()

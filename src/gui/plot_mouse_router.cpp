@@ -7,23 +7,33 @@
 #include "plot/plot_navigation.h"
 #include "plot/plot_release.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QRubberBand>
 #include <QWheelEvent>
+#include <QWidget>
 
 namespace {
 
 constexpr int EighthsPerNotch = 120;
 
-/** The plot key a key press is, as the rooms name it ("Z", "Home", "Left"), or nullptr. */
+/** A window key without Ctrl, Alt or Shift ("E", "K", "M"): a cursor key of the reference tools, which
+ * acts on the plot under the mouse as the plot's own keys do. */
+bool isBareKey(std::string_view key)
+{
+    return !key.empty() && key.find('+') == std::string_view::npos;
+}
+
+/** The plot key a key press is, as the rooms name it ("Z", "Home", "Left", "E"), or nullptr. */
 const Command* plotKeyOf(const QKeyEvent& event)
 {
     const QKeyCombination pressed = event.keyCombination();
     for (const Room& room : rooms())
         for (const Command& command : room.commands)
-            if (command.scope == KeyScope::Plot && !command.key.empty() &&
+            if ((command.scope == KeyScope::Plot || isBareKey(command.key)) && !command.key.empty() &&
                 QKeySequence(QString::fromLatin1(command.key.data(),
                                                  static_cast<qsizetype>(command.key.size())))[0] == pressed)
                 return &command;
@@ -36,11 +46,31 @@ PlotMouseRouter::PlotMouseRouter(PlotView* view, App& app, Run run, ShowStatus s
     : QObject(view), view_(view), app_(app), run_(std::move(run)), showStatus_(std::move(showStatus))
 {
     band_ = new QRubberBand(QRubberBand::Rectangle, view);
-    view->installEventFilter(this);
+    // The view's events, and the keys of the whole window before whichever widget has the focus gets
+    // them (keysAtCursor).
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool PlotMouseRouter::keysAtCursor(QObject* watched, const QKeyEvent& event)
+{
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (target == nullptr || target->window() != view_->window())
+        return false; // another window, or a dialog of a running command
+    // The plot with the keyboard, or the mouse over the plot whatever has the keyboard. Where the
+    // pointer is now, not where the last event over the plot left it.
+    const bool mouseOver = view_->isVisible() && view_->rect().contains(view_->mapFromGlobal(QCursor::pos()));
+    if (target != view_ && !mouseOver)
+        return false;
+    return keyPressed(event);
 }
 
 bool PlotMouseRouter::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched != view_) {
+        if (event->type() == QEvent::KeyPress)
+            return keysAtCursor(watched, *static_cast<QKeyEvent*>(event));
+        return QObject::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::MouseMove:
         moved(static_cast<QMouseEvent*>(event)->position());
@@ -59,9 +89,7 @@ bool PlotMouseRouter::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     case QEvent::KeyPress:
-        if (keyPressed(*static_cast<QKeyEvent*>(event)))
-            return true;
-        break;
+        return keysAtCursor(watched, *static_cast<QKeyEvent*>(event));
     default:
         break;
     }

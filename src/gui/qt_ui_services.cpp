@@ -188,6 +188,13 @@ HelpWindow& QtUiServices::helpWindow()
 
 void QtUiServices::showMessage(const std::string& text)
 {
+    if (quiet_ && quiet_(text))
+        return;
+    messageBox(text);
+}
+
+void QtUiServices::messageBox(const std::string& text)
+{
     QMessageBox box(QMessageBox::NoIcon, BoxTitle, QString(), QMessageBox::Ok, window_.data());
     plainTextBox(box, text);
     runDialog_(box);
@@ -332,7 +339,8 @@ std::optional<Form> QtUiServices::ask(const Form& form)
                 unread = &form.fields()[i];
         if (unread == nullptr)
             return answered;
-        showMessage("\"" + unread->label + "\" must be a number, such as 6500.5");
+        // Said over the question it is about, quiet or not.
+        messageBox("\"" + unread->label + "\" must be a number, such as 6500.5");
     }
     return std::nullopt;
 }

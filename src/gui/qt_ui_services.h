@@ -39,6 +39,9 @@ class QtUiServices : public UiServices {
     void attachWindow(QWidget* window);
     void setDialogRunner(DialogRunner runner);
     void setBrowserOpener(BrowserOpener opener) { openUrl_ = std::move(opener); }
+    /** @brief Takes a message instead of a box when it returns true (the window's "Quiet messages"). */
+    using QuietMessages = std::function<bool(const std::string& text)>;
+    void setQuietMessages(QuietMessages quiet) { quiet_ = std::move(quiet); }
     /** @brief Whether a command asked to close the main window (start-up may ask before it shows). */
     bool closeRequested() const { return closeRequested_; }
 
@@ -62,6 +65,8 @@ class QtUiServices : public UiServices {
     void runBesideWindow(const std::function<void()>& work) override;
 
   private:
+    /** The message box itself, whatever "Quiet messages" says. */
+    void messageBox(const std::string& text);
     std::optional<std::string> fileDialog(bool save, const FileDialogRequest& request);
 
     // The folder each kind of file dialog (open or save, and the kind of file) last chose from.
@@ -69,6 +74,7 @@ class QtUiServices : public UiServices {
     DriveMapping drive_;
     DialogRunner runDialog_;
     BrowserOpener openUrl_;
+    QuietMessages quiet_;
     QPointer<QWidget> window_;
     std::unique_ptr<AboutBox> about_;
     // A child of the main window, which deletes it; created on first use.

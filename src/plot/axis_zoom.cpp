@@ -120,6 +120,31 @@ AxisProposal zoomedAxis(Extended start, Extended end, Extended fraction, int whe
     return problem(zoomIn ? "Cannot zoom in further" : "Cannot zoom out further");
 }
 
+AxisProposal zoomedAxisAtCursor(Extended start, Extended end, Extended cursorPixels, Extended drawnPixels,
+                                int axisLength, int wheelSteps)
+{
+    if (!(drawnPixels > 0) || axisLength < 1)
+        return problem("Nothing to zoom: the axis has no pixels");
+    const Extended cursor = std::clamp<Extended>(cursorPixels, 0, drawnPixels);
+    const Extended fraction = cursor / drawnPixels;
+    AxisProposal proposal = zoomedAxis(start, end, fraction, wheelSteps);
+    if (!proposal.ok())
+        return proposal;
+    const Extended about = start + fraction * (end - start);
+    // The axis is drawn over whole pixels per step, so the new pixel span is what the steps divide.
+    const Extended newDrawn = static_cast<Extended>(proposal.steps) * (axisLength / proposal.steps);
+    const Extended shown = proposal.end() - proposal.start;
+    const Extended wanted = about - cursor / newDrawn * shown;
+    const int exponent = static_cast<int>(std::floor(std::log10(proposal.step))) - 2;
+    const Extended quantum = powerOfTen(exponent);
+    const Extended digits = std::round(wanted / quantum);
+    if (!std::isfinite(digits) || std::fabs(digits) > 9e18L)
+        return problem("Cannot zoom: the start has too many digits for its step");
+    proposal.start = digits * quantum;
+    proposal.startText = decimalText(static_cast<std::int64_t>(digits), exponent);
+    return proposal;
+}
+
 AxisProposal pannedAxis(Extended start, Extended step, std::int32_t steps, Extended shift)
 {
     if (!std::isfinite(step) || !(step > 0) || steps < 1)

@@ -49,6 +49,15 @@ AxisProposal niceAxisCovering(Extended low, Extended high);
 AxisProposal zoomedAxis(Extended start, Extended end, Extended fraction, int wheelSteps);
 
 /**
+ * @brief The wheel zoom that keeps the value under the cursor at its pixel: `zoomedAxis`'s step and
+ * number of steps, with the start moved so that the value at `cursorPixels` from the origin (of
+ * `drawnPixels` to the last tick) lies at the same pixel once the `axisLength` pixels are divided into
+ * the new steps. The start is rounded to a hundredth of the step, less than a pixel.
+ */
+AxisProposal zoomedAxisAtCursor(Extended start, Extended end, Extended cursorPixels, Extended drawnPixels,
+                                int axisLength, int wheelSteps);
+
+/**
  * @brief The axis moved by `shift` (a value): step and steps stay, the start is rounded to a tenth
  * of the step's decade so that it stays short. A problem when the step is not a rising finite value
  * or the start would pass `LargestAxisValue`.

@@ -65,7 +65,8 @@ std::string cursorReadout(const App& app, int x, int y)
         return "No plot: load a spectrum and plot it";
     if (!insideAxes(frame, x, y))
         return "Outside the axes";
-    const char separator = app.DecimalSeparator;
+    // A new display: '.' whatever the designed separator.
+    const char separator = '.';
     const Extended xValue = columnToValue(x, fx.start, fx.end, fx.endPixel);
     const Extended yValue = rowToValue(y, fy.start, fy.end, fy.endPixel);
     const Extended xPerPixel = std::fabs((fx.end - fx.start) / (fx.endPixel - OriginColumn));

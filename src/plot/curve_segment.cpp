@@ -1,5 +1,6 @@
 #include "plot/curve_segment.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -105,4 +106,41 @@ Pixel drawCurveSegment(Picture& picture, PlotPoint from, PlotPoint to)
     }
     picture.moveTo(end.x, end.y);
     return end;
+}
+
+std::optional<std::pair<PlotPoint, PlotPoint>> clipToBox(PlotPoint a, PlotPoint b, const PlotBox& box)
+{
+    if (std::isnan(a.x) || std::isnan(a.y) || std::isnan(b.x) || std::isnan(b.y))
+        return std::nullopt;
+    a = {finiteCoordinate(a.x), finiteCoordinate(a.y)};
+    b = {finiteCoordinate(b.x), finiteCoordinate(b.y)};
+    const Extended dx = b.x - a.x;
+    const Extended dy = b.y - a.y;
+    Extended t0 = 0;
+    Extended t1 = 1;
+    // Each edge keeps the parameters t where p t <= q.
+    const Extended edges[4][2] = {
+        {-dx, a.x - box.left}, {dx, box.right - a.x}, {-dy, a.y - box.top}, {dy, box.bottom - a.y}};
+    for (const auto& [p, q] : edges) {
+        if (p == 0) {
+            if (q < 0)
+                return std::nullopt;
+            continue;
+        }
+        const Extended r = q / p;
+        if (p < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1)
+            return std::nullopt;
+    }
+    // A crossing is held on the box: rounding must not put it a hair outside.
+    const auto at = [&](Extended t) {
+        return t == 0   ? a
+               : t == 1 ? b
+                        : PlotPoint{std::clamp(a.x + t * dx, box.left, box.right),
+                                    std::clamp(a.y + t * dy, box.top, box.bottom)};
+    };
+    return std::pair{at(t0), at(t1)};
 }

@@ -21,3 +21,14 @@ std::optional<std::pair<Pixel, Pixel>> clipSegment(PlotPoint a, PlotPoint b);
  * between the two points and the time does not depend on how far out they lie.
  */
 Pixel drawCurveSegment(Picture& picture, PlotPoint from, PlotPoint to);
+
+/** @brief A rectangle of the picture in continuous coordinates, edges included. */
+struct PlotBox {
+    Extended left, top, right, bottom;
+};
+
+/**
+ * @brief The part of the segment from `a` to `b` inside `box` (Liang-Barsky), or nothing when it
+ * misses the box. Infinite coordinates count as +-PixelLimit; a NaN coordinate misses.
+ */
+std::optional<std::pair<PlotPoint, PlotPoint>> clipToBox(PlotPoint a, PlotPoint b, const PlotBox& box);

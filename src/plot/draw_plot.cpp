@@ -12,6 +12,7 @@
 #include "plot/plot_controls.h"
 #include "plot/tick_steps.h"
 #include "spectrum/result_sigma.h"
+#include "spectrum/spectrum_model.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -102,12 +103,39 @@ void drawDot(Picture& picture, Pixel p, bool plusMark)
     dot(0, 1);
 }
 
-/** How one curve is drawn. */
+/** How one curve is drawn; with a box, only what lies inside it. */
 struct CurveStyle {
     bool dots;
     bool plusMarks;
     Colour lineColour;
+    std::optional<PlotBox> box = std::nullopt;
 };
+
+bool insideBox(PlotPoint p, const PlotBox& box)
+{
+    return p.x >= box.left && p.x <= box.right && p.y >= box.top && p.y <= box.bottom;
+}
+
+/** The axes' box of a frame, whichever way its axes run. */
+PlotBox axesBox(const PlotFrame& frame)
+{
+    const Extended right = frame.x.endPixel;
+    const Extended top = frame.y.endPixel;
+    return {std::min<Extended>(OriginColumn, right), std::min<Extended>(OriginRow, top),
+            std::max<Extended>(OriginColumn, right), std::max<Extended>(OriginRow, top)};
+}
+
+/** One step of a clipped curve: only the part inside the box is drawn. */
+Pixel drawClippedSegment(Picture& picture, PlotPoint from, PlotPoint to, const PlotBox& box)
+{
+    if (const auto inside = clipToBox(from, to, box)) {
+        const Pixel start = pixelOf(inside->first);
+        const Pixel end = pixelOf(inside->second);
+        picture.moveTo(start.x, start.y);
+        picture.lineTo(end.x, end.y);
+    }
+    return pixelOf(to);
+}
 
 /**
  * One curve: points joined in array order with the pen colour `lineColour`, or dots when `dots` is
@@ -124,12 +152,15 @@ void drawCurve(Picture& picture, const PlotFrame& frame, std::span<const Extende
         Pixel pixel{};
         if (style.dots) {
             pixel = pixelOf(point);
-            drawDot(picture, pixel, style.plusMarks);
+            if (!style.box || insideBox(point, *style.box))
+                drawDot(picture, pixel, style.plusMarks);
         } else {
             picture.setPenColour(style.lineColour);
             if (i == 0) {
                 pixel = pixelOf(point);
                 picture.moveTo(pixel.x, pixel.y);
+            } else if (style.box) {
+                pixel = drawClippedSegment(picture, previous, point, *style.box);
             } else {
                 pixel = drawCurveSegment(picture, previous, point);
             }
@@ -150,6 +181,36 @@ void drawTitle(Picture& picture, std::int32_t centre, int row, std::string_view 
 std::span<const Extended> curvePoints(const SpectrumArray& values, std::int32_t count)
 {
     return {values.data(), static_cast<std::size_t>(std::clamp<std::int32_t>(count, 0, MaxPoints))};
+}
+
+// The title boxes' own texts, which stand until the user types a title.
+constexpr std::string_view UntypedTopTitle = "TITLE";
+constexpr std::string_view UntypedBottomTitle = "TOP";
+
+/** The top title a spectrum brings: its object, with the flux unit in brackets when the file has one. */
+std::string modelTopTitle(const SpectrumModel& model)
+{
+    const std::string& object = model.observation.object;
+    if (model.fluxUnit.empty())
+        return object;
+    return object + (object.empty() ? "" : "  ") + "[" + model.fluxUnit + "]";
+}
+
+/** The X title a spectrum brings: "Wavelength (air) [Angstrom]", or nothing without a unit. */
+std::string modelBottomTitle(const SpectrumModel& model)
+{
+    if (model.spectralUnit.empty())
+        return {};
+    const char* medium = model.medium == WavelengthMedium::Air      ? " (air)"
+                         : model.medium == WavelengthMedium::Vacuum ? " (vacuum)"
+                                                                    : "";
+    return std::string("Wavelength") + medium + " [" + model.spectralUnit + "]";
+}
+
+/** A title box's text, or the spectrum's own title while the box holds its untyped text. */
+std::string titleOf(const std::string& typed, std::string_view untyped, const std::string& fromModel)
+{
+    return typed == untyped && !fromModel.empty() ? fromModel : typed;
 }
 
 PlotInputs plotInputs(const App& app)
@@ -175,8 +236,11 @@ PlotInputs plotInputs(const App& app)
     inputs.secondDots = c.CheckBox2.checked;
     inputs.secondRed = c.CheckBox6.checked;
     inputs.titles = c.CheckBox7.checked;
-    inputs.topTitle = c.Edit8.text;
-    inputs.bottomTitle = c.Edit4.text;
+    if (const Control* clip = c.find(ClipToAxes1.name); clip && clip->checked)
+        inputs.clipToAxes = true;
+    const SpectrumModel& model = app.part<SpectrumModel>();
+    inputs.topTitle = titleOf(c.Edit8.text, UntypedTopTitle, modelTopTitle(model));
+    inputs.bottomTitle = titleOf(c.Edit4.text, UntypedBottomTitle, modelBottomTitle(model));
     inputs.separator = app.DecimalSeparator;
     return inputs;
 }
@@ -203,6 +267,8 @@ RenderedPlot renderPlot(const PlotInputs& inputs, Raster background, Picture can
     // An axis without span maps nothing: the curves are left out and the rest is drawn.
     if (hasSpan(plot.frame)) {
         const PlotFrame& frame = plot.frame;
+        const std::optional<PlotBox> box =
+            inputs.clipToAxes ? std::optional<PlotBox>(axesBox(frame)) : std::nullopt;
         if (!inputs.spectrumSigma.empty()) {
             // The band needs the frame the ticks make, so it comes after them; the axis lines it may
             // cross are drawn again over it.
@@ -215,14 +281,15 @@ RenderedPlot renderPlot(const PlotInputs& inputs, Raster background, Picture can
         }
         if (inputs.resultCurve)
             drawCurve(picture, frame, inputs.resultX, inputs.resultY,
-                      {false, inputs.plusMarks, colours::Green}, plot.lastPoint);
+                      {false, inputs.plusMarks, colours::Green, box}, plot.lastPoint);
         picture.setPenColour(colours::Black);
         drawCurve(picture, frame, inputs.spectrumX, inputs.spectrumY,
-                  {inputs.spectrumDots, inputs.plusMarks, colours::Black}, plot.lastPoint);
+                  {inputs.spectrumDots, inputs.plusMarks, colours::Black, box}, plot.lastPoint);
         if (inputs.secondCurve)
-            drawCurve(picture, frame, inputs.secondX, inputs.secondY,
-                      {inputs.secondDots, inputs.plusMarks, inputs.secondRed ? colours::Red : colours::Black},
-                      plot.lastPoint);
+            drawCurve(
+                picture, frame, inputs.secondX, inputs.secondY,
+                {inputs.secondDots, inputs.plusMarks, inputs.secondRed ? colours::Red : colours::Black, box},
+                plot.lastPoint);
     }
     picture.setPenColour(colours::Black);
 

@@ -33,6 +33,7 @@ struct PlotInputs {
     bool secondDots = false;   // "Dots plot 2"
     bool secondRed = false;    // "Red"
     bool titles = false;       // "Texts on"
+    bool clipToAxes = false;   // "Clip to axes": curves stop at the axes' box
     std::string topTitle;
     std::string bottomTitle;
     char separator = '.';

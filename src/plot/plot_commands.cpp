@@ -23,11 +23,32 @@ void FileSave1Execute(App& app)
     writeBitmapFile(app.path(*chosen), app.controls.Image1.picture.raster(), SaveKind::User);
 }
 
-void ShowErrors1Click(App& app)
+namespace {
+
+/** Turns a check of the Plot menu over and draws the plot again with it. */
+void turnOverAndRedraw(App& app, const ControlDeclaration& check)
 {
-    Control& showErrors = app.controls[ShowErrors1];
-    showErrors.checked = !showErrors.checked;
+    Control& control = app.controls[check];
+    control.checked = !control.checked;
     // Only a plot the program drew is drawn again: a picture loaded or blank stays as it is.
     if (app.controls.Image1.picture.frame())
         DrawPlot(app);
+}
+
+} // namespace
+
+void ShowErrors1Click(App& app)
+{
+    turnOverAndRedraw(app, ShowErrors1);
+}
+
+void ClipToAxes1Click(App& app)
+{
+    turnOverAndRedraw(app, ClipToAxes1);
+}
+
+void FitNewSpectra1Click(App& app)
+{
+    Control& check = app.controls[FitNewSpectra1];
+    check.checked = !check.checked;
 }

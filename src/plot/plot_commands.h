@@ -9,3 +9,9 @@ void FileSave1Execute(App& app);
 /** @brief Plot ▸ "Show errors": turns the ±1σ band on or off and draws the plot again when one is on
  * display. */
 void ShowErrors1Click(App& app);
+
+/** @brief "Clip to axes" (Plot menu): curves stop at the axes' box, in every replay of the plot. */
+void ClipToAxes1Click(App& app);
+
+/** @brief "Fit new spectra" (Plot menu): whether an import opens with its axes fitted to the data. */
+void FitNewSpectra1Click(App& app);

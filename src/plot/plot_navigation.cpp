@@ -11,8 +11,11 @@
 #include "plot/plot_controls.h"
 #include "table/axis_ranging.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace {
@@ -85,9 +88,10 @@ void typeAxis(App& app, const AxisWithOk& target, const AxisProposal& proposal)
     target.stepsOk(app);
 }
 
-std::string axisSummary(App& app, const char* name, const PlotAxis& axis)
+// The status bar is a new display: its numbers are written with '.' whatever the designed separator.
+std::string axisSummary(const char* name, const PlotAxis& axis)
 {
-    const char separator = app.DecimalSeparator;
+    const char separator = '.';
     return std::string(name) + " " + FloatToStr(axis.start, separator) + " to " +
            FloatToStr(axis.start + axis.step * axis.steps, separator) + " step " +
            FloatToStr(axis.step, separator);
@@ -95,7 +99,7 @@ std::string axisSummary(App& app, const char* name, const PlotAxis& axis)
 
 void sayAxes(App& app)
 {
-    say(app, axisSummary(app, "X", xAxis(app)) + ", " + axisSummary(app, "Y", yAxis(app)));
+    say(app, axisSummary("X", xAxis(app)) + ", " + axisSummary("Y", yAxis(app)));
 }
 
 /** Applies the proposals that are given (a problem of either leaves both axes alone), draws again and
@@ -124,6 +128,56 @@ std::optional<AxisProposal> panned(const FrameAxis& axis, Extended shift)
     return pannedAxis(axis.start, axis.step, axis.steps, shift);
 }
 
+/** The extremes of the finite points of the curves on display. */
+struct DataExtent {
+    bool found = false;
+    Extended xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
+
+    void add(std::span<const Extended> xs, std::span<const Extended> ys)
+    {
+        const std::size_t count = std::min(xs.size(), ys.size());
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!std::isfinite(xs[i]) || !std::isfinite(ys[i]))
+                continue;
+            if (!found) {
+                xLow = xHigh = xs[i];
+                yLow = yHigh = ys[i];
+                found = true;
+                continue;
+            }
+            xLow = std::min(xLow, xs[i]);
+            xHigh = std::max(xHigh, xs[i]);
+            yLow = std::min(yLow, ys[i]);
+            yHigh = std::max(yHigh, ys[i]);
+        }
+    }
+};
+
+std::span<const Extended> firstPoints(const SpectrumArray& values, std::int32_t count)
+{
+    return {values.data(), static_cast<std::size_t>(std::clamp<std::int32_t>(count, 0, MaxPoints))};
+}
+
+/** The spectrum, and the result and the second plot when they are drawn. */
+DataExtent extentOnDisplay(const App& app)
+{
+    const AppState& s = app.state;
+    DataExtent extent;
+    extent.add(firstPoints(s.SpectrumX, s.PointCount), firstPoints(s.SpectrumY, s.PointCount));
+    if (app.controls.CheckBox10.checked)
+        extent.add(firstPoints(s.ResultX, s.PointCount), firstPoints(s.ResultY, s.PointCount));
+    if (app.controls.CheckBox3.checked)
+        extent.add(firstPoints(s.SecondX, s.SecondCount), firstPoints(s.SecondY, s.SecondCount));
+    return extent;
+}
+
+/** The nice axis over [low, high]; a single value gets room around it (a tenth of it, or 1 about zero). */
+AxisProposal fittedAxis(Extended low, Extended high)
+{
+    const Extended margin = low == high ? std::max<Extended>(std::fabs(low) / 10, 1) : 0;
+    return niceAxisCovering(low - margin, high + margin);
+}
+
 } // namespace
 
 void PlotWheel(App& app, int x, int y, int steps, bool onYAxis)
@@ -134,14 +188,20 @@ void PlotWheel(App& app, int x, int y, int steps, bool onYAxis)
         return;
     // Zoom and pan act on the picture on display, whatever the axis settings are now.
     const PlotFrame frame = frameOnDisplay(app);
+    // The value under the cursor stays under it.
     if (onYAxis) {
         const FrameAxis& axis = frame.y;
-        const Extended fraction = (OriginRow - static_cast<Extended>(y)) / drawnPixels(axis, false);
-        applyAxes(app, std::nullopt, zoomedAxis(axis.start, axis.end, fraction, steps));
+        const Extended cursor = OriginRow - static_cast<Extended>(y);
+        applyAxes(
+            app, std::nullopt,
+            zoomedAxisAtCursor(axis.start, axis.end, cursor, drawnPixels(axis, false), YAxisLength, steps));
     } else {
         const FrameAxis& axis = frame.x;
-        const Extended fraction = (static_cast<Extended>(x) - OriginColumn) / drawnPixels(axis, true);
-        applyAxes(app, zoomedAxis(axis.start, axis.end, fraction, steps), std::nullopt);
+        const Extended cursor = static_cast<Extended>(x) - OriginColumn;
+        applyAxes(
+            app,
+            zoomedAxisAtCursor(axis.start, axis.end, cursor, drawnPixels(axis, true), XAxisLength, steps),
+            std::nullopt);
     }
 }
 
@@ -188,6 +248,27 @@ void PlotStepPan(App& app, int xSteps, int ySteps)
     const auto y = panned(ys, ySteps * ys.step);
     if (x || y)
         applyAxes(app, x, y);
+}
+
+void FitToData1Click(App& app)
+{
+    if (app.state.PointCount < 1)
+        return say(app, "Nothing to fit: no spectrum on display");
+    const DataExtent extent = extentOnDisplay(app);
+    if (!extent.found)
+        return say(app, "Nothing to fit: no finite point on display");
+    applyAxes(app, fittedAxis(extent.xLow, extent.xHigh), fittedAxis(extent.yLow, extent.yHigh));
+}
+
+void ShowResult1Click(App& app)
+{
+    app.controls.CheckBox11.checked = true;
+    // A table too long to read has said so; an empty one is said here.
+    if (!preplotAndOfferStore(app))
+        return;
+    if (app.state.PointCount < 1)
+        return say(app, "No result to show: the left table holds no points");
+    FitToData1Click(app);
 }
 
 void ZoomBox1Click(App& app)

@@ -20,6 +20,14 @@ void PlotDragPan(App& app, int dx, int dy);
 /** @brief Pans by whole steps of each axis (the arrow keys): positive shows higher values. */
 void PlotStepPan(App& app, int xSteps, int ySteps);
 
+/** @brief `FitToData1` (key A): both axes ranged to the curves on display, negative values included,
+ * with steps of 1, 2 or 5 x 10^k starting on a multiple of the step. */
+void FitToData1Click(App& app);
+
+/** @brief `ShowResult1`: the left table's result on its own fitted axes, as "PLOT THIS DATA" ticked,
+ * "Preplot", `FitToData1Click` and "plot" show it. */
+void ShowResult1Click(App& app);
+
 /** @brief `ZoomBox1` clicked (tool bar, Plot menu) or key Z: turns the zoom box on or off. */
 void ZoomBox1Click(App& app);
 

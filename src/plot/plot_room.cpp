@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr ControlDeclaration controls[] = {StatusBar1, ZoomBox1, Plot1, ZoomReset1, ShowErrors1};
+constexpr ControlDeclaration controls[] = {StatusBar1, ZoomBox1,       Plot1,       ZoomReset1, ShowErrors1,
+                                           FitToData1, FitNewSpectra1, ClipToAxes1, ShowResult1};
 
 constexpr MenuDeclaration menus[] = {{Plot1.name, "Help1"}};
 
@@ -42,6 +43,38 @@ constexpr Command commands[] = {
      {},
      {},
      "Back to the axes \"Preplot\" proposes"},
+    {FitToData1.name,
+     FitToData1Click,
+     "A",
+     KeyScope::Plot,
+     Plot1.name,
+     {},
+     {},
+     "Fit to data (A): both axes ranged to the curves on display, negative values included"},
+    {ShowResult1.name,
+     ShowResult1Click,
+     {},
+     KeyScope::Window,
+     Plot1.name,
+     {},
+     {},
+     "Show result: the left table's result on its own fitted axes (PLOT THIS DATA, Preplot, Fit to data)"},
+    {FitNewSpectra1.name,
+     FitNewSpectra1Click,
+     {},
+     KeyScope::Window,
+     Plot1.name,
+     {},
+     {},
+     "Fit new spectra: an imported spectrum opens with its axes fitted to the data"},
+    {ClipToAxes1.name,
+     ClipToAxes1Click,
+     {},
+     KeyScope::Window,
+     Plot1.name,
+     {},
+     {},
+     "Clip to axes: the curves stop at the axes' box on screen and in every saved picture"},
     {ShowErrors1.name,
      ShowErrors1Click,
      {},

@@ -3,6 +3,8 @@
 #include "app/startup.h"
 #include "core/command_runner.h"
 #include "import/import_commands.h"
+#include "plot/plot_controls.h"
+#include "support/recording_ui.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -45,9 +47,44 @@ TEST(FitsEntry, FileOpenAndStartUpImportFitsByItsFirstBytes)
 
 TEST(FitsEntry, TheMenuItemsAndTheShortcutRunTheCommands)
 {
-    EXPECT_EQ(clickCommand("FileImport1")->handler, &FileImport1Click);
     EXPECT_EQ(clickCommand("FileExportFits1")->handler, &FileExportFits1Click);
-    EXPECT_EQ(keyCommand("Ctrl+I", KeyScope::Window)->handler, &FileImport1Click);
+    EXPECT_EQ(keyCommand("Ctrl+I", KeyScope::Window)->handler, clickCommand("FileImport1")->handler);
+}
+
+// "Import spectrum..." is the import, then what a new spectrum brings: the picks of the one before
+// are forgotten and, with "Fit new spectra", the axes fit the data (L5g: 6100 to 10250, with
+// negative fluxes, which "Preplot" puts on 0 to 11000 above the axis).
+TEST(FitsEntry, AnImportForgetsThePicksAndOpensFittedUnlessFitNewSpectraIsOff)
+{
+    for (const bool fitNew : {true, false}) {
+        SCOPED_TRACE(fitNew ? "fit new spectra" : "as designed");
+        FurnishedTestApp<RecordingUi, furnishApp> t;
+        t.controls[FitNewSpectra1].checked = fitNew;
+        t.state.PickCount = 4;
+        t.ui.queue({Kind::Open, (SpectraFolder / "L5g_0355+11_Cruz09.fits").string()});
+        t.run(clickCommand("FileImport1")->handler);
+        EXPECT_EQ(t.state.PointCount, 3020);
+        EXPECT_EQ(t.state.PickCount, 0);
+        EXPECT_EQ(t.controls.Label13.text, "k fit=0");
+        EXPECT_EQ(t.controls[StatusBar1].text,
+                  "Import: the 4 continuum points picked on the spectrum before were forgotten");
+        if (fitNew) {
+            EXPECT_EQ(t.state.XStart, 6000);
+            EXPECT_EQ(t.state.XStart + t.state.XStep * t.state.XSteps, 10500);
+            EXPECT_LT(t.state.YStart, 0) << "the negative fluxes are on the plot";
+        } else {
+            EXPECT_EQ(t.state.XStart, 0);
+            EXPECT_EQ(t.state.YStart, 0);
+        }
+    }
+
+    // A cancelled import changes nothing.
+    FurnishedTestApp<RecordingUi, furnishApp> cancelled;
+    cancelled.state.PickCount = 2;
+    cancelled.ui.queue({Kind::Cancel, ""});
+    cancelled.run(clickCommand("FileImport1")->handler);
+    EXPECT_EQ(cancelled.state.PickCount, 2);
+    EXPECT_EQ(cancelled.controls[StatusBar1].text, "");
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "continuum/continuum_fit.h"
 
 #include "continuum/spectrum_fixture.h"
+#include "plot/plot_controls.h"
+#include "plot/plot_room.h"
+#include "support/recording_ui.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +190,45 @@ TEST(ContinuumFit, ZeroContinuumWhenDividingEndsAtThatPoint)
     t.run(Button15Click);
     EXPECT_EQ(t.takeSeen(), std::vector<std::string>{"message: LOADED LEFT TABLE"});
     EXPECT_EQ(readFileBytes(t.drive.native(AnFile)), "1    4\r\n2    6\r\n3    8\r\n");
+}
+
+// The SDSS case: picks far apart give a line that crosses zero inside the spectrum. FIT keeps its
+// output and says where the continuum is not positive.
+TEST(ContinuumFit, AContinuumNotPositiveInTheRangeIsWarnedOfAndTheOutputKept)
+{
+    const struct Case {
+        const char* what;
+        bool subtract;
+        std::vector<std::string> seen;
+    } cases[] = {
+        {"divided",
+         false,
+         {"message: LOADED LEFT TABLE",
+          "warning: the continuum is <= 0 from X=5 to X=6: the spectrum divided by it changes sign there"}},
+        {"subtracted", true, {"message: LOADED LEFT TABLE"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FurnishedTestApp<RecordingUi, plotRoom> t;
+        // c = 4.5 - x: positive up to 4, negative from 5.
+        setPicks(t.state, {{1, 3.5}, {3, 1.5}});
+        setSpectrum(t.state, {{1, 5}, {2, 6}, {3, 7}, {4, 8}, {5, 9}, {6, 10}});
+        if (c.subtract)
+            t.controls.selectRadio(t.controls.RadioButton1);
+        t.run(Button15Click);
+        EXPECT_EQ(t.takeSeen(), c.seen);
+        EXPECT_EQ(t.state.ResultY[5], c.subtract ? 11.5L : 10 / -1.5L) << "the output is kept";
+        EXPECT_EQ(t.controls[StatusBar1].text,
+                  c.subtract ? ""
+                             : "Warning: the continuum is <= 0 from X=5 to X=6: the spectrum divided by it "
+                               "changes sign there");
+    }
+
+    FurnishedTestApp<RecordingUi, plotRoom> positive;
+    setPicks(positive.state, {{1, 3}, {3, 3}});
+    setSpectrum(positive.state, {{1, 5}, {2, 6}});
+    positive.run(Button15Click);
+    EXPECT_EQ(positive.takeSeen(), std::vector<std::string>{"message: LOADED LEFT TABLE"}) << "no warning";
 }
 
 TEST(ContinuumFit, OverflowingResultEndsTheCommandWithoutAFile)

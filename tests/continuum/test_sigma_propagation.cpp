@@ -66,6 +66,7 @@ TEST(SigmaPropagation, EveryCommandCarriesSigmaIntoTheResultTable)
         std::function<void(TestApp&)> setUp;
         const char* file;
         std::vector<Extended> sigma;
+        const char* warning = nullptr;
     };
     // FIT: picks on c = x / 1000 + 1, so c = 3 and 5 at the spectrum's x 2000 and 4000.
     const auto onLine = [](TestApp& t) {
@@ -97,7 +98,14 @@ TEST(SigmaPropagation, EveryCommandCarriesSigmaIntoTheResultTable)
          onLine,
          "2000    3    0.3\r\n4000    4    0.5\r\n",
          {0.3L, 0.5L}},
-        {"FIT by a negative continuum", Button15Click, false, negativeLine, "1000    2    0.2\r\n", {0.2L}},
+        {"FIT by a negative continuum",
+         Button15Click,
+         false,
+         negativeLine,
+         "1000    2    0.2\r\n",
+         {0.2L},
+         "warning: the continuum is <= 0 from X=1000 to X=1000: the spectrum divided by it changes sign "
+         "there"},
         {"flat level divided",
          Button21Click,
          false,
@@ -117,7 +125,10 @@ TEST(SigmaPropagation, EveryCommandCarriesSigmaIntoTheResultTable)
             t.controls.selectRadio(t.controls.RadioButton1);
         c.setUp(t);
         t.run(c.command);
-        EXPECT_EQ(t.takeSeen(), std::vector<std::string>{"message: LOADED LEFT TABLE"}) << c.name;
+        std::vector<std::string> seen{"message: LOADED LEFT TABLE"};
+        if (c.warning != nullptr)
+            seen.emplace_back(c.warning);
+        EXPECT_EQ(t.takeSeen(), seen) << c.name;
         EXPECT_EQ(readFileBytes(t.drive.native(AnFile)), c.file) << c.name;
         EXPECT_EQ(t.controls.Memo2.lines.text(), c.file) << c.name;
         EXPECT_EQ(resultSigma(t), c.sigma) << c.name;

@@ -8,6 +8,7 @@
 #include "plot/pixel_mapping.h"
 #include "spectrum/spectrum_model.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -180,6 +181,14 @@ TEST_F(MeasurePanelTest, ClosingThePanelHidesItInTheModel)
     EXPECT_FALSE(panel->dock()->isVisible());
     panel->dock()->toggleViewAction()->trigger();
     EXPECT_TRUE(app->controls[Measurements1].visible);
+
+    // Its own close button (the title bar's x) as well: "plot" does not bring it back.
+    auto* close = panel->dock()->findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_closebutton"));
+    ASSERT_NE(close, nullptr);
+    close->click();
+    EXPECT_FALSE(app->controls[Measurements1].visible);
+    clickControl("Button11");
+    EXPECT_FALSE(panel->dock()->isVisible()) << "closed stays closed";
 }
 
 } // namespace

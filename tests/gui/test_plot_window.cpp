@@ -85,7 +85,7 @@ TEST_F(PlotWindowTest, MouseMovesReadOutAndWheelAndKeysZoom)
     EXPECT_EQ(status(), "Outside the axes");
 
     wheelAt(QPoint(400, 300), 1);
-    EXPECT_EQ(widget<QLineEdit>("Edit2")->text(), "6500");
+    EXPECT_EQ(widget<QLineEdit>("Edit2")->text(), "6498,9") << "the value under the cursor stays under it";
     EXPECT_EQ(widget<QLineEdit>("Edit5")->text(), "20");
     EXPECT_EQ(widget<QLineEdit>("Edit3")->text(), "11");
 

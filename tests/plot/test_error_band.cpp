@@ -183,13 +183,13 @@ TEST(SigmaReadout, TheReadOutNamesSigmaOfTheNearestPointWithADot)
 {
     PlotTestApp t;
     plotHalphaExample(t);
-    EXPECT_EQ(cursorReadout(*t.app, 50, 480), "X=6460  Y=0   nearest point 1: X=6463  Y=1,00505")
-        << "no sigma: as before";
+    EXPECT_EQ(cursorReadout(*t.app, 50, 480), "X=6460  Y=0   nearest point 1: X=6463  Y=1.00505")
+        << "no sigma: X and Y only, with '.' as every new display";
     std::vector<Extended>& sigma = t.app->part<SpectrumSigma>().sigma;
     sigma.assign(static_cast<std::size_t>(t.state.PointCount), 0.02L);
     sigma[0] = 0.01L;
     EXPECT_EQ(cursorReadout(*t.app, 50, 480),
-              "X=6460  Y=0   nearest point 1: X=6463  Y=1,00505  sigma=0.01  S/N=100.5");
+              "X=6460  Y=0   nearest point 1: X=6463  Y=1.00505  sigma=0.01  S/N=100.5");
     EXPECT_EQ(cursorReadout(*t.app, 49, 300), "Outside the axes");
 }
 

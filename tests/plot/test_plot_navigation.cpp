@@ -89,7 +89,7 @@ TEST(PlotNavigation, AZoomedPlotIsATypedPlot)
     PlotWheel(*zoomed.app, 400, 300, 3, false);
     PlotWheel(*zoomed.app, 400, 200, 2, true);
     const AxisEditTexts texts = editTexts(zoomed.controls);
-    EXPECT_EQ(texts, (AxisEditTexts{"6520", "20", "9", "0,5", "0,5", "6"}));
+    EXPECT_EQ(texts, (AxisEditTexts{"6519,1", "20", "9", "0,373", "0,5", "6"}));
 
     PlotTestApp typed;
     plotHalphaExample(typed);
@@ -98,9 +98,9 @@ TEST(PlotNavigation, AZoomedPlotIsATypedPlot)
         Control& edit;
         void (*ok)(App&);
         const char* text;
-    } typing[] = {{c.Edit2, Button3Click, "6520"}, {c.Edit5, Button2Click, "20"},
-                  {c.Edit3, Button4Click, "9"},    {c.Edit6, Button6Click, "0.5"},
-                  {c.Edit9, Button9Click, "0.5"},  {c.Edit7, Button7Click, "6"}};
+    } typing[] = {{c.Edit2, Button3Click, "6519.1"}, {c.Edit5, Button2Click, "20"},
+                  {c.Edit3, Button4Click, "9"},      {c.Edit6, Button6Click, "0.373"},
+                  {c.Edit9, Button9Click, "0.5"},    {c.Edit7, Button7Click, "6"}};
     for (const auto& step : typing) {
         step.edit.text = step.text;
         typed.run(step.ok);
@@ -110,7 +110,8 @@ TEST(PlotNavigation, AZoomedPlotIsATypedPlot)
     EXPECT_EQ(typed.controls.Image1.picture.raster(), zoomed.controls.Image1.picture.raster());
     EXPECT_EQ(typed.state.XAxisEnd, zoomed.state.XAxisEnd);
     EXPECT_EQ(typed.state.YAxisEndPixel, zoomed.state.YAxisEndPixel);
-    EXPECT_EQ(zoomed.controls[StatusBar1].text, "X 6520 to 6700 step 20, Y 0,5 to 3,5 step 0,5");
+    EXPECT_EQ(zoomed.controls[StatusBar1].text, "X 6519.1 to 6699.1 step 20, Y 0.373 to 3.373 step 0.5")
+        << "the status bar writes '.' whatever the designed separator";
 }
 
 TEST(PlotNavigation, TheZoomBoxZoomsBothAxesToTheBox)

@@ -362,15 +362,15 @@ TEST(ScriptProgram, ReadOutZoomPanAndExportThePlot)
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, "open-dialog: [TABLE TEXT] [*.txt] -> " + table +
                            "\n"
-                           "status: X=6610  Y=1,44   nearest point 295: X=6610  Y=1,10962\n"
+                           "status: X=6610  Y=1.44   nearest point 295: X=6610  Y=1.10962\n"
                            "status: Outside the axes\n"
-                           "status: X 6520 to 6700 step 20, Y 0 to 3,6 step 0,36\n"
-                           "status: X 6520 to 6700 step 20, Y 0,5 to 3,5 step 0,5\n"
-                           "status: X 6504 to 6684 step 20, Y 0,5 to 3,5 step 0,5\n"
+                           "status: X 6519.1 to 6699.1 step 20, Y 0 to 3.6 step 0.36\n"
+                           "status: X 6519.1 to 6699.1 step 20, Y 0.373 to 3.373 step 0.5\n"
+                           "status: X 6503 to 6683 step 20, Y 0.373 to 3.373 step 0.5\n"
                            "status: Zoom box on: drag a rectangle to zoom\n"
-                           "status: X 6560 to 6630 step 10, Y 1 to 3,2 step 0,2\n"
+                           "status: X 6560 to 6620 step 10, Y 0.8 to 3 step 0.2\n"
                            "status: Zoom box too small: drag a rectangle over the plot\n"
-                           "status: X 6460 to 6760 step 30, Y 0 to 3,6 step 0,36\n"
+                           "status: X 6460 to 6760 step 30, Y 0 to 3.6 step 0.36\n"
                            "status: Cannot zoom in further: the span would be below 1E-12 of the values\n"
                            "save-dialog: [svg] [plot.svg] -> " +
                            svg.string() +
