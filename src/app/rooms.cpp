@@ -9,16 +9,18 @@
 #include "plot/plot_room.h"
 #include "recording/recording_commands.h"
 #include "table/table_room.h"
+#include "velocity/velocity_room.h"
 
 #include <array>
 
 namespace {
 
-const std::array<Room, 9>& allRooms()
+const std::array<Room, 10>& allRooms()
 {
-    static const std::array<Room, 9> joined{windowRoom(),  tableRoom(),     exchangeRoom(),
+    static const std::array<Room, 10> joined{windowRoom(),  tableRoom(),     exchangeRoom(),
                                             importRoom(),  recordingRoom(), continuumRoom(),
-                                            measureRoom(), plotRoom(),      exportRoom()};
+                                            measureRoom(), plotRoom(),      exportRoom(),
+                                            velocityRoom()};
     return joined;
 }
 

@@ -1,0 +1,27 @@
+#include "velocity/velocity_room.h"
+
+#include "velocity/barycentric_correction.h"
+#include "velocity/cross_correlation_command.h"
+#include "velocity/velocity_controls.h"
+
+namespace {
+
+constexpr ControlDeclaration controls[] = {CrossCorrelate1, BarycentricCorrection1, XcorrMaxVelocity,
+                                           TemplateVelocity, XcorrApodize};
+
+// The Spectrum menu is the line measurements' (measure room); the window joins every room's items into it.
+constexpr std::string_view SpectrumMenu = "Spectrum1";
+
+constexpr Command commands[] = {
+    {CrossCorrelate1.name, CrossCorrelate1Click, {}, KeyScope::Window, SpectrumMenu, {}, {},
+     "Radial velocity of the spectrum on display against the stored spectrum, by cross-correlation"},
+    {BarycentricCorrection1.name, BarycentricCorrection1Click, {}, KeyScope::Window, SpectrumMenu, {}, {},
+     "Barycentric velocity correction from the header: wavelengths times 1 + v/c"},
+};
+
+} // namespace
+
+Room velocityRoom()
+{
+    return {"velocity", controls, {}, commands, {}};
+}
