@@ -62,7 +62,7 @@ std::string missingInputs(const CorrectionInputs& in)
 bool completeByForm(App& app, CorrectionInputs& in)
 {
     const auto proposed = [](const std::optional<double>& value) { return value ? number(*value) : std::string(); };
-    Form form("barycentric",
+    Form form("observation",
               "The header lacks " + missingInputs(in) +
                   ". Give the target's RA and Dec in degrees (ICRS), the mid-exposure time as ISO UTC, and the "
                   "observatory by name or by latitude, east longitude (degrees) and height (metres).",
