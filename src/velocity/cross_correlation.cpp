@@ -1,5 +1,6 @@
 #include "velocity/cross_correlation.h"
 
+#include "platform/number_conversions.h"
 #include "velocity/barycentric_velocity.h"
 
 #include <Eigen/Dense>
@@ -154,6 +155,10 @@ CorrelationResult crossCorrelate(std::span<const double> x, std::span<const doub
 
     const int window = static_cast<int>(std::ceil(std::log10(1 + settings.maxVelocity / KmPerSecond) / result.step));
     const int maxLag = std::min(window, static_cast<int>(n) / 2);
+    if (maxLag < 3)
+        throw VelocityRefusal("No correlation: the lag window spans fewer than 3 steps of the grid (" +
+                              FloatToStr(std::round(KmPerSecond * (std::pow(10.0, result.step) - 1) * 100) / 100, '.') +
+                              " km/s each); widen XcorrMaxVelocity.");
     const double norm = std::sqrt(ff * tt);
     // c(k) = Σ f(i) t(i − k): a spectrum redder than the template peaks at a positive lag.
     for (int lag = -maxLag; lag <= maxLag; ++lag) {

@@ -73,6 +73,8 @@ TEST(CrossCorrelation, RefusesWhatCannotBeRead)
     const Spectrum few{{5000, 5001, 5002}, {0, 1, 0}};
     CorrelationSettings narrow;
     narrow.maxVelocity = 500;
+    CorrelationSettings tiny;
+    tiny.maxVelocity = 20; // two steps of the grid
     const struct {
         const char* why;
         const Spectrum& object;
@@ -83,6 +85,9 @@ TEST(CrossCorrelation, RefusesWhatCannotBeRead)
         {"flat", flat, {}, "No correlation: the spectrum or the template is flat after its continuum is removed."},
         {"edge", tooFast, narrow,
          "No correlation: the highest peak is at the edge of the lag window (±500 km/s); widen XcorrMaxVelocity."},
+        {"window under 3 steps", templ, tiny,
+         "No correlation: the lag window spans fewer than 3 steps of the grid (11.33 km/s each); widen "
+         "XcorrMaxVelocity."},
         {"order", unordered, {}, "No correlation: the wavelengths of the spectrum do not increase."},
         {"few", few, {}, "No correlation: the spectrum has fewer than 8 points."},
     };
