@@ -17,10 +17,9 @@ namespace {
 
 const std::array<Room, 10>& allRooms()
 {
-    static const std::array<Room, 10> joined{windowRoom(),  tableRoom(),     exchangeRoom(),
-                                            importRoom(),  recordingRoom(), continuumRoom(),
-                                            measureRoom(), plotRoom(),      exportRoom(),
-                                            velocityRoom()};
+    static const std::array<Room, 10> joined{windowRoom(),    tableRoom(),     exchangeRoom(), importRoom(),
+                                             recordingRoom(), continuumRoom(), measureRoom(),  plotRoom(),
+                                             exportRoom(),    velocityRoom()};
     return joined;
 }
 

@@ -48,7 +48,9 @@ std::optional<double> formValue(const Form& form, std::string_view field, bool& 
 std::string missingInputs(const CorrectionInputs& in)
 {
     std::string missing;
-    const auto add = [&missing](const char* what) { missing += (missing.empty() ? "" : ", ") + std::string(what); };
+    const auto add = [&missing](const char* what) {
+        missing += (missing.empty() ? "" : ", ") + std::string(what);
+    };
     if (!in.ra || !in.dec)
         add("the target's position (ra, dec)");
     if (!in.time)
@@ -61,12 +63,15 @@ std::string missingInputs(const CorrectionInputs& in)
 /** Asks for what the header lacks, proposing what it has; false when the user cancels. */
 bool completeByForm(App& app, CorrectionInputs& in)
 {
-    const auto proposed = [](const std::optional<double>& value) { return value ? number(*value) : std::string(); };
-    Form form("observation",
-              "The header lacks " + missingInputs(in) +
-                  ". Give the target's RA and Dec in degrees (ICRS), the mid-exposure time as ISO UTC, and the "
-                  "observatory by name or by latitude, east longitude (degrees) and height (metres).",
-              "Barycentric correction");
+    const auto proposed = [](const std::optional<double>& value) {
+        return value ? number(*value) : std::string();
+    };
+    Form form(
+        "observation",
+        "The header lacks " + missingInputs(in) +
+            ". Give the target's RA and Dec in degrees (ICRS), the mid-exposure time as ISO UTC, and the "
+            "observatory by name or by latitude, east longitude (degrees) and height (metres).",
+        "Barycentric correction");
     form.addText("ra", "RA (degrees)", proposed(in.ra))
         .addText("dec", "Dec (degrees)", proposed(in.dec))
         .addText("time", "Mid-exposure time (ISO UTC)", in.time ? isoFromUtc(*in.time) : std::string())
@@ -144,7 +149,8 @@ void BarycentricCorrection1Click(App& app)
         }
     }
     if (*in.dec < -90 || *in.dec > 90) {
-        app.ui.showMessage("No barycentric correction: Dec " + number(*in.dec) + " is not between -90 and 90.");
+        app.ui.showMessage("No barycentric correction: Dec " + number(*in.dec) +
+                           " is not between -90 and 90.");
         return;
     }
     AppState& s = app.state;
@@ -167,8 +173,8 @@ void BarycentricCorrection1Click(App& app)
     resultSigma.assign(sigma.begin(), sigma.end());
     if (!publishResultTable(app, BarycentricFile, WriteFailure, resultSigma))
         return;
-    app.ui.reportResult("barycentric: v=" + number(v.barycentric / 1000) + " heliocentric=" +
-                        number(v.heliocentric / 1000) +
-                        " kind=barycentric convention=add-to-measured-velocities unit=km/s time=" +
-                        isoFromUtc(*in.time) + " time_from=" + in.timeSource + " site=" + in.siteName);
+    app.ui.reportResult(
+        "barycentric: v=" + number(v.barycentric / 1000) + " heliocentric=" + number(v.heliocentric / 1000) +
+        " kind=barycentric convention=add-to-measured-velocities unit=km/s time=" + isoFromUtc(*in.time) +
+        " time_from=" + in.timeSource + " site=" + in.siteName);
 }

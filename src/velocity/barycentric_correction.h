@@ -32,8 +32,8 @@ CorrectionInputs correctionInputsOf(const Observation& observation, const std::v
 /**
  * @brief "Barycentric correction": the observer's barycentric velocity towards the target from the header
  * (and a form for what it lacks), applied to the spectrum on display as λ(1 + v/c); the result goes to the
- * left table and f_bary.txt with σ unchanged, and the line "barycentric: v=... heliocentric=... kind=barycentric
- * convention=add-to-measured-velocities ..." is reported. Missing inputs after the form, or the form cancelled:
- * a message, nothing written.
+ * left table and f_bary.txt with σ unchanged, and the line "barycentric: v=... heliocentric=...
+ * kind=barycentric convention=add-to-measured-velocities ..." is reported. Missing inputs after the form, or
+ * the form cancelled: a message, nothing written.
  */
 void BarycentricCorrection1Click(App& app);

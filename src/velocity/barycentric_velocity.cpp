@@ -29,10 +29,12 @@ double dot(const Vector& a, const Vector& b)
 
 double distance(const double a[3], const double b[3])
 {
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) +
+                     (a[2] - b[2]) * (a[2] - b[2]));
 }
 
-/** The site's GCRS position (m) and velocity (m/s) from the Earth's rotation, as astropy's get_gcrs_posvel. */
+/** The site's GCRS position (m) and velocity (m/s) from the Earth's rotation, as astropy's get_gcrs_posvel.
+ */
 void siteMotion(const ObservingSite& site, double tt1, double tt2, double ut1, double ut2, Vector& velocity)
 {
     double itrs[3];
@@ -55,8 +57,8 @@ void siteMotion(const ObservingSite& site, double tt1, double tt2, double ut1, d
 }
 
 /** −ΣGM/(c r) at the site, in m/s (astropy's EarthLocation.gravitational_redshift). */
-double gravitationalRedshift(const ObservingSite& site, double tdb1, double tdb2, const double earthHelio[2][3],
-                             const double earthBary[2][3])
+double gravitationalRedshift(const ObservingSite& site, double tdb1, double tdb2,
+                             const double earthHelio[2][3], const double earthBary[2][3])
 {
     double sunBary[3];
     for (int i = 0; i < 3; ++i)
@@ -72,7 +74,8 @@ double gravitationalRedshift(const ObservingSite& site, double tdb1, double tdb2
     double itrs[3];
     eraGd2gc(ERFA_WGS84, site.longitude * ERFA_DD2R, site.latitude * ERFA_DD2R, site.height, itrs);
     // Smallest first, as astropy sums them.
-    const double redshift = GmEarth / distance(itrs, origin) + GmMoon / (distance(moon[0], origin) * MetresPerAu) +
+    const double redshift = GmEarth / distance(itrs, origin) +
+                            GmMoon / (distance(moon[0], origin) * MetresPerAu) +
                             GmJupiter / (distance(jupiterBary, earthBary[0]) * MetresPerAu) +
                             GmSun / (distance(sunBary, earthBary[0]) * MetresPerAu);
     return -redshift / SpeedOfLight;
@@ -145,7 +148,8 @@ std::optional<UtcInstant> utcFromIso(std::string_view text)
     }
     UtcInstant utc;
     // A negative status is a field out of range; a positive one only a year beyond the leap-second table.
-    if (eraDtf2d("UTC", fields[0], fields[1], fields[2], fields[3], fields[4], seconds, &utc.jd1, &utc.jd2) < 0)
+    if (eraDtf2d("UTC", fields[0], fields[1], fields[2], fields[3], fields[4], seconds, &utc.jd1, &utc.jd2) <
+        0)
         return std::nullopt;
     return utc;
 }
@@ -176,7 +180,7 @@ std::string isoFromUtc(UtcInstant utc)
     if (eraD2dtf("UTC", 3, utc.jd1, utc.jd2, &year, &month, &day, hms) < 0)
         return "?";
     char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", year, month, day, hms[0], hms[1], hms[2],
-                  hms[3]);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", year, month, day, hms[0], hms[1],
+                  hms[2], hms[3]);
     return text;
 }

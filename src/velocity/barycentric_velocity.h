@@ -37,7 +37,8 @@ inline constexpr double SpeedOfLight = 299792458.0;
  */
 ObserverVelocity observerVelocity(double ra, double dec, UtcInstant utc, const ObservingSite& site);
 
-/** @brief An ISO time "YYYY-MM-DD[Thh:mm:ss[.s]]" (a blank for the T allowed) as UTC; none when it is not one. */
+/** @brief An ISO time "YYYY-MM-DD[Thh:mm:ss[.s]]" (a blank for the T allowed) as UTC; none when it is not
+ * one. */
 std::optional<UtcInstant> utcFromIso(std::string_view text);
 
 /** @brief `utc` moved by `seconds` (an exposure's half length). */

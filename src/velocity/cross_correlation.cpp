@@ -48,13 +48,18 @@ void taper(std::vector<double>& values, double fraction)
         values[i] -= mean;
         const std::size_t fromEnd = std::min(i, n - 1 - i);
         if (fromEnd < m)
-            values[i] *= 0.5 * (1 - std::cos(std::numbers::pi * static_cast<double>(fromEnd) / static_cast<double>(m)));
+            values[i] *=
+                0.5 *
+                (1 - std::cos(std::numbers::pi * static_cast<double>(fromEnd) / static_cast<double>(m)));
     }
 }
 
 struct Gaussian {
     double height, centre, sigma, base;
-    double at(double k) const { return base + height * std::exp(-0.5 * (k - centre) * (k - centre) / (sigma * sigma)); }
+    double at(double k) const
+    {
+        return base + height * std::exp(-0.5 * (k - centre) * (k - centre) / (sigma * sigma));
+    }
 };
 
 /** Least squares of a Gaussian over a constant to the points (Levenberg–Marquardt); false when it fails. */
@@ -116,8 +121,9 @@ std::vector<double> interpolateLinear(std::span<const double> x, std::span<const
     return values;
 }
 
-CorrelationResult crossCorrelate(std::span<const double> x, std::span<const double> y, std::span<const double> tx,
-                                 std::span<const double> ty, const CorrelationSettings& settings)
+CorrelationResult crossCorrelate(std::span<const double> x, std::span<const double> y,
+                                 std::span<const double> tx, std::span<const double> ty,
+                                 const CorrelationSettings& settings)
 {
     checkSpectrum(x, y, "spectrum");
     checkSpectrum(tx, ty, "template");
@@ -151,14 +157,17 @@ CorrelationResult crossCorrelate(std::span<const double> x, std::span<const doub
         tt += t[i] * t[i];
     }
     if (!(ff > 0) || !(tt > 0))
-        throw VelocityRefusal("No correlation: the spectrum or the template is flat after its continuum is removed.");
+        throw VelocityRefusal(
+            "No correlation: the spectrum or the template is flat after its continuum is removed.");
 
-    const int window = static_cast<int>(std::ceil(std::log10(1 + settings.maxVelocity / KmPerSecond) / result.step));
+    const int window =
+        static_cast<int>(std::ceil(std::log10(1 + settings.maxVelocity / KmPerSecond) / result.step));
     const int maxLag = std::min(window, static_cast<int>(n) / 2);
     if (maxLag < 3)
-        throw VelocityRefusal("No correlation: the lag window spans fewer than 3 steps of the grid (" +
-                              FloatToStr(std::round(KmPerSecond * (std::pow(10.0, result.step) - 1) * 100) / 100, '.') +
-                              " km/s each); widen XcorrMaxVelocity.");
+        throw VelocityRefusal(
+            "No correlation: the lag window spans fewer than 3 steps of the grid (" +
+            FloatToStr(std::round(KmPerSecond * (std::pow(10.0, result.step) - 1) * 100) / 100, '.') +
+            " km/s each); widen XcorrMaxVelocity.");
     const double norm = std::sqrt(ff * tt);
     // c(k) = Σ f(i) t(i − k): a spectrum redder than the template peaks at a positive lag.
     for (int lag = -maxLag; lag <= maxLag; ++lag) {
@@ -221,7 +230,8 @@ CorrelationResult crossCorrelate(std::span<const double> x, std::span<const doub
     double antisymmetric = 0;
     int terms = 0;
     for (std::ptrdiff_t j = 1; centre - j >= 0 && centre + j < static_cast<std::ptrdiff_t>(c.size()); ++j) {
-        const double a = (c[static_cast<std::size_t>(centre + j)] - c[static_cast<std::size_t>(centre - j)]) / 2;
+        const double a =
+            (c[static_cast<std::size_t>(centre + j)] - c[static_cast<std::size_t>(centre - j)]) / 2;
         antisymmetric += a * a;
         ++terms;
     }

@@ -53,7 +53,8 @@ void CrossCorrelate1Click(App& app)
 {
     const AppState& s = app.state;
     if (s.SecondCount <= 0) {
-        app.ui.showMessage("No correlation: there is no stored spectrum to serve as the template (STORE one first).");
+        app.ui.showMessage(
+            "No correlation: there is no stored spectrum to serve as the template (STORE one first).");
         return;
     }
     if (s.PointCount <= 0) {
@@ -74,7 +75,8 @@ void CrossCorrelate1Click(App& app)
         const std::span<const Extended> x = std::span(s.SpectrumX).first(points);
         const std::span<const Extended> tx = std::span(s.SecondX).first(stored);
         app.ui.runBesideWindow([&] {
-            const std::vector<double> y = flattened(x, std::span(s.SpectrumY).first(points), continuum, "spectrum");
+            const std::vector<double> y =
+                flattened(x, std::span(s.SpectrumY).first(points), continuum, "spectrum");
             const std::vector<double> ty =
                 flattened(tx, std::span(s.SecondY).first(stored), continuum, "stored spectrum");
             result = crossCorrelate(asDoubles(x), y, asDoubles(tx), ty, settings);
@@ -86,10 +88,10 @@ void CrossCorrelate1Click(App& app)
         app.ui.showMessage(std::string("No correlation: the continuum could not be fitted: ") + error.what());
         return;
     }
-    app.ui.reportResult("xcorr: vrel=" + number(result.vrel) + " verr=" + number(result.verr) + " r=" +
-                        number(result.r) + " z=" + number(result.z) + " height=" + number(result.height) +
-                        " vobs=" + number(result.vobs) + " shift=" + number(result.shift) + " fwhm=" +
-                        number(result.fwhm) + " unit=km/s error=rvsao");
+    app.ui.reportResult(
+        "xcorr: vrel=" + number(result.vrel) + " verr=" + number(result.verr) + " r=" + number(result.r) +
+        " z=" + number(result.z) + " height=" + number(result.height) + " vobs=" + number(result.vobs) +
+        " shift=" + number(result.shift) + " fwhm=" + number(result.fwhm) + " unit=km/s error=rvsao");
     app.ui.showMessage("Cross-correlation: VREL " + number(result.vrel) + " ± " + number(result.verr) +
                        " km/s, r " + number(result.r) + ", z " + number(result.z));
 }

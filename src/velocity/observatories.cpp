@@ -20,7 +20,8 @@ std::string_view trimmed(std::string_view text)
 bool sameName(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -51,8 +52,10 @@ std::optional<Observatory> findObservatory(std::string_view name)
         if (fields.size() < 5)
             continue;
         // The names are the first two fields and those after the height.
-        if (!std::any_of(fields.begin(), fields.begin() + 2, [&](std::string_view f) { return sameName(f, name); }) &&
-            !std::any_of(fields.begin() + 5, fields.end(), [&](std::string_view f) { return sameName(f, name); }))
+        if (!std::any_of(fields.begin(), fields.begin() + 2,
+                         [&](std::string_view f) { return sameName(f, name); }) &&
+            !std::any_of(fields.begin() + 5, fields.end(),
+                         [&](std::string_view f) { return sameName(f, name); }))
             continue;
         const auto latitude = formNumber(fields[2]);
         const auto longitude = formNumber(fields[3]);

@@ -13,9 +13,21 @@ constexpr ControlDeclaration controls[] = {CrossCorrelate1, BarycentricCorrectio
 constexpr std::string_view SpectrumMenu = "Spectrum1";
 
 constexpr Command commands[] = {
-    {CrossCorrelate1.name, CrossCorrelate1Click, {}, KeyScope::Window, SpectrumMenu, {}, {},
+    {CrossCorrelate1.name,
+     CrossCorrelate1Click,
+     {},
+     KeyScope::Window,
+     SpectrumMenu,
+     {},
+     {},
      "Radial velocity of the spectrum on display against the stored spectrum, by cross-correlation"},
-    {BarycentricCorrection1.name, BarycentricCorrection1Click, {}, KeyScope::Window, SpectrumMenu, {}, {},
+    {BarycentricCorrection1.name,
+     BarycentricCorrection1Click,
+     {},
+     KeyScope::Window,
+     SpectrumMenu,
+     {},
+     {},
      "Barycentric velocity correction from the header: wavelengths times 1 + v/c"},
 };
 

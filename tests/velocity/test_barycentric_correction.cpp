@@ -106,9 +106,9 @@ TEST(BarycentricCorrection, SiteFromTheTableOrFromCoordinateCards)
     EXPECT_EQ(in.siteName, "keck");
 
     observation.site = "Somewhere Else";
-    in = correctionInputsOf(observation, {{"OBS-LAT", "-24.6", "", false},
-                                          {"OBS-LONG", "-70.4", "", false},
-                                          {"OBS-ELEV", "2635", "", false}});
+    in = correctionInputsOf(
+        observation,
+        {{"OBS-LAT", "-24.6", "", false}, {"OBS-LONG", "-70.4", "", false}, {"OBS-ELEV", "2635", "", false}});
     ASSERT_TRUE(in.site);
     EXPECT_EQ(in.siteName, "OBS-LAT/OBS-LONG");
     EXPECT_DOUBLE_EQ(in.site->longitude, -70.4);
@@ -121,9 +121,10 @@ TEST(BarycentricCorrection, TheFormGivesWhatTheHeaderLacks)
     VelocityApp t;
     setSpectrum(t.state, {{4000, 1.5}, {5000, 2.5}});
     // Exactly the SDSS case, typed in.
-    t.ui.queue({QueuedAnswer::Kind::Form,
-                {},
-                {{"ra", "145.89219"}, {"dec", "0.059372"}, {"time", "2000-02-28T06:37:37.740"}, {"site", "apo"}}});
+    t.ui.queue(
+        {QueuedAnswer::Kind::Form,
+         {},
+         {{"ra", "145.89219"}, {"dec", "0.059372"}, {"time", "2000-02-28T06:37:37.740"}, {"site", "apo"}}});
     t.run(BarycentricCorrection1Click);
     const std::vector<std::string> seen = t.takeSeen();
     ASSERT_EQ(seen.size(), 3U);
@@ -160,19 +161,28 @@ TEST(BarycentricCorrection, RefusesWithoutWritingAnything)
     } cases[] = {
         {"cancelled",
          {{QueuedAnswer::Kind::Cancel}},
-         "message: No barycentric correction: the header lacks the target's position (ra, dec), the mid-exposure "
+         "message: No barycentric correction: the header lacks the target's position (ra, dec), the "
+         "mid-exposure "
          "time (time), the observatory (site, or lat, lon, height)."},
         {"time still missing",
-         {{QueuedAnswer::Kind::Form, {}, {{"ra", "10"}, {"dec", "20"}, {"site", "kpno"}, {"time", "yesterday"}}}},
+         {{QueuedAnswer::Kind::Form,
+           {},
+           {{"ra", "10"}, {"dec", "20"}, {"site", "kpno"}, {"time", "yesterday"}}}},
          "message: No barycentric correction: still missing the mid-exposure time (time)."},
         {"unknown site",
-         {{QueuedAnswer::Kind::Form, {}, {{"ra", "10"}, {"dec", "20"}, {"site", "Mars"}, {"time", "2020-01-01"}}}},
+         {{QueuedAnswer::Kind::Form,
+           {},
+           {{"ra", "10"}, {"dec", "20"}, {"site", "Mars"}, {"time", "2020-01-01"}}}},
          "message: No barycentric correction: still missing the observatory (site, or lat, lon, height)."},
         {"ra not a number",
-         {{QueuedAnswer::Kind::Form, {}, {{"ra", "ten"}, {"dec", "20"}, {"site", "kpno"}, {"time", "2020-01-01"}}}},
+         {{QueuedAnswer::Kind::Form,
+           {},
+           {{"ra", "ten"}, {"dec", "20"}, {"site", "kpno"}, {"time", "2020-01-01"}}}},
          "message: No barycentric correction: still missing the target's position (ra, dec)."},
         {"dec beyond the pole",
-         {{QueuedAnswer::Kind::Form, {}, {{"ra", "10"}, {"dec", "95"}, {"site", "kpno"}, {"time", "2020-01-01"}}}},
+         {{QueuedAnswer::Kind::Form,
+           {},
+           {{"ra", "10"}, {"dec", "95"}, {"site", "kpno"}, {"time", "2020-01-01"}}}},
          "message: No barycentric correction: Dec 95 is not between -90 and 90."},
     };
     for (const auto& c : cases) {
@@ -195,8 +205,8 @@ TEST(BarycentricCorrection, RefusesWithoutASpectrum)
     VelocityApp t;
     t.app->part<SpectrumModel>() = sdssModel();
     t.run(BarycentricCorrection1Click);
-    EXPECT_EQ(t.takeSeen(),
-              std::vector<std::string>{"message: No barycentric correction: there is no spectrum on display."});
+    EXPECT_EQ(t.takeSeen(), std::vector<std::string>{
+                                "message: No barycentric correction: there is no spectrum on display."});
     EXPECT_FALSE(std::filesystem::exists(t.drive.native(BaryFile)));
 }
 

@@ -75,8 +75,13 @@ TEST(Observatories, FoundByAnyOfTheirNamesInAnyCase)
         const char* name;
         const char* found; // nullptr: unknown
     } cases[] = {
-        {"SDSS 2.5-M", "apo"}, {"apo", "apo"},     {"  Kitt Peak ", "kpno"}, {"gemini-south", "gemini-south"},
-        {"ESO-VLT-U2", "paranal"}, {"Mars", nullptr}, {"", nullptr},
+        {"SDSS 2.5-M", "apo"},
+        {"apo", "apo"},
+        {"  Kitt Peak ", "kpno"},
+        {"gemini-south", "gemini-south"},
+        {"ESO-VLT-U2", "paranal"},
+        {"Mars", nullptr},
+        {"", nullptr},
     };
     for (const auto& c : cases) {
         const auto observatory = findObservatory(c.name);

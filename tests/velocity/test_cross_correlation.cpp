@@ -81,10 +81,17 @@ TEST(CrossCorrelation, RefusesWhatCannotBeRead)
         CorrelationSettings settings;
         const char* message;
     } cases[] = {
-        {"no overlap", far, {}, "No correlation: the spectrum and the template hardly overlap in wavelength."},
-        {"flat", flat, {}, "No correlation: the spectrum or the template is flat after its continuum is removed."},
+        {"no overlap",
+         far,
+         {},
+         "No correlation: the spectrum and the template hardly overlap in wavelength."},
+        {"flat",
+         flat,
+         {},
+         "No correlation: the spectrum or the template is flat after its continuum is removed."},
         {"edge", tooFast, narrow,
-         "No correlation: the highest peak is at the edge of the lag window (±500 km/s); widen XcorrMaxVelocity."},
+         "No correlation: the highest peak is at the edge of the lag window (±500 km/s); widen "
+         "XcorrMaxVelocity."},
         {"window under 3 steps", templ, tiny,
          "No correlation: the lag window spans fewer than 3 steps of the grid (11.33 km/s each); widen "
          "XcorrMaxVelocity."},
@@ -153,7 +160,10 @@ TEST(CrossCorrelate, RefusesWithAMessage)
         const char* text;
         const char* message;
     } cases[] = {
-        {"no template", 0, {}, nullptr,
+        {"no template",
+         0,
+         {},
+         nullptr,
          "message: No correlation: there is no stored spectrum to serve as the template (STORE one first)."},
         {"bad window", 1200, XcorrMaxVelocity.name, "fast",
          "message: No correlation: XcorrMaxVelocity holds \"fast\", not a number."},
