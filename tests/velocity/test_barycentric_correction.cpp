@@ -1,5 +1,6 @@
 #include "velocity/barycentric_correction.h"
 
+#include "continuum/spectrum_fixture.h"
 #include "spectrum/result_sigma.h"
 #include "support/test_app.h"
 #include "velocity/velocity_room.h"
@@ -14,17 +15,6 @@ namespace {
 const char* const BaryFile = "C://VELK//KOLDAR//f_bary.txt";
 
 using VelocityApp = FurnishedTestApp<RecordingUi, velocityRoom>;
-
-void setSpectrum(AppState& state, std::initializer_list<std::pair<Extended, Extended>> points)
-{
-    int i = 0;
-    for (const auto& [x, y] : points) {
-        state.SpectrumX[i] = x;
-        state.SpectrumY[i] = y;
-        ++i;
-    }
-    state.PointCount = i;
-}
 
 /** The SDSS file's cards that matter (spec-0266-51602-0031.fits), as the importer keeps them. */
 SpectrumModel sdssModel()
