@@ -8,6 +8,7 @@
 #include "velocity/observatories.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -19,13 +20,13 @@ std::optional<double> cardNumber(const std::vector<HeaderCard>& header, std::str
     return card ? formNumber(card->value) : std::nullopt;
 }
 
-std::optional<double> firstCardNumber(const std::vector<HeaderCard>& header,
-                                      std::initializer_list<std::string_view> keywords)
+/** MJD-OBS, else MJD unless it is a whole day: SDSS writes the night's number there, not a time. */
+std::optional<double> mjdOf(const std::vector<HeaderCard>& header)
 {
-    for (const std::string_view keyword : keywords)
-        if (const auto value = cardNumber(header, keyword))
-            return value;
-    return std::nullopt;
+    if (const auto mjd = cardNumber(header, "MJD-OBS"))
+        return mjd;
+    const auto mjd = cardNumber(header, "MJD");
+    return mjd && *mjd != std::floor(*mjd) ? mjd : std::nullopt;
 }
 
 std::string number(double value)
@@ -116,7 +117,7 @@ CorrectionInputs correctionInputsOf(const Observation& observation, const std::v
     } else if (const auto start = utcFromIso(observation.dateObs)) {
         in.time = addSeconds(*start, halfExposure);
         in.timeSource = "DATE-OBS+EXPTIME/2";
-    } else if (const auto mjd = firstCardNumber(header, {"MJD-OBS", "MJD"})) {
+    } else if (const auto mjd = mjdOf(header)) {
         in.time = addSeconds(utcFromMjd(*mjd), halfExposure);
         in.timeSource = "MJD+EXPTIME/2";
     }

@@ -23,9 +23,9 @@ struct CorrectionInputs {
 
 /**
  * @brief The inputs the header gives: RA/DEC (else OBJRA/OBJDEC, else PLUG_RA/PLUG_DEC); the mid-exposure
- * time from TAI (SDSS: TAI seconds of mid-exposure), else DATE-OBS, else MJD-OBS or MJD, the last two plus
- * EXPTIME/2; the site from OBSERVAT or TELESCOP through the bundled table, else OBS-LAT, OBS-LONG (east) and
- * OBS-ELEV.
+ * time from TAI (SDSS: TAI seconds of mid-exposure), else DATE-OBS, else MJD-OBS or a fractional MJD, these
+ * plus EXPTIME/2; the site from OBSERVAT or TELESCOP through the bundled table, else OBS-LAT, OBS-LONG (east)
+ * and OBS-ELEV.
  */
 CorrectionInputs correctionInputsOf(const Observation& observation, const std::vector<HeaderCard>& header);
 

@@ -85,6 +85,8 @@ TEST(BarycentricCorrection, TimeFromTheCardsThatGiveIt)
     }
     Observation none;
     EXPECT_FALSE(correctionInputsOf(none, {}).time);
+    // A whole MJD numbers the night (SDSS): taking it as midnight would be a wrong time.
+    EXPECT_FALSE(correctionInputsOf(none, {{"MJD", "51602", "", false}}).time);
 }
 
 TEST(BarycentricCorrection, SiteFromTheTableOrFromCoordinateCards)
