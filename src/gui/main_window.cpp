@@ -18,6 +18,7 @@
 #include "gui/room_commands.h"
 #include "gui/scrolling_client.h"
 #include "gui/table_editor.h"
+#include "gui/velocity_dock.h"
 #include "gui/window_design.h"
 #include "plot/plot_controls.h"
 #include "recording/session_recorder.h"
@@ -64,6 +65,10 @@ MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder) : 
         this, {[this](std::string_view name, QWidget* parent) { return addControl(name, parent); },
                [this](std::string_view name, QWidget* w) { bindControl(name, w); }});
     addDockWidget(Qt::RightDockWidgetArea, continuumDock);
+    QDockWidget* velocityDock = makeVelocityDock(
+        this, {[this](std::string_view name, QWidget* parent) { return addControl(name, parent); },
+               [this](std::string_view name, QWidget* w) { bindControl(name, w); }});
+    splitDockWidget(continuumDock, velocityDock, Qt::Vertical);
     buildPlotNavigation(client_);
     buildRoomCommands(rooms(), commandHost());
     measurePanel_ = new MeasurePanel(*this, app_);
