@@ -1,16 +1,12 @@
 #include "gui/velocity_dock.h"
 
+#include "gui/setting_rows.h"
+
 #include <QDockWidget>
 #include <QFormLayout>
 #include <QWidget>
 
 namespace {
-
-struct SettingRow {
-    std::string_view control;
-    const char* label;
-    const char* tip;
-};
 
 constexpr SettingRow settingRows[] = {
     {"XcorrMaxVelocity", "Lag window (km/s)", "Correlate over \u00b1 this velocity"},
@@ -27,12 +23,7 @@ QDockWidget* makeVelocityDock(QWidget* window, const DockBinding& binding)
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     auto* panel = new QWidget(dock);
     auto* form = new QFormLayout(panel);
-    for (const SettingRow& row : settingRows) {
-        QWidget* edit = binding.makeControl(row.control, panel);
-        edit->setToolTip(QString::fromUtf8(row.tip));
-        edit->setMaximumWidth(90);
-        form->addRow(QString::fromUtf8(row.label), edit);
-    }
+    addSettingRows(form, panel, binding, settingRows);
     dock->setWidget(panel);
     return dock;
 }
