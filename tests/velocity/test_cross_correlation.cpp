@@ -124,7 +124,7 @@ int loadColumns(const char* file, SpectrumArray& x, SpectrumArray& y)
 }
 
 // A real spectrum (L5g_0355+11_Cruz09, 1200 pixels) and itself seen at +37.5 km/s with noise at S/N 50, made
-// with numpy (make_shifted_pair.py).
+// with numpy (make_shifted_pair.py). IRAF fxcor gives 33.86 ± 13.59 km/s on the pair (fxcor_l5g.cl).
 TEST(CrossCorrelate, RecoversAKnownShiftOfARealSpectrum)
 {
     CorrelationApp t;
