@@ -88,10 +88,22 @@ void CrossCorrelate1Click(App& app)
         app.ui.showMessage(std::string("No correlation: the continuum could not be fitted: ") + error.what());
         return;
     }
+    app.part<CorrelationSession>().z = result.z;
     app.ui.reportResult(
         "xcorr: vrel=" + number(result.vrel) + " verr=" + number(result.verr) + " r=" + number(result.r) +
         " z=" + number(result.z) + " height=" + number(result.height) + " vobs=" + number(result.vobs) +
         " shift=" + number(result.shift) + " fwhm=" + number(result.fwhm) + " unit=km/s error=rvsao");
     app.ui.showMessage("Cross-correlation: VREL " + number(result.vrel) + " ± " + number(result.verr) +
                        " km/s, r " + number(result.r) + ", z " + number(result.z));
+}
+
+void UseAsRedshift1Click(App& app)
+{
+    const std::optional<double> z = app.part<CorrelationSession>().z;
+    if (!z) {
+        app.ui.showMessage("No correlation yet: \"Cross-correlate with stored\" first.");
+        return;
+    }
+    app.controls.Edit10.text = FloatToStr(*z, app.DecimalSeparator);
+    app.ui.reportResult("redshift: z=" + number(*z) + " from=xcorr");
 }

@@ -8,6 +8,8 @@ inline constexpr ControlDeclaration CrossCorrelate1{"CrossCorrelate1", ControlKi
                                                     "&Cross-correlate with stored"};
 inline constexpr ControlDeclaration BarycentricCorrection1{"BarycentricCorrection1", ControlKind::MenuItem,
                                                            "&Barycentric correction"};
+inline constexpr ControlDeclaration UseAsRedshift1{"UseAsRedshift1", ControlKind::MenuItem,
+                                                   "&Use correlation z as red shift"};
 inline constexpr ControlDeclaration XcorrMaxVelocity{"XcorrMaxVelocity", ControlKind::Edit, "2000"};
 inline constexpr ControlDeclaration TemplateVelocity{"TemplateVelocity", ControlKind::Edit, "0"};
 inline constexpr ControlDeclaration XcorrApodize{"XcorrApodize", ControlKind::Edit, "0.2"};

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr ControlDeclaration controls[] = {CrossCorrelate1, BarycentricCorrection1, XcorrMaxVelocity,
-                                           TemplateVelocity, XcorrApodize};
+constexpr ControlDeclaration controls[] = {CrossCorrelate1,  UseAsRedshift1,   BarycentricCorrection1,
+                                           XcorrMaxVelocity, TemplateVelocity, XcorrApodize};
 
 // The Spectrum menu is the line measurements' (measure room); the window joins every room's items into it.
 constexpr std::string_view SpectrumMenu = "Spectrum1";
@@ -21,6 +21,14 @@ constexpr Command commands[] = {
      {},
      {},
      "Radial velocity of the spectrum on display against the stored spectrum, by cross-correlation"},
+    {UseAsRedshift1.name,
+     UseAsRedshift1Click,
+     {},
+     KeyScope::Window,
+     SpectrumMenu,
+     {},
+     {},
+     "Put the last correlation's z into the box \"Z for red shift\""},
     {BarycentricCorrection1.name,
      BarycentricCorrection1Click,
      {},

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -149,6 +150,25 @@ TEST(CrossCorrelate, RecoversAKnownShiftOfARealSpectrum)
     const std::string line = t.takeSeen()[0];
     const double z = std::stod(line.substr(line.find(" z=") + 3));
     EXPECT_NEAR(z, (1 + vrel / C) * (1 + 100 / C) - 1, 1e-9) << line;
+
+    // The z goes to "Red shift" with the program's separator; the line gives every digit with '.'.
+    t.app->DecimalSeparator = ',';
+    t.run(UseAsRedshift1Click);
+    const std::string zText = line.substr(line.find(" z=") + 3, line.find(" height=") - line.find(" z=") - 3);
+    EXPECT_EQ(t.takeSeen(), std::vector<std::string>{"redshift: z=" + zText + " from=xcorr"});
+    std::string withComma = zText;
+    std::replace(withComma.begin(), withComma.end(), '.', ',');
+    EXPECT_EQ(t.controls.Edit10.text, withComma);
+}
+
+TEST(CrossCorrelate, UseAsRedshiftNeedsACorrelationFirst)
+{
+    CorrelationApp t;
+    const std::string before = t.controls.Edit10.text;
+    t.run(UseAsRedshift1Click);
+    EXPECT_EQ(t.takeSeen(), std::vector<std::string>{
+                                "message: No correlation yet: \"Cross-correlate with stored\" first."});
+    EXPECT_EQ(t.controls.Edit10.text, before);
 }
 
 TEST(CrossCorrelate, RefusesWithAMessage)
