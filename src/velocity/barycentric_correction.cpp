@@ -137,6 +137,11 @@ CorrectionInputs correctionInputsOf(const Observation& observation, const std::v
 
 void BarycentricCorrection1Click(App& app)
 {
+    AppState& s = app.state;
+    if (s.PointCount <= 0) {
+        app.ui.showMessage("No barycentric correction: there is no spectrum on display.");
+        return;
+    }
     const SpectrumModel& model = app.part<SpectrumModel>();
     CorrectionInputs in = correctionInputsOf(model.observation, model.header);
     if (!missingInputs(in).empty()) {
@@ -152,11 +157,6 @@ void BarycentricCorrection1Click(App& app)
     if (*in.dec < -90 || *in.dec > 90) {
         app.ui.showMessage("No barycentric correction: Dec " + number(*in.dec) +
                            " is not between -90 and 90.");
-        return;
-    }
-    AppState& s = app.state;
-    if (s.PointCount <= 0) {
-        app.ui.showMessage("No barycentric correction: there is no spectrum on display.");
         return;
     }
 
