@@ -5,10 +5,12 @@
 #include "continuum/curve_continuum.h"
 #include "platform/form.h"
 #include "platform/number_conversions.h"
+#include "velocity/barycentric_velocity.h"
 #include "velocity/cross_correlation.h"
 #include "velocity/velocity_controls.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -45,6 +47,24 @@ std::vector<double> asDoubles(std::span<const Extended> values)
 std::string number(double value)
 {
     return FloatToStr(value, '.');
+}
+
+void keepForThePanel(App& app, const CorrelationResult& result)
+{
+    CorrelationSession& session = app.part<CorrelationSession>();
+    session = {};
+    session.z = result.z;
+    session.vrel = result.vrel;
+    session.r = result.r;
+    const double kmPerSecond = SpeedOfLight / 1000;
+    for (std::size_t i = 0; i < result.lags.size(); ++i) {
+        const double lag = result.lags[i];
+        const double u = (lag - result.shift) / result.sigma;
+        session.velocities.push_back(kmPerSecond * (std::pow(10.0, lag * result.step) - 1));
+        session.correlation.push_back(result.correlation[i]);
+        session.fit.push_back(result.base + result.height * std::exp(-0.5 * u * u));
+    }
+    app.controls[Correlation1].visible = true;
 }
 
 } // namespace
@@ -88,7 +108,7 @@ void CrossCorrelate1Click(App& app)
         app.ui.showMessage(std::string("No correlation: the continuum could not be fitted: ") + error.what());
         return;
     }
-    app.part<CorrelationSession>().z = result.z;
+    keepForThePanel(app, result);
     app.ui.reportResult(
         "xcorr: vrel=" + number(result.vrel) + " verr=" + number(result.verr) + " r=" + number(result.r) +
         " z=" + number(result.z) + " height=" + number(result.height) + " vobs=" + number(result.vobs) +

@@ -10,6 +10,8 @@ inline constexpr ControlDeclaration BarycentricCorrection1{"BarycentricCorrectio
                                                            "&Barycentric correction"};
 inline constexpr ControlDeclaration UseAsRedshift1{"UseAsRedshift1", ControlKind::MenuItem,
                                                    "&Use correlation z as red shift"};
+// The Correlation panel, shown once something has been correlated.
+inline constexpr ControlDeclaration Correlation1{"Correlation1", ControlKind::Panel, "Correlation", false};
 inline constexpr ControlDeclaration XcorrMaxVelocity{"XcorrMaxVelocity", ControlKind::Edit, "2000"};
 inline constexpr ControlDeclaration TemplateVelocity{"TemplateVelocity", ControlKind::Edit, "0"};
 inline constexpr ControlDeclaration XcorrApodize{"XcorrApodize", ControlKind::Edit, "0.2"};

@@ -7,7 +7,8 @@
 namespace {
 
 constexpr ControlDeclaration controls[] = {CrossCorrelate1,  UseAsRedshift1,   BarycentricCorrection1,
-                                           XcorrMaxVelocity, TemplateVelocity, XcorrApodize};
+                                           XcorrMaxVelocity, TemplateVelocity, XcorrApodize,
+                                           Correlation1};
 
 // The Spectrum menu is the line measurements' (measure room); the window joins every room's items into it.
 constexpr std::string_view SpectrumMenu = "Spectrum1";

@@ -143,6 +143,16 @@ TEST(CrossCorrelate, RecoversAKnownShiftOfARealSpectrum)
     EXPECT_GT(r, 5) << seen[0];
     EXPECT_NE(seen[0].find(" unit=km/s error=rvsao"), std::string::npos) << seen[0];
     EXPECT_EQ(seen[1].rfind("message: Cross-correlation: VREL ", 0), 0U) << seen[1];
+    // The panel shows the correlation over the window and the fitted peak, highest at VREL.
+    EXPECT_TRUE(t.controls[Correlation1].visible);
+    const CorrelationSession& session = t.app->part<CorrelationSession>();
+    ASSERT_EQ(session.correlation.size(), session.velocities.size());
+    ASSERT_EQ(session.fit.size(), session.velocities.size());
+    // The window reaches XcorrMaxVelocity on both sides, to the next grid step.
+    EXPECT_LT(session.velocities.front(), -2000);
+    EXPECT_GT(session.velocities.back(), 2000);
+    const auto top = std::max_element(session.fit.begin(), session.fit.end()) - session.fit.begin();
+    EXPECT_NEAR(session.velocities[static_cast<std::size_t>(top)], vrel, 60) << "within a grid step";
 
     // The template's own velocity adds to the observed one.
     t.controls[TemplateVelocity].text = "100";
