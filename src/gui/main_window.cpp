@@ -5,6 +5,7 @@
 #include "continuum/point_picking.h"
 #include "core/command_runner.h"
 #include "gui/continuum_dock.h"
+#include "gui/correlation_panel.h"
 #include "gui/icons.h"
 #include "gui/latin1_text.h"
 #include "gui/measure_panel.h"
@@ -72,6 +73,7 @@ MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder) : 
     buildPlotNavigation(client_);
     buildRoomCommands(rooms(), commandHost());
     measurePanel_ = new MeasurePanel(*this, app_);
+    correlationPanel_ = new CorrelationPanel(*this, app_);
     setMinimumSize(MinimumWindowWidth, MinimumWindowHeight);
     sync_.push();
     // The designed size (with the docks beside it and the status bar below) and place are set before
@@ -308,6 +310,8 @@ void MainWindow::perform(const std::optional<ScriptStep>& step, const std::funct
     sync_.push();
     if (measurePanel_ != nullptr)
         measurePanel_->refresh();
+    if (correlationPanel_ != nullptr)
+        correlationPanel_->refresh();
 }
 
 void MainWindow::userEdited()
