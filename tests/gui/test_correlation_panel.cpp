@@ -1,6 +1,8 @@
 // The Correlation panel: shown by a correlation, drawing it with the fitted peak, closed into the model.
 #include "window_fixture.h"
 
+#include "velocity/shifted_pair_fixture.h"
+
 #include "gui/correlation_panel.h"
 #include "velocity/velocity_controls.h"
 
@@ -15,19 +17,6 @@
 #include <string>
 
 namespace {
-
-int loadColumns(const std::string& file, SpectrumArray& x, SpectrumArray& y)
-{
-    std::ifstream in(std::string(SPECDESK_SOURCE_DIR) + "/tests/velocity/data/" + file);
-    double a = 0, b = 0;
-    int count = 0;
-    while (in >> a >> b) {
-        x[count] = a;
-        y[count] = b;
-        ++count;
-    }
-    return count;
-}
 
 class CorrelationPanelTest : public WindowFixture {
   protected:
@@ -51,8 +40,8 @@ TEST_F(CorrelationPanelTest, ACorrelationShowsThePanelWithTheCurveAndThePeak)
     EXPECT_TRUE(menu->actions().contains(panel->dock()->toggleViewAction()));
 
     AppState& s = app->state;
-    s.PointCount = loadColumns("l5g_shifted_37_5.txt", s.SpectrumX, s.SpectrumY);
-    s.SecondCount = loadColumns("l5g_template.txt", s.SecondX, s.SecondY);
+    s.PointCount = loadShiftedPairFile("l5g_shifted_37_5.txt", s.SpectrumX, s.SpectrumY);
+    s.SecondCount = loadShiftedPairFile("l5g_template.txt", s.SecondX, s.SecondY);
     ASSERT_EQ(s.PointCount, 1200);
     acknowledgeNext();
     window.menuItem("CrossCorrelate1")->trigger();

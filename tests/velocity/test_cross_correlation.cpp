@@ -3,6 +3,7 @@
 
 #include "continuum/continuum_room.h"
 #include "support/test_app.h"
+#include "velocity/shifted_pair_fixture.h"
 #include "velocity/velocity_controls.h"
 #include "velocity/velocity_room.h"
 
@@ -111,26 +112,13 @@ TEST(CrossCorrelation, RefusesWhatCannotBeRead)
 
 using CorrelationApp = FurnishedTestApp<RecordingUi, continuumRoom, velocityRoom>;
 
-int loadColumns(const char* file, SpectrumArray& x, SpectrumArray& y)
-{
-    std::ifstream in(std::string(SPECDESK_TEST_DATA) + "/" + file);
-    double a = 0, b = 0;
-    int count = 0;
-    while (in >> a >> b) {
-        x[count] = a;
-        y[count] = b;
-        ++count;
-    }
-    return count;
-}
-
 // A real spectrum (L5g_0355+11_Cruz09, 1200 pixels) and itself seen at +37.5 km/s with noise at S/N 50, made
 // with numpy (make_shifted_pair.py). IRAF fxcor gives 33.86 ± 13.59 km/s on the pair (fxcor_l5g.cl).
 TEST(CrossCorrelate, RecoversAKnownShiftOfARealSpectrum)
 {
     CorrelationApp t;
-    t.state.PointCount = loadColumns("l5g_shifted_37_5.txt", t.state.SpectrumX, t.state.SpectrumY);
-    t.state.SecondCount = loadColumns("l5g_template.txt", t.state.SecondX, t.state.SecondY);
+    t.state.PointCount = loadShiftedPairFile("l5g_shifted_37_5.txt", t.state.SpectrumX, t.state.SpectrumY);
+    t.state.SecondCount = loadShiftedPairFile("l5g_template.txt", t.state.SecondX, t.state.SecondY);
     ASSERT_EQ(t.state.PointCount, 1200);
     t.run(CrossCorrelate1Click);
     const std::vector<std::string> seen = t.takeSeen();
@@ -202,8 +190,9 @@ TEST(CrossCorrelate, RefusesWithAMessage)
     };
     for (const auto& c : cases) {
         CorrelationApp t;
-        t.state.PointCount = loadColumns("l5g_shifted_37_5.txt", t.state.SpectrumX, t.state.SpectrumY);
-        loadColumns("l5g_template.txt", t.state.SecondX, t.state.SecondY);
+        t.state.PointCount =
+            loadShiftedPairFile("l5g_shifted_37_5.txt", t.state.SpectrumX, t.state.SpectrumY);
+        loadShiftedPairFile("l5g_template.txt", t.state.SecondX, t.state.SecondY);
         t.state.SecondCount = c.stored;
         if (!c.box.empty())
             t.controls.find(c.box)->text = c.text;
