@@ -10,16 +10,17 @@
 #include "plot/plot_room.h"
 #include "recording/recording_commands.h"
 #include "table/table_room.h"
+#include "velocity/velocity_room.h"
 
 #include <array>
 
 namespace {
 
-const std::array<Room, 10>& allRooms()
+const std::array<Room, 11>& allRooms()
 {
-    static const std::array<Room, 10> joined{
-        windowRoom(),    tableRoom(),   exchangeRoom(),   openingImportRoom(), recordingRoom(),
-        continuumRoom(), measureRoom(), operationsRoom(), plotRoom(),          exportRoom()};
+    static const std::array<Room, 11> joined{
+        windowRoom(),    tableRoom(),   exchangeRoom(),   openingImportRoom(), recordingRoom(), continuumRoom(),
+        measureRoom(),   operationsRoom(), plotRoom(),    exportRoom(),        velocityRoom()};
     return joined;
 }
 

@@ -1,5 +1,7 @@
 #include "gui/continuum_dock.h"
 
+#include "gui/setting_rows.h"
+
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFormLayout>
@@ -7,12 +9,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-struct SettingRow {
-    std::string_view control;
-    const char* label;
-    const char* tip;
-};
 
 constexpr SettingRow settingRows[] = {
     {"ContOrder", "Order", "Polynomial terms, or spline pieces"},
@@ -42,12 +38,7 @@ QDockWidget* makeContinuumDock(QWidget* window, const DockBinding& binding)
     binding.bindControl("ContFunction", function->lineEdit());
     form->addRow(QStringLiteral("Function"), function);
 
-    for (const SettingRow& row : settingRows) {
-        QWidget* edit = binding.makeControl(row.control, panel);
-        edit->setToolTip(QString::fromUtf8(row.tip));
-        edit->setMaximumWidth(90);
-        form->addRow(QString::fromUtf8(row.label), edit);
-    }
+    addSettingRows(form, panel, binding, settingRows);
 
     auto* column = new QVBoxLayout(panel);
     column->addLayout(form);

@@ -7,6 +7,7 @@
 #include "continuum/point_picking.h"
 #include "core/command_runner.h"
 #include "gui/continuum_dock.h"
+#include "gui/correlation_panel.h"
 #include "gui/icons.h"
 #include "gui/latin1_text.h"
 #include "gui/measure_panel.h"
@@ -20,6 +21,7 @@
 #include "gui/room_commands.h"
 #include "gui/scrolling_client.h"
 #include "gui/table_editor.h"
+#include "gui/velocity_dock.h"
 #include "gui/window_design.h"
 #include "plot/plot_controls.h"
 #include "recording/session_recorder.h"
@@ -73,10 +75,15 @@ MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder)
         this, {[this](std::string_view name, QWidget* parent) { return addControl(name, parent); },
                [this](std::string_view name, QWidget* w) { bindControl(name, w); }});
     addDockWidget(Qt::RightDockWidgetArea, continuumDock);
+    QDockWidget* velocityDock = makeVelocityDock(
+        this, {[this](std::string_view name, QWidget* parent) { return addControl(name, parent); },
+               [this](std::string_view name, QWidget* w) { bindControl(name, w); }});
+    splitDockWidget(continuumDock, velocityDock, Qt::Vertical);
     buildPlotNavigation(client_);
     buildRoomCommands(rooms(), commandHost());
     buildMessageLog();
     measurePanel_ = new MeasurePanel(*this, app_);
+    correlationPanel_ = new CorrelationPanel(*this, app_);
     setMinimumSize(MinimumWindowWidth, MinimumWindowHeight);
     sync_.push();
     // The designed size (with the docks beside it and the status bar below) and place are set before
@@ -337,6 +344,8 @@ void MainWindow::perform(const std::optional<ScriptStep>& step, const std::funct
     showFileInTitle();
     if (measurePanel_ != nullptr)
         measurePanel_->refresh();
+    if (correlationPanel_ != nullptr)
+        correlationPanel_->refresh();
 }
 
 void MainWindow::showFileInTitle()

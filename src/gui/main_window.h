@@ -17,6 +17,7 @@ class QAction;
 class QButtonGroup;
 class QMenu;
 class QtUiServices;
+class CorrelationPanel;
 class MeasurePanel;
 struct CommandHost;
 class SessionRecorder;
@@ -50,6 +51,7 @@ class MainWindow : public QMainWindow {
     QWidget* clientArea() const { return client_; }
     /** @brief The Measurements panel. */
     MeasurePanel* measurePanel() const { return measurePanel_; }
+    CorrelationPanel* correlationPanel() const { return correlationPanel_; }
 
   private:
     void buildActions();
@@ -91,4 +93,5 @@ class MainWindow : public QMainWindow {
     std::map<std::string, QAction*, std::less<>> menuItems_;
     std::map<std::string, QAction*, std::less<>> actions_;
     MeasurePanel* measurePanel_ = nullptr;
+    CorrelationPanel* correlationPanel_ = nullptr;
 };

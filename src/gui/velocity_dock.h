@@ -1,0 +1,9 @@
+#pragma once
+
+#include "gui/continuum_dock.h"
+
+/**
+ * @brief The "Velocity" dock: the cross-correlation's settings `XcorrMaxVelocity`, `TemplateVelocity` and
+ * `XcorrApodize`, each a view of its control (the commands are items of the Spectrum menu).
+ */
+QDockWidget* makeVelocityDock(QWidget* window, const DockBinding& binding);

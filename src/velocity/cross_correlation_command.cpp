@@ -1,0 +1,129 @@
+#include "velocity/cross_correlation_command.h"
+
+#include "continuum/continuum_error.h"
+#include "continuum/continuum_panel.h"
+#include "continuum/curve_continuum.h"
+#include "platform/form.h"
+#include "platform/number_conversions.h"
+#include "velocity/barycentric_velocity.h"
+#include "velocity/cross_correlation.h"
+#include "velocity/velocity_controls.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double setting(const App& app, const ControlDeclaration& box)
+{
+    if (const auto value = formNumber(app.controls[box].text))
+        return *value;
+    throw VelocityRefusal("No correlation: " + std::string(box.name) + " holds \"" + app.controls[box].text +
+                          "\", not a number.");
+}
+
+/** y / continuum − 1, as doubles: the lines about zero, whatever the flux scale. */
+std::vector<double> flattened(std::span<const Extended> x, std::span<const Extended> y,
+                              const ContinuumSettings& settings, const char* which)
+{
+    const ContinuumCurve continuum = fitContinuum(x, y, {}, settings);
+    std::vector<double> values;
+    values.reserve(x.size());
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const Extended level = continuum.fit.curve.valueAt(x[i]);
+        if (!(level > 0))
+            throw VelocityRefusal(std::string("No correlation: the continuum of the ") + which +
+                                  " is not above zero everywhere, so it cannot be divided out.");
+        values.push_back(static_cast<double>(y[i] / level - 1));
+    }
+    return values;
+}
+
+std::vector<double> asDoubles(std::span<const Extended> values)
+{
+    return {values.begin(), values.end()};
+}
+
+std::string number(double value)
+{
+    return FloatToStr(value, '.');
+}
+
+void keepForThePanel(App& app, const CorrelationResult& result)
+{
+    CorrelationSession& session = app.part<CorrelationSession>();
+    session = {};
+    session.z = result.z;
+    session.vrel = result.vrel;
+    session.r = result.r;
+    const double kmPerSecond = SpeedOfLight / 1000;
+    for (std::size_t i = 0; i < result.lags.size(); ++i) {
+        const double lag = result.lags[i];
+        const double u = (lag - result.shift) / result.sigma;
+        session.velocities.push_back(kmPerSecond * (std::pow(10.0, lag * result.step) - 1));
+        session.correlation.push_back(result.correlation[i]);
+        session.fit.push_back(result.base + result.height * std::exp(-0.5 * u * u));
+    }
+    app.controls[Correlation1].visible = true;
+}
+
+} // namespace
+
+void CrossCorrelate1Click(App& app)
+{
+    const AppState& s = app.state;
+    if (s.SecondCount <= 0) {
+        app.ui.showMessage(
+            "No correlation: there is no stored spectrum to serve as the template (STORE one first).");
+        return;
+    }
+    if (s.PointCount <= 0) {
+        app.ui.showMessage("No correlation: there is no spectrum on display.");
+        return;
+    }
+    CorrelationResult result;
+    try {
+        CorrelationSettings settings;
+        settings.maxVelocity = setting(app, XcorrMaxVelocity);
+        settings.templateVelocity = setting(app, TemplateVelocity);
+        settings.apodize = setting(app, XcorrApodize);
+        if (!(settings.apodize >= 0 && settings.apodize <= 0.5))
+            throw VelocityRefusal("No correlation: XcorrApodize must be between 0 and 0.5.");
+        const ContinuumSettings continuum = continuumSettingsOf(app.controls);
+        const auto points = static_cast<std::size_t>(std::min(s.PointCount, MaxPoints));
+        const auto stored = static_cast<std::size_t>(std::min(s.SecondCount, MaxPoints));
+        const std::span<const Extended> x = std::span(s.SpectrumX).first(points);
+        const std::span<const Extended> tx = std::span(s.SecondX).first(stored);
+        app.ui.runBesideWindow([&] {
+            const std::vector<double> y =
+                flattened(x, std::span(s.SpectrumY).first(points), continuum, "spectrum");
+            const std::vector<double> ty =
+                flattened(tx, std::span(s.SecondY).first(stored), continuum, "stored spectrum");
+            result = crossCorrelate(asDoubles(x), y, asDoubles(tx), ty, settings);
+        });
+    } catch (const VelocityRefusal& refusal) {
+        app.ui.showMessage(refusal.what());
+        return;
+    } catch (const ContinuumError& error) {
+        app.ui.showMessage(std::string("No correlation: the continuum could not be fitted: ") + error.what());
+        return;
+    }
+    keepForThePanel(app, result);
+    app.ui.reportResult(
+        "xcorr: vrel=" + number(result.vrel) + " verr=" + number(result.verr) + " r=" + number(result.r) +
+        " z=" + number(result.z) + " height=" + number(result.height) + " vobs=" + number(result.vobs) +
+        " shift=" + number(result.shift) + " fwhm=" + number(result.fwhm) + " unit=km/s error=rvsao");
+    app.ui.showMessage("Cross-correlation: VREL " + number(result.vrel) + " ± " + number(result.verr) +
+                       " km/s, r " + number(result.r) + ", z " + number(result.z));
+}
+
+void UseAsRedshift1Click(App& app)
+{
+    const std::optional<double> z = app.part<CorrelationSession>().z;
+    if (!z) {
+        app.ui.showMessage("No correlation yet: \"Cross-correlate with stored\" first.");
+        return;
+    }
+    app.controls.Edit10.text = FloatToStr(*z, app.DecimalSeparator);
+    app.ui.reportResult("redshift: z=" + number(*z) + " from=xcorr");
+}

@@ -1,0 +1,68 @@
+#include "velocity/observatories.h"
+
+#include "platform/form.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+namespace {
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::vector<std::string_view> splitBars(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    for (std::size_t bar; (bar = line.find('|')) != std::string_view::npos; line.remove_prefix(bar + 1))
+        fields.push_back(trimmed(line.substr(0, bar)));
+    fields.push_back(trimmed(line));
+    return fields;
+}
+
+} // namespace
+
+std::optional<Observatory> findObservatory(std::string_view name)
+{
+    name = trimmed(name);
+    if (name.empty())
+        return std::nullopt;
+    std::string_view table = observatoryTable();
+    while (!table.empty()) {
+        const std::size_t end = std::min(table.find('\n'), table.size());
+        const std::string_view line = table.substr(0, end);
+        table.remove_prefix(std::min(end + 1, table.size()));
+        if (line.empty() || line.front() == '#')
+            continue;
+        const std::vector<std::string_view> fields = splitBars(line);
+        if (fields.size() < 5)
+            continue;
+        // The names are the first two fields and those after the height.
+        if (!std::any_of(fields.begin(), fields.begin() + 2,
+                         [&](std::string_view f) { return sameName(f, name); }) &&
+            !std::any_of(fields.begin() + 5, fields.end(),
+                         [&](std::string_view f) { return sameName(f, name); }))
+            continue;
+        const auto latitude = formNumber(fields[2]);
+        const auto longitude = formNumber(fields[3]);
+        const auto height = formNumber(fields[4]);
+        if (!latitude || !longitude || !height)
+            continue;
+        return Observatory{std::string(fields[0]), std::string(fields[1]), {*latitude, *longitude, *height}};
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,48 @@
+#include "velocity/velocity_room.h"
+
+#include "velocity/barycentric_correction.h"
+#include "velocity/cross_correlation_command.h"
+#include "velocity/velocity_controls.h"
+
+namespace {
+
+constexpr ControlDeclaration controls[] = {CrossCorrelate1,  UseAsRedshift1,   BarycentricCorrection1,
+                                           XcorrMaxVelocity, TemplateVelocity, XcorrApodize,
+                                           Correlation1};
+
+// The Spectrum menu is the line measurements' (measure room); the window joins every room's items into it.
+constexpr std::string_view SpectrumMenu = "Spectrum1";
+
+constexpr Command commands[] = {
+    {CrossCorrelate1.name,
+     CrossCorrelate1Click,
+     {},
+     KeyScope::Window,
+     SpectrumMenu,
+     {},
+     {},
+     "Radial velocity of the spectrum on display against the stored spectrum, by cross-correlation"},
+    {UseAsRedshift1.name,
+     UseAsRedshift1Click,
+     {},
+     KeyScope::Window,
+     SpectrumMenu,
+     {},
+     {},
+     "Put the last correlation's z into the box \"Z for red shift\""},
+    {BarycentricCorrection1.name,
+     BarycentricCorrection1Click,
+     {},
+     KeyScope::Window,
+     SpectrumMenu,
+     {},
+     {},
+     "Barycentric velocity correction from the header: wavelengths times 1 + v/c"},
+};
+
+} // namespace
+
+Room velocityRoom()
+{
+    return {"velocity", controls, {}, commands, {}};
+}

@@ -1,0 +1,204 @@
+#include "velocity/cross_correlation.h"
+#include "velocity/cross_correlation_command.h"
+
+#include "continuum/continuum_room.h"
+#include "support/test_app.h"
+#include "velocity/shifted_pair_fixture.h"
+#include "velocity/velocity_controls.h"
+#include "velocity/velocity_room.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double C = 299792.458;
+
+struct Spectrum {
+    std::vector<double> x, y;
+};
+
+/** Absorption lines about 0 on a log-even grid, the whole pattern seen at `velocity` km/s. */
+Spectrum lines(double velocity, double from = 5000, double to = 5600, int points = 3000)
+{
+    const double centres[] = {5050, 5120, 5168, 5230, 5270, 5330, 5405, 5460, 5528};
+    Spectrum s;
+    const double factor = 1 + velocity / C;
+    for (int i = 0; i < points; ++i) {
+        const double x = from * std::pow(to / from, i / (points - 1.0));
+        double y = 0;
+        for (const double centre : centres) {
+            const double d = (x - centre * factor) / 1.2;
+            y -= 0.5 * std::exp(-0.5 * d * d);
+        }
+        s.x.push_back(x);
+        s.y.push_back(y);
+    }
+    return s;
+}
+
+TEST(CrossCorrelation, FindsTheVelocityOfAShiftedPattern)
+{
+    const struct {
+        double velocity;
+        double templateVelocity;
+    } cases[] = {{0, 0}, {37.5, 0}, {-250, 0}, {1200, 0}, {37.5, 1000}};
+    for (const auto& c : cases) {
+        const Spectrum object = lines(c.velocity);
+        const Spectrum templ = lines(0);
+        CorrelationSettings settings;
+        settings.templateVelocity = c.templateVelocity;
+        const CorrelationResult r = crossCorrelate(object.x, object.y, templ.x, templ.y, settings);
+        EXPECT_NEAR(r.vrel, c.velocity, 0.5) << c.velocity;
+        // Velocities compose relativistically: 1 + z = (1 + vrel/c)(1 + vtemplate/c).
+        EXPECT_NEAR(r.z, (1 + r.vrel / C) * (1 + c.templateVelocity / C) - 1, 1e-15) << c.velocity;
+        EXPECT_DOUBLE_EQ(r.vobs, C * r.z) << c.velocity;
+        EXPECT_GT(r.height, 0.9) << c.velocity;
+        EXPECT_GT(r.r, 10) << c.velocity;
+        EXPECT_NEAR(r.verr, 3 * r.fwhm / (8 * (1 + r.r)), 1e-12) << c.velocity;
+    }
+}
+
+TEST(CrossCorrelation, RefusesWhatCannotBeRead)
+{
+    const Spectrum templ = lines(0);
+    const Spectrum far = lines(0, 7000, 7600);
+    const Spectrum flat{templ.x, std::vector<double>(templ.x.size(), 0.25)};
+    const Spectrum tooFast = lines(600);
+    Spectrum unordered = templ;
+    std::swap(unordered.x[10], unordered.x[11]);
+    const Spectrum few{{5000, 5001, 5002}, {0, 1, 0}};
+    CorrelationSettings narrow;
+    narrow.maxVelocity = 500;
+    CorrelationSettings tiny;
+    tiny.maxVelocity = 20; // two steps of the grid
+    const struct {
+        const char* why;
+        const Spectrum& object;
+        CorrelationSettings settings;
+        const char* message;
+    } cases[] = {
+        {"no overlap",
+         far,
+         {},
+         "No correlation: the spectrum and the template hardly overlap in wavelength."},
+        {"flat",
+         flat,
+         {},
+         "No correlation: the spectrum or the template is flat after its continuum is removed."},
+        {"edge", tooFast, narrow,
+         "No correlation: the highest peak is at the edge of the lag window (±500 km/s); widen "
+         "XcorrMaxVelocity."},
+        {"window under 3 steps", templ, tiny,
+         "No correlation: the lag window spans fewer than 3 steps of the grid (11.33 km/s each); widen "
+         "XcorrMaxVelocity."},
+        {"order", unordered, {}, "No correlation: the wavelengths of the spectrum do not increase."},
+        {"few", few, {}, "No correlation: the spectrum has fewer than 8 points."},
+    };
+    for (const auto& c : cases) {
+        try {
+            crossCorrelate(c.object.x, c.object.y, templ.x, templ.y, c.settings);
+            ADD_FAILURE() << c.why << ": no refusal";
+        } catch (const VelocityRefusal& refusal) {
+            EXPECT_EQ(std::string(refusal.what()), c.message) << c.why;
+        }
+    }
+}
+
+using CorrelationApp = FurnishedTestApp<RecordingUi, continuumRoom, velocityRoom>;
+
+// A real spectrum (L5g_0355+11_Cruz09, 1200 pixels) and itself seen at +37.5 km/s with noise at S/N 50, made
+// with numpy (make_shifted_pair.py). IRAF fxcor gives 33.86 ± 13.59 km/s on the pair (fxcor_l5g.cl).
+TEST(CrossCorrelate, RecoversAKnownShiftOfARealSpectrum)
+{
+    CorrelationApp t;
+    t.state.PointCount = loadShiftedPairFile("l5g_shifted_37_5.txt", t.state.SpectrumX, t.state.SpectrumY);
+    t.state.SecondCount = loadShiftedPairFile("l5g_template.txt", t.state.SecondX, t.state.SecondY);
+    ASSERT_EQ(t.state.PointCount, 1200);
+    t.run(CrossCorrelate1Click);
+    const std::vector<std::string> seen = t.takeSeen();
+    ASSERT_EQ(seen.size(), 2U);
+    ASSERT_EQ(seen[0].rfind("xcorr: vrel=", 0), 0U) << seen[0];
+    const double vrel = std::stod(seen[0].substr(12));
+    const double verr = std::stod(seen[0].substr(seen[0].find(" verr=") + 6));
+    const double r = std::stod(seen[0].substr(seen[0].find(" r=") + 3));
+    EXPECT_NEAR(vrel, 37.5, std::max(3 * verr, 5.0)) << seen[0];
+    EXPECT_GT(r, 5) << seen[0];
+    EXPECT_NE(seen[0].find(" unit=km/s error=rvsao"), std::string::npos) << seen[0];
+    EXPECT_EQ(seen[1].rfind("message: Cross-correlation: VREL ", 0), 0U) << seen[1];
+    // The panel shows the correlation over the window and the fitted peak, highest at VREL.
+    EXPECT_TRUE(t.controls[Correlation1].visible);
+    const CorrelationSession& session = t.app->part<CorrelationSession>();
+    ASSERT_EQ(session.correlation.size(), session.velocities.size());
+    ASSERT_EQ(session.fit.size(), session.velocities.size());
+    // The window reaches XcorrMaxVelocity on both sides, to the next grid step.
+    EXPECT_LT(session.velocities.front(), -2000);
+    EXPECT_GT(session.velocities.back(), 2000);
+    const auto top = std::max_element(session.fit.begin(), session.fit.end()) - session.fit.begin();
+    EXPECT_NEAR(session.velocities[static_cast<std::size_t>(top)], vrel, 60) << "within a grid step";
+
+    // The template's own velocity adds to the observed one.
+    t.controls[TemplateVelocity].text = "100";
+    t.run(CrossCorrelate1Click);
+    const std::string line = t.takeSeen()[0];
+    const double z = std::stod(line.substr(line.find(" z=") + 3));
+    EXPECT_NEAR(z, (1 + vrel / C) * (1 + 100 / C) - 1, 1e-9) << line;
+
+    // The z goes to "Red shift" with the program's separator; the line gives every digit with '.'.
+    t.app->DecimalSeparator = ',';
+    t.run(UseAsRedshift1Click);
+    const std::string zText = line.substr(line.find(" z=") + 3, line.find(" height=") - line.find(" z=") - 3);
+    EXPECT_EQ(t.takeSeen(), std::vector<std::string>{"redshift: z=" + zText + " from=xcorr"});
+    std::string withComma = zText;
+    std::replace(withComma.begin(), withComma.end(), '.', ',');
+    EXPECT_EQ(t.controls.Edit10.text, withComma);
+}
+
+TEST(CrossCorrelate, UseAsRedshiftNeedsACorrelationFirst)
+{
+    CorrelationApp t;
+    const std::string before = t.controls.Edit10.text;
+    t.run(UseAsRedshift1Click);
+    EXPECT_EQ(t.takeSeen(), std::vector<std::string>{
+                                "message: No correlation yet: \"Cross-correlate with stored\" first."});
+    EXPECT_EQ(t.controls.Edit10.text, before);
+}
+
+TEST(CrossCorrelate, RefusesWithAMessage)
+{
+    const struct {
+        const char* why;
+        int stored;
+        std::string_view box;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"no template",
+         0,
+         {},
+         nullptr,
+         "message: No correlation: there is no stored spectrum to serve as the template (STORE one first)."},
+        {"bad window", 1200, XcorrMaxVelocity.name, "fast",
+         "message: No correlation: XcorrMaxVelocity holds \"fast\", not a number."},
+        {"bad apodize", 1200, XcorrApodize.name, "0.7",
+         "message: No correlation: XcorrApodize must be between 0 and 0.5."},
+    };
+    for (const auto& c : cases) {
+        CorrelationApp t;
+        t.state.PointCount =
+            loadShiftedPairFile("l5g_shifted_37_5.txt", t.state.SpectrumX, t.state.SpectrumY);
+        loadShiftedPairFile("l5g_template.txt", t.state.SecondX, t.state.SecondY);
+        t.state.SecondCount = c.stored;
+        if (!c.box.empty())
+            t.controls.find(c.box)->text = c.text;
+        t.run(CrossCorrelate1Click);
+        EXPECT_EQ(t.takeSeen(), std::vector<std::string>{c.message}) << c.why;
+    }
+}
+
+} // namespace
