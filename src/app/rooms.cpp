@@ -18,9 +18,10 @@ namespace {
 
 const std::array<Room, 11>& allRooms()
 {
-    static const std::array<Room, 11> joined{
-        windowRoom(),    tableRoom(),   exchangeRoom(),   openingImportRoom(), recordingRoom(), continuumRoom(),
-        measureRoom(),   operationsRoom(), plotRoom(),    exportRoom(),        velocityRoom()};
+    static const std::array<Room, 11> joined{windowRoom(),        tableRoom(),      exchangeRoom(),
+                                             openingImportRoom(), recordingRoom(),  continuumRoom(),
+                                             measureRoom(),       operationsRoom(), plotRoom(),
+                                             exportRoom(),        velocityRoom()};
     return joined;
 }
 
