@@ -14,6 +14,8 @@ namespace {
 struct Line {
     std::size_t number;
     std::vector<std::string_view> fields;
+    /** Fields separated by ';' write their decimals with ',' (6500,5;1,023). */
+    bool decimalComma = false;
     /** The last comment line above this one, its comment marks off: a commented header of names. */
     std::string_view commentAbove;
 };
@@ -40,13 +42,20 @@ std::string_view unquoted(std::string_view field)
     return field;
 }
 
-// Commas separate when there are any, then tabs, else runs of blanks.
+// Semicolons separate when there are any (their fields may hold decimal commas), then commas, then
+// tabs, else runs of blanks.
+char separatorOf(std::string_view line)
+{
+    return line.find(';') != std::string_view::npos    ? ';'
+           : line.find(',') != std::string_view::npos  ? ','
+           : line.find('\t') != std::string_view::npos ? '\t'
+                                                       : ' ';
+}
+
 std::vector<std::string_view> splitFields(std::string_view line)
 {
     std::vector<std::string_view> fields;
-    const char separator = line.find(',') != std::string_view::npos    ? ','
-                           : line.find('\t') != std::string_view::npos ? '\t'
-                                                                       : ' ';
+    const char separator = separatorOf(line);
     if (separator == ' ') {
         for (std::string_view field : blankSeparated(line))
             fields.push_back(unquoted(field));
@@ -64,13 +73,25 @@ std::vector<std::string_view> splitFields(std::string_view line)
     return fields;
 }
 
-/** A number in C notation; "nan" and "inf" read as such (they are left out later). */
-std::optional<double> number(std::string_view field)
+/**
+ * A number in C notation; "nan" and "inf" read as such (they are left out later). With
+ * `decimalComma` one ',' is the decimal mark and a '.' makes it no number (a thousands mark is not
+ * guessed at).
+ */
+std::optional<double> number(std::string_view field, bool decimalComma = false)
 {
     if (!field.empty() && field.front() == '+')
         field.remove_prefix(1);
     if (field.empty())
         return std::nullopt;
+    std::string withPoint;
+    if (decimalComma && field.find(',') != std::string_view::npos) {
+        if (field.find('.') != std::string_view::npos || field.find(',') != field.rfind(','))
+            return std::nullopt;
+        withPoint.assign(field);
+        withPoint[withPoint.find(',')] = '.';
+        field = withPoint;
+    }
     double value = 0;
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
     if (end != field.data() + field.size())
@@ -86,7 +107,7 @@ int numericFields(const Line& line)
 {
     int count = 0;
     for (std::string_view field : line.fields)
-        count += number(field).has_value() ? 1 : 0;
+        count += number(field, line.decimalComma).has_value() ? 1 : 0;
     return count;
 }
 
@@ -126,7 +147,7 @@ std::vector<Line> contentLines(std::string_view text, std::vector<ColumnUnit>* u
                 units->push_back({ecsvValue(comment, "name:"), ecsvValue(comment, "unit:")});
             continue;
         }
-        lines.push_back({number, splitFields(line), comment});
+        lines.push_back({number, splitFields(line), separatorOf(line) == ';', comment});
     }
     return lines;
 }
@@ -189,7 +210,7 @@ ChosenColumns chooseColumns(const std::vector<Line>& lines, std::size_t firstDat
     ChosenColumns chosen;
     std::vector<std::size_t> numeric;
     for (std::size_t i = 0; i < data.fields.size() && numeric.size() < 2; ++i)
-        if (number(data.fields[i]))
+        if (number(data.fields[i], data.decimalComma))
             numeric.push_back(i);
     chosen.x = numeric[0];
     chosen.y = numeric[1];
@@ -210,7 +231,7 @@ double requiredNumber(const Line& line, std::size_t column)
         throw SpectrumFormatError("line " + std::to_string(line.number) + " has " +
                                   std::to_string(line.fields.size()) + " fields, too few for column " +
                                   std::to_string(column + 1));
-    const std::optional<double> value = number(line.fields[column]);
+    const std::optional<double> value = number(line.fields[column], line.decimalComma);
     if (!value)
         throw SpectrumFormatError("line " + std::to_string(line.number) + " holds \"" +
                                   std::string(line.fields[column]) + "\" where a number belongs");
@@ -221,6 +242,10 @@ double requiredNumber(const Line& line, std::size_t column)
 
 ImportedSpectrum readTextSpectrum(std::string_view text)
 {
+    // Editors on Windows begin UTF-8 files with a byte-order mark; it is no part of the first line.
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark)
+        text.remove_prefix(ByteOrderMark.size());
     std::vector<ColumnUnit> units;
     const std::vector<Line> lines = contentLines(text, &units);
     std::size_t firstData = 0;
@@ -239,7 +264,8 @@ ImportedSpectrum readTextSpectrum(std::string_view text)
         if (columns.sigma)
             sigmaValues.push_back(requiredNumber(lines[i], *columns.sigma));
     }
-    spectrum.source = "from the text table, " + columns.note;
+    spectrum.source = "from the text table, " + columns.note +
+                      (lines[firstData].decimalComma ? ", fields split at ';' with decimal commas" : "");
     for (const ColumnUnit& unit : units) {
         if (!columns.xName.empty() && unit.name == columns.xName)
             spectrum.spectralUnit = unit.unit;
