@@ -444,8 +444,7 @@ class FitsSpectrumReader {
                                       " values");
         std::string unit = candidate.wavelength.unit;
         if (candidate.wavelength.role == ColumnRole::LogWavelength) {
-            for (double& value : spectrum.x)
-                value = std::pow(10.0, value);
+            raiseTenToEach(spectrum.x, "the " + candidate.wavelength.name + " column (log10)");
             // SDSS gives loglam without a unit; its wavelengths are in Angstrom, in vacuum.
             if (unit.empty())
                 unit = "Angstrom";

@@ -70,6 +70,24 @@ void keepValidPoints(ImportedSpectrum& spectrum, const std::vector<bool>& masked
     checkMonotonic(spectrum.x);
 }
 
+void requireFiniteX(const std::vector<double>& x, const std::string& rule, const std::vector<double>* from)
+{
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (std::isfinite(x[i]) || (from != nullptr && i < from->size() && !std::isfinite((*from)[i])))
+            continue;
+        throw SpectrumFormatError(rule + " gives point " + std::to_string(i + 1) +
+                                  " an X beyond the largest number (it overflows), so the axis is refused");
+    }
+}
+
+void raiseTenToEach(std::vector<double>& values, const std::string& rule)
+{
+    const std::vector<double> logs = values;
+    for (double& value : values)
+        value = std::pow(10.0, value);
+    requireFiniteX(values, rule, &logs);
+}
+
 ImportedSpectrum pointsInWindow(const ImportedSpectrum& spectrum, double from, double to)
 {
     const double low = std::min(from, to);

@@ -50,6 +50,17 @@ struct ImportedSpectrum {
  */
 void keepValidPoints(ImportedSpectrum& spectrum, const std::vector<bool>& masked = {});
 
+/**
+ * @brief Throws SpectrumFormatError when the X that `rule` computed for a point of the file is not a
+ * finite number although what it came from is (`from`, when given, else every input was finite): X
+ * beyond the largest number would otherwise pass for a blank pixel.
+ */
+void requireFiniteX(const std::vector<double>& x, const std::string& rule,
+                    const std::vector<double>* from = nullptr);
+
+/** @brief 10 to the power of each log10 wavelength, refused as requireFiniteX says when one overflows. */
+void raiseTenToEach(std::vector<double>& values, const std::string& rule);
+
 /** @brief The points whose X lies between `from` and `to` (either order, both included). */
 ImportedSpectrum pointsInWindow(const ImportedSpectrum& spectrum, double from, double to);
 

@@ -259,11 +259,13 @@ ImportedSpectrum readTextSpectrum(std::string_view text)
     std::vector<double> sigmaValues;
     for (std::size_t i = firstData; i < lines.size(); ++i) {
         const double x = requiredNumber(lines[i], columns.x);
-        spectrum.x.push_back(columns.logWavelength ? std::pow(10.0, x) : x);
+        spectrum.x.push_back(x);
         spectrum.y.push_back(requiredNumber(lines[i], columns.y));
         if (columns.sigma)
             sigmaValues.push_back(requiredNumber(lines[i], *columns.sigma));
     }
+    if (columns.logWavelength)
+        raiseTenToEach(spectrum.x, "the " + columns.xName + " column (log10)");
     spectrum.source = "from the text table, " + columns.note +
                       (lines[firstData].decimalComma ? ", fields split at ';' with decimal commas" : "");
     for (const ColumnUnit& unit : units) {

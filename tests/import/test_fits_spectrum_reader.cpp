@@ -212,6 +212,12 @@ TEST(FitsSpectrumReader, BadFilesAreRefusedWithTheReason)
          fx::emptyPrimary() + fx::table({"WAVE", "LAMBDA", "FLUX"}, {{1}, {1}, {1}}),
          "2 wavelength and 1 flux columns"},
         {"only NaN", fx::image({NAN, NAN}), "none of its 2 points"},
+        {"loglam beyond the largest number",
+         fx::emptyPrimary() + fx::table({"loglam", "flux"}, {{3, 400, 401}, {1, 1, 1}}),
+         "the loglam column (log10) gives point 2 an X beyond the largest number"},
+        {"log-linear image beyond the largest number",
+         fx::image({1, 2, 3}, {fx::card("CRVAL1", "300"), fx::card("CDELT1", "5"), fx::card("DC-FLAG", "1")}),
+         "the log-linear axis (log10) gives point 2 an X beyond"}, // CRPIX1 0
         {"FLUX and WAVE of different lengths",
          fx::emptyPrimary() + fx::imageExtension({7, 8}, {fx::card("EXTNAME", "'FLUX'")}) +
              fx::imageExtension({500}, {fx::card("EXTNAME", "'WAVE'")}),

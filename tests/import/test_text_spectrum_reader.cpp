@@ -119,6 +119,8 @@ TEST(TextSpectrumReader, BrokenTablesAreRefusedNamingTheLine)
         // A number is never split at its decimal comma, nor a thousands mark guessed at.
         {"wavelength;flux\n6500,5;1,023\n6501,5;1.023,5\n", "line 3 holds \"1.023,5\""},
         {"6500,5;1,0,2\n", "no line with two numbers"},
+        {"loglam flux\n3 1\n400 2\n",
+         "the loglam column (log10) gives point 2 an X beyond the largest number"},
     };
     for (const Case& c : cases) {
         const std::string reason = refusalOf([&] { readTextSpectrum(c.text); });
