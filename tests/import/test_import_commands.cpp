@@ -98,6 +98,9 @@ TEST(ImportCommand, ABadFileChangesNothing)
         {"zero step", fx::image({1, 2}, {fx::card("CDELT1", "0")}), "CDELT1 is zero"},
         {"truncated", fx::image({1, 2}).substr(0, 100), "it is shorter than one FITS block"},
         {"text without numbers", "just words\n", "it has no line with two numbers"},
+        {"X finer than the table's digits",
+         fx::image({1, 2, 3}, {fx::card("CRVAL1", "6500"), fx::card("CDELT1", "1E-12")}),
+         "X values of points 1 and 2 are both written 6500 in the table (15 digits)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
