@@ -66,6 +66,9 @@ struct Candidate {
     Column sigma;
 };
 
+/** Values believed of a tile-compressed image: millions of points, far more than a table holds. */
+constexpr unsigned long long MaxCompressedValues = 1ULL << 24;
+
 class FitsSpectrumReader {
   public:
     explicit FitsSpectrumReader(std::string_view bytes) : file_(bytes), fileSize_(bytes.size()) {}
@@ -317,10 +320,17 @@ class FitsSpectrumReader {
     }
 
     // A header may claim more values than the file holds; every value takes at least one byte, so
-    // no claim beyond the file's size is believed (and no memory is taken for it).
+    // no claim beyond the file's size is believed (and no memory is taken for it). A tile-compressed
+    // image (RICE_1, GZIP_1, PLIO_1, ...) holds far more values than bytes; its claim is believed up to
+    // MaxCompressedValues, cfitsio checking the tiles as it reads them.
     void guardSize(long long count, const std::string& what) const
     {
-        if (count <= 0 || static_cast<unsigned long long>(count) > fileSize_)
+        int status = 0;
+        const bool compressed = fits_is_compressed_image(file_.get(), &status) != 0 && status == 0;
+        fits_clear_errmsg();
+        const unsigned long long limit =
+            compressed ? std::max<unsigned long long>(fileSize_, MaxCompressedValues) : fileSize_;
+        if (count <= 0 || static_cast<unsigned long long>(count) > limit)
             throw SpectrumFormatError(what + " claims " + std::to_string(count) +
                                       " values, which the file cannot hold: it is truncated or damaged");
     }

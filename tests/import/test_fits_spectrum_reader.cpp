@@ -177,6 +177,21 @@ TEST(FitsSpectrumReader, LayoutsFoundByNameAndShape)
     }
 }
 
+// 20000 pixels in fewer bytes (data/compressed/make_compressed.py); cfitsio decompresses the tiles.
+TEST(FitsSpectrumReader, TileCompressedImagesAreRead)
+{
+    for (const char* kind : {"rice_1", "gzip_1", "gzip_2", "plio_1"}) {
+        SCOPED_TRACE(kind);
+        const ImportedSpectrum spectrum =
+            readFitsSpectrum(dataFile(std::string("compressed/") + kind + ".fits"));
+        ASSERT_EQ(spectrum.x.size(), 20000u);
+        for (std::size_t i : {0u, 1u, 6u, 7u, 19999u}) {
+            EXPECT_EQ(spectrum.x[i], 6000 + 0.5 * static_cast<double>(i)) << i;
+            EXPECT_EQ(spectrum.y[i], static_cast<double>(1000 + i % 7)) << i;
+        }
+    }
+}
+
 TEST(FitsSpectrumReader, BadFilesAreRefusedWithTheReason)
 {
     const std::string linear = fx::image({1, 2, 3}, {fx::card("CRVAL1", "10"), fx::card("CDELT1", "1")});
