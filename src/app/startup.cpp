@@ -12,10 +12,10 @@ namespace {
 /** The marker the calibrator starts this program with: calibrator mode, nothing loaded. */
 const char* const CalibratorMarker = "a68s68r";
 
-/** A table file into the right table, its bytes as they are. */
-void openTableFile(App& app, const FilePath& file)
+/** A table file into the right table, its bytes as they are; true when they were FITS and imported. */
+bool openTableFile(App& app, const FilePath& file)
 {
-    showRightTableText(app, readWholeFile(file, MaxTableFileBytes));
+    return showTableFileOrImport(app, file, MaxTableFileBytes);
 }
 
 } // namespace
@@ -45,7 +45,8 @@ void startpart(App& app, const std::vector<std::string>& arguments)
         importSpectrumFile(app, file);
         return;
     }
-    openTableFile(app, file);
+    if (openTableFile(app, file))
+        return;
     if (preplotAndOfferStore(app))
         DrawPlot(app);
 }

@@ -7,8 +7,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -362,6 +363,36 @@ class FitsSpectrumReader {
         return wat1.substr(at + 6, end == std::string::npos ? std::string::npos : end - at - 6);
     }
 
+    /**
+     * WAT2_001, WAT2_002, ... joined, up to the first number missing. The header is read once: a
+     * look-up by name searches it from the card last read, so cards in reverse order would make it
+     * quadratic in the header.
+     */
+    std::string multispecText()
+    {
+        constexpr std::size_t MaxCards = 999;
+        std::vector<std::optional<std::string>> parts(MaxCards);
+        for (HeaderCard& card : file_.cards()) {
+            const std::string_view key = card.keyword;
+            if (key.size() != 8 || key.substr(0, 5) != "WAT2_" ||
+                key.substr(5).find_first_not_of("0123456789") != std::string_view::npos)
+                continue;
+            const std::size_t number = std::stoul(std::string(key.substr(5)));
+            // The first card of a number counts, as a look-up by name finds it.
+            if (number >= 1 && number <= MaxCards && !parts[number - 1])
+                parts[number - 1] = std::move(card.value);
+        }
+        std::string wat2;
+        for (const std::optional<std::string>& part : parts) {
+            if (!part)
+                break;
+            // Each card carries 68 characters; the blanks at the end are dropped, which may separate
+            // two words.
+            wat2 += *part + std::string(part->size() < 68 ? 68 - part->size() : 0, ' ');
+        }
+        return wat2;
+    }
+
     ImportedSpectrum readImage(const Hdu& hdu)
     {
         file_.moveTo(hdu.number);
@@ -373,18 +404,7 @@ class FitsSpectrumReader {
         long long pixels = hdu.axes[0];
         guardSize(pixels, hdu.label());
         if (ctype == "MULTISPE") {
-            std::string wat2;
-            for (int card = 1; card < 1000; ++card) {
-                char key[16];
-                std::snprintf(key, sizeof key, "WAT2_%03d", card);
-                const auto part = file_.text(key);
-                if (!part)
-                    break;
-                // Each card carries 68 characters; cfitsio drops the blanks at the end, which may
-                // separate two words.
-                wat2 += *part + std::string(part->size() < 68 ? 68 - part->size() : 0, ' ');
-            }
-            const MultispecAperture aperture = firstMultispecAperture(wat2);
+            const MultispecAperture aperture = firstMultispecAperture(multispecText());
             if (aperture.pixels > 0)
                 pixels = std::min(pixels, aperture.pixels);
             axis = multispecDispersion(aperture, static_cast<std::size_t>(pixels));

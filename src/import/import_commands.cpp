@@ -133,7 +133,22 @@ bool isFitsFile(const FilePath& file)
 
 void importSpectrumFile(App& app, const FilePath& file)
 {
-    const std::string bytes = readWholeFile(file, MaxImportFileBytes);
+    importSpectrumBytes(app, file, readWholeFile(file, MaxImportFileBytes));
+}
+
+bool showTableFileOrImport(App& app, const FilePath& file, std::uint64_t maxBytes)
+{
+    std::string bytes = readWholeFile(file, maxBytes);
+    if (startsLikeFits(bytes)) {
+        importSpectrumBytes(app, file, bytes);
+        return true;
+    }
+    showRightTableText(app, std::move(bytes));
+    return false;
+}
+
+void importSpectrumBytes(App& app, const FilePath& file, const std::string& bytes)
+{
     const auto refusal = [&](const SpectrumFormatError& error) {
         return AppError("Cannot import \"" + file.native.string() + "\": " + error.what());
     };

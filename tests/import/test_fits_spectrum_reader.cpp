@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -190,6 +192,34 @@ TEST(FitsSpectrumReader, TileCompressedImagesAreRead)
             EXPECT_EQ(spectrum.y[i], static_cast<double>(1000 + i % 7)) << i;
         }
     }
+}
+
+// IRAF writes WAT2_001, WAT2_002, ... in order; these come last first, among many other cards, and are
+// read in one pass over the header (a look-up of each by name took minutes on a large header).
+TEST(FitsSpectrumReader, MultispecCardsInAnyOrder)
+{
+    constexpr int WatCards = 999;
+    std::vector<std::string> cards = {fx::card("SIMPLE", "T"), fx::card("BITPIX", "-64"),
+                                      fx::card("NAXIS", "1"), fx::card("NAXIS1", "3"),
+                                      fx::card("CTYPE1", "'MULTISPE'")};
+    for (int i = 0; i < 100000; ++i) {
+        char key[9];
+        std::snprintf(key, sizeof key, "F%07d", i);
+        cards.push_back(fx::card(key, "1"));
+    }
+    for (int number = WatCards; number >= 1; --number) {
+        char key[9];
+        std::snprintf(key, sizeof key, "WAT2_%03d", number);
+        cards.push_back(
+            fx::card(key, number == 1 ? "'wtype=multispec spec1 = \"1 1 0 4000 2 3 0\"'" : "'more'"));
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const ImportedSpectrum spectrum = readFitsSpectrum(fx::header(cards) + fx::doubles({7, 8, 9}));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_EQ(spectrum.x, (std::vector<double>{4000, 4002, 4004}));
+    EXPECT_EQ(spectrum.y, (std::vector<double>{7, 8, 9}));
+    // One pass takes well under a second here; a look-up of each card by name takes ten.
+    EXPECT_LT(seconds, 5.0);
 }
 
 TEST(FitsSpectrumReader, BadFilesAreRefusedWithTheReason)

@@ -119,6 +119,23 @@ TEST(ImportCommand, ABadFileChangesNothing)
     }
 }
 
+// A file that became FITS after its kind was looked at is imported, not shown as a table of its bytes.
+TEST(ImportCommand, TheBytesReadDecideBetweenTableAndFits)
+{
+    TestApp t;
+    const fs::path table = t.drive.root() / "table.txt";
+    writeFileBytes(table, "1 2\r\n3 4\r\n");
+    EXPECT_FALSE(showTableFileOrImport(*t.app, t.app->path(table.string()), 1000));
+    EXPECT_EQ(t.controls.Memo1.lines.text(), "1 2\r\n3 4\r\n");
+
+    const fs::path fits = t.drive.root() / "late.fits";
+    writeFileBytes(fits, fx::image({5, 6}, {fx::card("CRVAL1", "10"), fx::card("CRPIX1", "1")}));
+    EXPECT_TRUE(showTableFileOrImport(*t.app, t.app->path(fits.string()), 100000));
+    EXPECT_EQ(t.controls.Memo1.lines.text(), "10    5\r\n11    6\r\n");
+    EXPECT_EQ(f0(t), "10    5\r\n11    6\r\n");
+    EXPECT_EQ(t.state.PointCount, 2);
+}
+
 TEST(ImportCommand, CancelledDialogsLoadNothing)
 {
     TestApp t;
