@@ -135,8 +135,9 @@ class FitsSpectrumReader {
             const std::string source =
                 hdu.name + " HDU (" + std::to_string(hdu.number) + ")" + sigmaConversionNote(kind);
             if (!hdu.isOneDimensional() || hdu.pixels() < pixels) {
-                spectrum.sigmaIgnored = "the " + source + " holds " + std::to_string(hdu.pixels()) +
-                                        " values for " + std::to_string(pixels) + " points and is ignored";
+                spectrum.sigmaIgnored =
+                    "the " + source + " holds " + countOf(static_cast<std::size_t>(hdu.pixels()), "value") +
+                    " for " + countOf(static_cast<std::size_t>(pixels), "point") + " and is ignored";
                 return;
             }
             attachSigma(spectrum, kind, imageValues(hdu, pixels), source);
@@ -183,10 +184,14 @@ class FitsSpectrumReader {
             size *= file_.number(("NAXIS" + std::to_string(axis)).c_str()).value_or(0);
         size = (size + file_.number("PCOUNT").value_or(0)) * file_.number("GCOUNT").value_or(1) *
                std::abs(file_.number("BITPIX").value_or(8)) / 8;
-        if (static_cast<double>(dataStart) + size > static_cast<double>(fileSize_))
-            throw SpectrumFormatError(
-                hdu.label() + " needs " + std::to_string(static_cast<long long>(dataStart + size)) +
-                " bytes, the file has " + std::to_string(fileSize_) + ": it is truncated");
+        const double needed = static_cast<double>(dataStart) + size;
+        if (needed > static_cast<double>(fileSize_))
+            // A claim beyond any file is not written out as an integer, which could not hold it.
+            throw SpectrumFormatError(hdu.label() + " needs " +
+                                      (needed < 1e18 ? std::to_string(static_cast<long long>(needed))
+                                                     : std::string("more than 10^18")) +
+                                      " bytes, the file has " + std::to_string(fileSize_) +
+                                      ": it is truncated");
     }
 
     std::vector<Candidate> findCandidates(const std::vector<Hdu>& hdus)
@@ -293,9 +298,10 @@ class FitsSpectrumReader {
         FitsFile::check(status, what + " cannot be read");
         if (type < 0 || type == TSTRING || type == TLOGICAL || type == TBIT)
             throw SpectrumFormatError(what + " does not hold plain numbers");
-        count = rows > 0 && repeat > 0 && rows <= std::numeric_limits<long long>::max() / repeat
-                    ? rows * repeat
-                    : 0;
+        // -1: more than a count can hold.
+        count = rows <= 0 || repeat <= 0                                 ? 0
+                : rows <= std::numeric_limits<long long>::max() / repeat ? rows * repeat
+                                                                         : -1;
         guardSize(count, what);
         std::vector<double> values(static_cast<std::size_t>(count));
         readNumbers(values, what + " cannot be read",
@@ -331,7 +337,11 @@ class FitsSpectrumReader {
         fits_clear_errmsg();
         const unsigned long long limit =
             compressed ? std::max<unsigned long long>(fileSize_, MaxCompressedValues) : fileSize_;
-        if (count <= 0 || static_cast<unsigned long long>(count) > limit)
+        if (count == 0)
+            throw SpectrumFormatError(what + " holds no values: the spectrum is empty");
+        if (count < 0)
+            throw SpectrumFormatError(what + " claims more values than can be counted: it is damaged");
+        if (static_cast<unsigned long long>(count) > limit)
             throw SpectrumFormatError(what + " claims " + std::to_string(count) +
                                       " values, which the file cannot hold: it is truncated or damaged");
     }

@@ -224,9 +224,10 @@ void FileExportFits1Click(App& app)
         throw AppError("Cannot export to \"" + file.native.string() + "\": " + error.what());
     }
     replaceFileWhole(file, written.bytes, SaveKind::User);
-    app.ui.showMessage(
-        "Exported " + std::to_string(count) + " points to \"" + file.shown + "\" as " + written.layout +
-        (written.cardsLeftOut == 0 ? ""
-                                   : ", " + std::to_string(written.cardsLeftOut) +
-                                         " header cards of the import left out (not valid FITS)"));
+    app.ui.showMessage("Exported " + countOf(static_cast<std::size_t>(count), "point") + " to \"" +
+                       file.shown + "\" as " + written.layout +
+                       (written.cardsLeftOut == 0
+                            ? ""
+                            : ", " + std::to_string(written.cardsLeftOut) +
+                                  " header cards of the import left out (not valid FITS)"));
 }

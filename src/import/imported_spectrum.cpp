@@ -65,8 +65,10 @@ void keepValidPoints(ImportedSpectrum& spectrum, const std::vector<bool>& masked
         spectrum.sigma.resize(kept);
     if (kept == 0)
         throw SpectrumFormatError(spectrum.leftOut == 0 ? "it holds no points"
-                                                        : "none of its " + std::to_string(spectrum.leftOut) +
-                                                              " points has a finite, unmasked value");
+                                  : spectrum.leftOut == 1
+                                      ? "its one point has no finite, unmasked value"
+                                      : "none of its " + std::to_string(spectrum.leftOut) +
+                                            " points has a finite, unmasked value");
     checkMonotonic(spectrum.x);
 }
 
@@ -107,9 +109,14 @@ ImportedSpectrum pointsInWindow(const ImportedSpectrum& spectrum, double from, d
     return window;
 }
 
+std::string countOf(std::size_t count, const std::string& noun)
+{
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 std::string importSummary(const ImportedSpectrum& spectrum)
 {
-    std::string text = "Imported " + std::to_string(spectrum.x.size()) + " points " + spectrum.source;
+    std::string text = "Imported " + countOf(spectrum.x.size(), "point") + " " + spectrum.source;
     if (spectrum.leftOut != 0)
         text += ", " + std::to_string(spectrum.leftOut) + " left out (NaN, blank or masked)";
     return text;
@@ -123,8 +130,8 @@ std::string sigmaSummary(const ImportedSpectrum& spectrum, const std::string& fi
     } else {
         text = "Sigma from the " + spectrum.sigmaSource;
         if (spectrum.sigmaMasked != 0)
-            text += ", " + std::to_string(spectrum.sigmaMasked) +
-                    " pixels masked for a sigma that is zero, negative, NaN or infinite";
+            text += ", " + countOf(spectrum.sigmaMasked, "pixel") +
+                    " masked for a sigma that is zero, negative, NaN or infinite";
     }
     if (!spectrum.sigmaIgnored.empty())
         text += "; in \"" + fileName + "\" " + spectrum.sigmaIgnored;
@@ -135,8 +142,8 @@ void attachSigma(ImportedSpectrum& spectrum, SigmaKind kind, const std::vector<d
                  const std::string& source)
 {
     if (values.size() != spectrum.y.size()) {
-        spectrum.sigmaIgnored = "the " + source + " holds " + std::to_string(values.size()) + " values for " +
-                                std::to_string(spectrum.y.size()) + " points and is ignored";
+        spectrum.sigmaIgnored = "the " + source + " holds " + countOf(values.size(), "value") + " for " +
+                                countOf(spectrum.y.size(), "point") + " and is ignored";
         return;
     }
     spectrum.sigma = sigmaFromValues(kind, values).sigma;

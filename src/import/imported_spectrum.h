@@ -64,6 +64,9 @@ void raiseTenToEach(std::vector<double>& values, const std::string& rule);
 /** @brief The points whose X lies between `from` and `to` (either order, both included). */
 ImportedSpectrum pointsInWindow(const ImportedSpectrum& spectrum, double from, double to);
 
+/** @brief "1 point", "2 points": a count and its noun, made plural when the count is not one. */
+std::string countOf(std::size_t count, const std::string& noun);
+
 /** @brief "Imported N points SOURCE" with ", K left out (NaN, blank or masked)" when K is not zero. */
 std::string importSummary(const ImportedSpectrum& spectrum);
 

@@ -102,6 +102,16 @@ TEST(TextSpectrumReader, NanValuesAreLeftOutAndCounted)
         "masked)");
 }
 
+TEST(TextSpectrumReader, OnePointIsOnePoint)
+{
+    EXPECT_EQ(importSummary(readTextSpectrum("1 2\n")),
+              "Imported 1 point from the text table, X from column 1, Y from column 2");
+    EXPECT_EQ(
+        importSummary(readTextSpectrum("1 2\nnan 3\n")),
+        "Imported 1 point from the text table, X from column 1, Y from column 2, 1 left out (NaN, blank or "
+        "masked)");
+}
+
 TEST(TextSpectrumReader, BrokenTablesAreRefusedNamingTheLine)
 {
     struct Case {
