@@ -162,6 +162,10 @@ void importSpectrumBytes(App& app, const FilePath& file, const std::string& byte
         std::optional<ImportedSpectrum> window = chooseWindow(app, file, spectrum);
         if (!window)
             return;
+        window->fileX = std::move(spectrum.fileX);
+        window->fileY = std::move(spectrum.fileY);
+        window->fileSigma = std::move(spectrum.fileSigma);
+        window->fileMasked = std::move(spectrum.fileMasked);
         spectrum = std::move(*window);
     }
     try {

@@ -94,10 +94,18 @@ ImportedSpectrum pointsInWindow(const ImportedSpectrum& spectrum, double from, d
 {
     const double low = std::min(from, to);
     const double high = std::max(from, to);
-    ImportedSpectrum window = spectrum;
-    window.x.clear();
-    window.y.clear();
-    window.sigma.clear();
+    // Everything but the points, which are picked below, and the file's points, which the caller moves
+    // over once the window is settled: millions of X and Y are not copied for every window asked.
+    ImportedSpectrum window;
+    window.source = spectrum.source;
+    window.leftOut = spectrum.leftOut;
+    window.sigmaSource = spectrum.sigmaSource;
+    window.sigmaMasked = spectrum.sigmaMasked;
+    window.sigmaIgnored = spectrum.sigmaIgnored;
+    window.header = spectrum.header;
+    window.spectralUnit = spectrum.spectralUnit;
+    window.fluxUnit = spectrum.fluxUnit;
+    window.medium = spectrum.medium;
     for (std::size_t i = 0; i < spectrum.x.size(); ++i) {
         if (spectrum.x[i] >= low && spectrum.x[i] <= high) {
             window.x.push_back(spectrum.x[i]);

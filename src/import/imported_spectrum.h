@@ -61,7 +61,10 @@ void requireFiniteX(const std::vector<double>& x, const std::string& rule,
 /** @brief 10 to the power of each log10 wavelength, refused as requireFiniteX says when one overflows. */
 void raiseTenToEach(std::vector<double>& values, const std::string& rule);
 
-/** @brief The points whose X lies between `from` and `to` (either order, both included). */
+/**
+ * @brief The points whose X lies between `from` and `to` (either order, both included), with what the
+ * import says of them; the file's points (fileX, ...) are left for the caller to move over.
+ */
 ImportedSpectrum pointsInWindow(const ImportedSpectrum& spectrum, double from, double to);
 
 /** @brief "1 point", "2 points": a count and its noun, made plural when the count is not one. */

@@ -175,6 +175,10 @@ TEST_F(LongSpectrum, AWindowOfXIsImported)
               "(PRIMARY), X from the linear axis. The file has no uncertainties (no sigma)");
     EXPECT_EQ(t.state.PointCount, 19901);
     EXPECT_EQ(t.controls.Memo1.lines.line(0), "100    1");
+    // The model keeps the file's points, the window's and the others.
+    const SpectrumModel& model = t.app->part<SpectrumModel>();
+    EXPECT_EQ(model.x.size(), 30001u);
+    EXPECT_EQ(model.x.back(), 30001);
 }
 
 TEST_F(LongSpectrum, EmptyOrTooWideWindowsAreAskedAgain)
