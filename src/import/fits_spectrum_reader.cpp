@@ -72,7 +72,7 @@ constexpr unsigned long long MaxCompressedValues = 1ULL << 24;
 
 class FitsSpectrumReader {
   public:
-    explicit FitsSpectrumReader(std::string_view bytes) : file_(bytes), fileSize_(bytes.size()) {}
+    explicit FitsSpectrumReader(std::string bytes) : fileSize_(bytes.size()), file_(std::move(bytes)) {}
 
     ImportedSpectrum read()
     {
@@ -509,8 +509,8 @@ class FitsSpectrumReader {
         return spectrum;
     }
 
-    FitsFile file_;
     std::size_t fileSize_;
+    FitsFile file_;
     std::vector<Hdu> hdus_;
 };
 
