@@ -13,10 +13,10 @@ namespace {
 /** The marker the calibrator starts this program with: calibrator mode, nothing loaded. */
 const char* const CalibratorMarker = "a68s68r";
 
-/** A table file into the right table, its bytes as they are. */
-void openTableFile(App& app, const FilePath& file)
+/** A table file into the right table, its bytes as they are; true when they were FITS and imported. */
+bool openTableFile(App& app, const FilePath& file)
 {
-    showRightTableText(app, readWholeFile(file, MaxTableFileBytes));
+    return showTableFileOrImport(app, file, MaxTableFileBytes);
 }
 
 /** A FITS file imported, with what an import brings beyond its table. */
@@ -53,7 +53,8 @@ void startpart(App& app, const std::vector<std::string>& arguments)
         importAndOpenFile(app, file);
         return;
     }
-    openTableFile(app, file);
+    if (openTableFile(app, file))
+        return;
     openedPlainTable(app, file.shown);
     if (preplotAndOfferStore(app))
         DrawPlot(app);
@@ -78,7 +79,8 @@ void FileOpen1Execute(App& app)
         importAndOpenFile(app, file);
         return;
     }
-    openTableFile(app, file);
+    if (openTableFile(app, file))
+        return;
     openedPlainTable(app, file.shown);
 }
 

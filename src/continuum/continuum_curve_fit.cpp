@@ -9,6 +9,7 @@
 #include "plot/draw_plot.h"
 #include "spectrum/result_sigma.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <span>
@@ -49,6 +50,27 @@ std::string weightsNote(bool asked, bool weighted)
     return weighted ? " weights=1/sigma^2" : " weights=none note=no-sigma-in-the-table";
 }
 
+/**
+ * Spline pieces that held fitting points before the rejection and hold none after: the curve there is
+ * no longer drawn by the data (the least-norm choice, or what the neighbouring pieces give).
+ */
+int piecesEmptiedByRejection(const ContinuumCurve& continuum)
+{
+    const CurveShape& shape = continuum.fit.curve.shape;
+    if (shape.function != CurveFunction::Spline3 && shape.function != CurveFunction::Spline1)
+        return 0;
+    constexpr char Fitted = 1, Used = 2;
+    std::vector<char> held(static_cast<std::size_t>(shape.order), 0);
+    const std::vector<bool>& rejected = continuum.fit.rejected;
+    for (std::size_t i = 0; i < continuum.points.x.size(); ++i) {
+        const int piece = piecePosition(shape, continuum.points.x[i]).piece;
+        if (piece < 0 || piece >= shape.order)
+            continue;
+        held[static_cast<std::size_t>(piece)] |= Fitted | (i < rejected.size() && rejected[i] ? 0 : Used);
+    }
+    return static_cast<int>(std::count(held.begin(), held.end(), Fitted));
+}
+
 } // namespace
 
 void ContinuumFit1Click(App& app)
@@ -80,12 +102,18 @@ void ContinuumFit1Click(App& app)
     // The fit is reported before the plot is drawn: a plot that fails (no background picture) must not
     // hide a result that is already in the file and the left table.
     const ClippedFit& fit = continuum.fit;
+    const int emptied = piecesEmptiedByRejection(continuum);
     app.ui.reportResult("continuum: function=" + std::string(curveFunctionName(settings.function)) +
                         " order=" + std::to_string(settings.order) + " used=" + std::to_string(fit.used) +
                         " rejected=" + std::to_string(fit.rejectedCount) + " rms=" + shortNumber(fit.rms) +
-                        weightsNote(weightsAsked, !weightingSigma.empty()));
+                        weightsNote(weightsAsked, !weightingSigma.empty()) +
+                        (emptied == 0 ? "" : " emptied_pieces=" + std::to_string(emptied)));
     app.ui.showMessage("Continuum fit: " + std::to_string(fit.used) + " points used, " +
-                       std::to_string(fit.rejectedCount) + " rejected, rms " + shortNumber(fit.rms));
+                       std::to_string(fit.rejectedCount) + " rejected, rms " + shortNumber(fit.rms) +
+                       (emptied == 0
+                            ? ""
+                            : "; the rejection left " + std::to_string(emptied) +
+                                  " spline piece(s) without points, where the curve follows no data"));
     DrawPlot(app);
     markRejectedPoints(app, continuum.points, fit.rejected);
 }

@@ -126,3 +126,4 @@ SPECDESK_CFITSIO_ON_DEMAND(int, ffprec, (fitsfile * fptr, const char* card, int*
 SPECDESK_CFITSIO_ON_DEMAND(int, ffmkky,
                            (const char* keyname, char* keyval, const char* comm, char* card, int* status),
                            (keyname, keyval, comm, card, status))
+SPECDESK_CFITSIO_ON_DEMAND(int, fits_is_compressed_image, (fitsfile * fptr, int* status), (fptr, status))

@@ -29,12 +29,6 @@ std::vector<double> linearValues(double start, double step, double referencePixe
     return x;
 }
 
-void raiseTenToEach(std::vector<double>& values)
-{
-    for (double& value : values)
-        value = std::pow(10.0, value);
-}
-
 double numberWord(std::string_view word)
 {
     double value = 0;
@@ -50,7 +44,9 @@ double numberWord(std::string_view word)
 
 } // namespace
 
-DispersionAxis imageDispersion(const AxisKeys& keys, std::size_t pixels)
+namespace {
+
+DispersionAxis keywordDispersion(const AxisKeys& keys, std::size_t pixels)
 {
     requireFinite(keys.crval1, "CRVAL1");
     requireFinite(keys.crpix1, "CRPIX1");
@@ -60,7 +56,7 @@ DispersionAxis imageDispersion(const AxisKeys& keys, std::size_t pixels)
         requireUsableStep(step, "COEFF1");
         DispersionAxis axis{linearValues(keys.coeff0.value_or(0.0), step, 1.0, pixels),
                             "COEFF0/COEFF1 (log10)"};
-        raiseTenToEach(axis.x);
+        raiseTenToEach(axis.x, axis.rule);
         return axis;
     }
 
@@ -80,10 +76,20 @@ DispersionAxis imageDispersion(const AxisKeys& keys, std::size_t pixels)
     }
     if (keys.dcFlag == 1.0 || keys.ctype1 == "LOGLIN") {
         DispersionAxis axis{linearValues(start, step, referencePixel, pixels), "the log-linear axis (log10)"};
-        raiseTenToEach(axis.x);
+        raiseTenToEach(axis.x, axis.rule);
         return axis;
     }
     return {linearValues(start, step, referencePixel, pixels), "the linear axis"};
+}
+
+} // namespace
+
+DispersionAxis imageDispersion(const AxisKeys& keys, std::size_t pixels)
+{
+    // The keys are finite, so an X that is not has overflowed.
+    DispersionAxis axis = keywordDispersion(keys, pixels);
+    requireFiniteX(axis.x, axis.rule);
+    return axis;
 }
 
 MultispecAperture firstMultispecAperture(std::string_view wat2)
@@ -134,8 +140,9 @@ DispersionAxis multispecDispersion(const MultispecAperture& aperture, std::size_
                         aperture.dispersionType == 0 ? "aperture 1 of the multispec WAT2 cards (linear)"
                                                      : "aperture 1 of the multispec WAT2 cards (log-linear)"};
     if (aperture.dispersionType == 1)
-        raiseTenToEach(axis.x);
+        raiseTenToEach(axis.x, axis.rule);
     for (double& value : axis.x)
         value /= 1.0 + aperture.z;
+    requireFiniteX(axis.x, axis.rule);
     return axis;
 }

@@ -22,11 +22,12 @@ void FitsFile::check(int status, const std::string& what)
     throw SpectrumFormatError(what + ": " + text);
 }
 
-FitsFile::FitsFile(std::string_view bytes)
+FitsFile::FitsFile(std::string bytes)
 {
     if (bytes.size() < BlockSize)
         throw SpectrumFormatError("it is shorter than one FITS block (2880 bytes): the file is truncated");
-    input_.assign(bytes);
+    // Taken over, not copied: a file of hundreds of megabytes is held once here.
+    input_ = std::move(bytes);
     // cfitsio reads whole blocks and would read past a last block that is cut short; the reader
     // checks that every HDU's data lies within the bytes given.
     input_.append((BlockSize - input_.size() % BlockSize) % BlockSize, '\0');

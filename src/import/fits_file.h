@@ -18,7 +18,7 @@ class FitsFile {
   public:
     /** @brief Opens `bytes` read-only at its primary HDU (zero bytes complete a last block that is
      * cut short). */
-    explicit FitsFile(std::string_view bytes);
+    explicit FitsFile(std::string bytes);
     /** @brief A new, empty file to write HDUs into. */
     FitsFile();
 

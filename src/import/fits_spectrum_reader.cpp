@@ -7,8 +7,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -66,9 +67,12 @@ struct Candidate {
     Column sigma;
 };
 
+/** Values believed of a tile-compressed image: millions of points, far more than a table holds. */
+constexpr unsigned long long MaxCompressedValues = 1ULL << 24;
+
 class FitsSpectrumReader {
   public:
-    explicit FitsSpectrumReader(std::string_view bytes) : file_(bytes), fileSize_(bytes.size()) {}
+    explicit FitsSpectrumReader(std::string bytes) : fileSize_(bytes.size()), file_(std::move(bytes)) {}
 
     ImportedSpectrum read()
     {
@@ -131,8 +135,9 @@ class FitsSpectrumReader {
             const std::string source =
                 hdu.name + " HDU (" + std::to_string(hdu.number) + ")" + sigmaConversionNote(kind);
             if (!hdu.isOneDimensional() || hdu.pixels() < pixels) {
-                spectrum.sigmaIgnored = "the " + source + " holds " + std::to_string(hdu.pixels()) +
-                                        " values for " + std::to_string(pixels) + " points and is ignored";
+                spectrum.sigmaIgnored =
+                    "the " + source + " holds " + countOf(static_cast<std::size_t>(hdu.pixels()), "value") +
+                    " for " + countOf(static_cast<std::size_t>(pixels), "point") + " and is ignored";
                 return;
             }
             attachSigma(spectrum, kind, imageValues(hdu, pixels), source);
@@ -179,10 +184,14 @@ class FitsSpectrumReader {
             size *= file_.number(("NAXIS" + std::to_string(axis)).c_str()).value_or(0);
         size = (size + file_.number("PCOUNT").value_or(0)) * file_.number("GCOUNT").value_or(1) *
                std::abs(file_.number("BITPIX").value_or(8)) / 8;
-        if (static_cast<double>(dataStart) + size > static_cast<double>(fileSize_))
-            throw SpectrumFormatError(
-                hdu.label() + " needs " + std::to_string(static_cast<long long>(dataStart + size)) +
-                " bytes, the file has " + std::to_string(fileSize_) + ": it is truncated");
+        const double needed = static_cast<double>(dataStart) + size;
+        if (needed > static_cast<double>(fileSize_))
+            // A claim beyond any file is not written out as an integer, which could not hold it.
+            throw SpectrumFormatError(hdu.label() + " needs " +
+                                      (needed < 1e18 ? std::to_string(static_cast<long long>(needed))
+                                                     : std::string("more than 10^18")) +
+                                      " bytes, the file has " + std::to_string(fileSize_) +
+                                      ": it is truncated");
     }
 
     std::vector<Candidate> findCandidates(const std::vector<Hdu>& hdus)
@@ -289,9 +298,10 @@ class FitsSpectrumReader {
         FitsFile::check(status, what + " cannot be read");
         if (type < 0 || type == TSTRING || type == TLOGICAL || type == TBIT)
             throw SpectrumFormatError(what + " does not hold plain numbers");
-        count = rows > 0 && repeat > 0 && rows <= std::numeric_limits<long long>::max() / repeat
-                    ? rows * repeat
-                    : 0;
+        // -1: more than a count can hold.
+        count = rows <= 0 || repeat <= 0                                 ? 0
+                : rows <= std::numeric_limits<long long>::max() / repeat ? rows * repeat
+                                                                         : -1;
         guardSize(count, what);
         std::vector<double> values(static_cast<std::size_t>(count));
         readNumbers(values, what + " cannot be read",
@@ -317,10 +327,21 @@ class FitsSpectrumReader {
     }
 
     // A header may claim more values than the file holds; every value takes at least one byte, so
-    // no claim beyond the file's size is believed (and no memory is taken for it).
+    // no claim beyond the file's size is believed (and no memory is taken for it). A tile-compressed
+    // image (RICE_1, GZIP_1, PLIO_1, ...) holds far more values than bytes; its claim is believed up to
+    // MaxCompressedValues, cfitsio checking the tiles as it reads them.
     void guardSize(long long count, const std::string& what) const
     {
-        if (count <= 0 || static_cast<unsigned long long>(count) > fileSize_)
+        int status = 0;
+        const bool compressed = fits_is_compressed_image(file_.get(), &status) != 0 && status == 0;
+        fits_clear_errmsg();
+        const unsigned long long limit =
+            compressed ? std::max<unsigned long long>(fileSize_, MaxCompressedValues) : fileSize_;
+        if (count == 0)
+            throw SpectrumFormatError(what + " holds no values: the spectrum is empty");
+        if (count < 0)
+            throw SpectrumFormatError(what + " claims more values than can be counted: it is damaged");
+        if (static_cast<unsigned long long>(count) > limit)
             throw SpectrumFormatError(what + " claims " + std::to_string(count) +
                                       " values, which the file cannot hold: it is truncated or damaged");
     }
@@ -352,6 +373,36 @@ class FitsSpectrumReader {
         return wat1.substr(at + 6, end == std::string::npos ? std::string::npos : end - at - 6);
     }
 
+    /**
+     * WAT2_001, WAT2_002, ... joined, up to the first number missing. The header is read once: a
+     * look-up by name searches it from the card last read, so cards in reverse order would make it
+     * quadratic in the header.
+     */
+    std::string multispecText()
+    {
+        constexpr std::size_t MaxCards = 999;
+        std::vector<std::optional<std::string>> parts(MaxCards);
+        for (HeaderCard& card : file_.cards()) {
+            const std::string_view key = card.keyword;
+            if (key.size() != 8 || key.substr(0, 5) != "WAT2_" ||
+                key.substr(5).find_first_not_of("0123456789") != std::string_view::npos)
+                continue;
+            const std::size_t number = std::stoul(std::string(key.substr(5)));
+            // The first card of a number counts, as a look-up by name finds it.
+            if (number >= 1 && number <= MaxCards && !parts[number - 1])
+                parts[number - 1] = std::move(card.value);
+        }
+        std::string wat2;
+        for (const std::optional<std::string>& part : parts) {
+            if (!part)
+                break;
+            // Each card carries 68 characters; the blanks at the end are dropped, which may separate
+            // two words.
+            wat2 += *part + std::string(part->size() < 68 ? 68 - part->size() : 0, ' ');
+        }
+        return wat2;
+    }
+
     ImportedSpectrum readImage(const Hdu& hdu)
     {
         file_.moveTo(hdu.number);
@@ -363,18 +414,7 @@ class FitsSpectrumReader {
         long long pixels = hdu.axes[0];
         guardSize(pixels, hdu.label());
         if (ctype == "MULTISPE") {
-            std::string wat2;
-            for (int card = 1; card < 1000; ++card) {
-                char key[16];
-                std::snprintf(key, sizeof key, "WAT2_%03d", card);
-                const auto part = file_.text(key);
-                if (!part)
-                    break;
-                // Each card carries 68 characters; cfitsio drops the blanks at the end, which may
-                // separate two words.
-                wat2 += *part + std::string(part->size() < 68 ? 68 - part->size() : 0, ' ');
-            }
-            const MultispecAperture aperture = firstMultispecAperture(wat2);
+            const MultispecAperture aperture = firstMultispecAperture(multispecText());
             if (aperture.pixels > 0)
                 pixels = std::min(pixels, aperture.pixels);
             axis = multispecDispersion(aperture, static_cast<std::size_t>(pixels));
@@ -444,8 +484,7 @@ class FitsSpectrumReader {
                                       " values");
         std::string unit = candidate.wavelength.unit;
         if (candidate.wavelength.role == ColumnRole::LogWavelength) {
-            for (double& value : spectrum.x)
-                value = std::pow(10.0, value);
+            raiseTenToEach(spectrum.x, "the " + candidate.wavelength.name + " column (log10)");
             // SDSS gives loglam without a unit; its wavelengths are in Angstrom, in vacuum.
             if (unit.empty())
                 unit = "Angstrom";
@@ -470,8 +509,8 @@ class FitsSpectrumReader {
         return spectrum;
     }
 
-    FitsFile file_;
     std::size_t fileSize_;
+    FitsFile file_;
     std::vector<Hdu> hdus_;
 };
 

@@ -13,8 +13,10 @@
 #include "table/right_table_text.h"
 #include "table/two_column_table.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -55,6 +57,27 @@ std::optional<ImportedSpectrum> chooseWindow(App& app, const FilePath& file, con
                       : "X from " + range + " holds " + std::to_string(window.x.size()) + " points. ";
         // Asked again with the window just given.
         form = *answer;
+    }
+}
+
+/**
+ * The table holds X to 15 digits: X closer than that (a step of 1e-12 at 6500) would repeat in the
+ * text, and the table read would be another spectrum than the file's.
+ */
+void requireDistinctTableX(const std::vector<double>& x)
+{
+    char previous[MaxFloatTextSpace];
+    char current[MaxFloatTextSpace];
+    char* previousEnd = previous;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        char* const end = writeFloatText(current, x[i], '.');
+        if (i > 0 && std::string_view(previous, previousEnd) == std::string_view(current, end))
+            throw SpectrumFormatError("X values of points " + std::to_string(i) + " and " +
+                                      std::to_string(i + 1) + " are both written " +
+                                      std::string(current, end) +
+                                      " in the table (15 digits): the X step is finer than a table holds");
+        std::copy(current, end, previous);
+        previousEnd = previous + (end - current);
     }
 }
 
@@ -110,18 +133,45 @@ bool isFitsFile(const FilePath& file)
 
 void importSpectrumFile(App& app, const FilePath& file)
 {
-    const std::string bytes = readWholeFile(file, MaxImportFileBytes);
+    importSpectrumBytes(app, file, readWholeFile(file, MaxImportFileBytes));
+}
+
+bool showTableFileOrImport(App& app, const FilePath& file, std::uint64_t maxBytes)
+{
+    std::string bytes = readWholeFile(file, maxBytes);
+    if (startsLikeFits(bytes)) {
+        importSpectrumBytes(app, file, bytes);
+        return true;
+    }
+    showRightTableText(app, std::move(bytes));
+    return false;
+}
+
+void importSpectrumBytes(App& app, const FilePath& file, const std::string& bytes)
+{
+    const auto refusal = [&](const SpectrumFormatError& error) {
+        return AppError("Cannot import \"" + file.native.string() + "\": " + error.what());
+    };
     ImportedSpectrum spectrum;
     try {
         spectrum = startsLikeFits(bytes) ? readFitsSpectrum(bytes) : readTextSpectrum(bytes);
     } catch (const SpectrumFormatError& error) {
-        throw AppError("Cannot import \"" + file.native.string() + "\": " + error.what());
+        throw refusal(error);
     }
     if (spectrum.x.size() > static_cast<std::size_t>(MaxPoints)) {
         std::optional<ImportedSpectrum> window = chooseWindow(app, file, spectrum);
         if (!window)
             return;
+        window->fileX = std::move(spectrum.fileX);
+        window->fileY = std::move(spectrum.fileY);
+        window->fileSigma = std::move(spectrum.fileSigma);
+        window->fileMasked = std::move(spectrum.fileMasked);
         spectrum = std::move(*window);
+    }
+    try {
+        requireDistinctTableX(spectrum.x);
+    } catch (const SpectrumFormatError& error) {
+        throw refusal(error);
     }
     const bool withSigma = !spectrum.sigma.empty();
     showRightTableText(app, tableText(spectrum, app.DecimalSeparator));
@@ -178,9 +228,10 @@ void FileExportFits1Click(App& app)
         throw AppError("Cannot export to \"" + file.native.string() + "\": " + error.what());
     }
     replaceFileWhole(file, written.bytes, SaveKind::User);
-    app.ui.showMessage(
-        "Exported " + std::to_string(count) + " points to \"" + file.shown + "\" as " + written.layout +
-        (written.cardsLeftOut == 0 ? ""
-                                   : ", " + std::to_string(written.cardsLeftOut) +
-                                         " header cards of the import left out (not valid FITS)"));
+    app.ui.showMessage("Exported " + countOf(static_cast<std::size_t>(count), "point") + " to \"" +
+                       file.shown + "\" as " + written.layout +
+                       (written.cardsLeftOut == 0
+                            ? ""
+                            : ", " + std::to_string(written.cardsLeftOut) +
+                                  " header cards of the import left out (not valid FITS)"));
 }

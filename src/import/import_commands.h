@@ -3,6 +3,9 @@
 #include "core/app_context.h"
 #include "platform/file_path.h"
 
+#include <cstdint>
+#include <string>
+
 /** @brief Whether the file begins as a FITS file (its first bytes, not its name, decide); false
  * when it cannot be read, so the caller's own reading reports that. */
 bool isFitsFile(const FilePath& file);
@@ -13,6 +16,16 @@ bool isFitsFile(const FilePath& file);
  * spectrum is an error naming the file and the reason; nothing is then loaded or written.
  */
 void importSpectrumFile(App& app, const FilePath& file);
+
+/** @brief `importSpectrumFile` on the bytes already read from `file`. */
+void importSpectrumBytes(App& app, const FilePath& file, const std::string& bytes);
+
+/**
+ * @brief A table file (at most `maxBytes`) into the right table, its bytes as they are; bytes that begin
+ * as a FITS file are imported instead (the file changed after `isFitsFile` looked at it), and true is
+ * returned: the kind is decided by the bytes that are then used.
+ */
+bool showTableFileOrImport(App& app, const FilePath& file, std::uint64_t maxBytes);
 
 /** @brief "Import spectrum..." (Ctrl+I): the open dialog, then `importSpectrumFile`. */
 void FileImport1Click(App& app);

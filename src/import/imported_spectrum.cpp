@@ -65,19 +65,47 @@ void keepValidPoints(ImportedSpectrum& spectrum, const std::vector<bool>& masked
         spectrum.sigma.resize(kept);
     if (kept == 0)
         throw SpectrumFormatError(spectrum.leftOut == 0 ? "it holds no points"
-                                                        : "none of its " + std::to_string(spectrum.leftOut) +
-                                                              " points has a finite, unmasked value");
+                                  : spectrum.leftOut == 1
+                                      ? "its one point has no finite, unmasked value"
+                                      : "none of its " + std::to_string(spectrum.leftOut) +
+                                            " points has a finite, unmasked value");
     checkMonotonic(spectrum.x);
+}
+
+void requireFiniteX(const std::vector<double>& x, const std::string& rule, const std::vector<double>* from)
+{
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (std::isfinite(x[i]) || (from != nullptr && i < from->size() && !std::isfinite((*from)[i])))
+            continue;
+        throw SpectrumFormatError(rule + " gives point " + std::to_string(i + 1) +
+                                  " an X beyond the largest number (it overflows), so the axis is refused");
+    }
+}
+
+void raiseTenToEach(std::vector<double>& values, const std::string& rule)
+{
+    const std::vector<double> logs = values;
+    for (double& value : values)
+        value = std::pow(10.0, value);
+    requireFiniteX(values, rule, &logs);
 }
 
 ImportedSpectrum pointsInWindow(const ImportedSpectrum& spectrum, double from, double to)
 {
     const double low = std::min(from, to);
     const double high = std::max(from, to);
-    ImportedSpectrum window = spectrum;
-    window.x.clear();
-    window.y.clear();
-    window.sigma.clear();
+    // Everything but the points, which are picked below, and the file's points, which the caller moves
+    // over once the window is settled: millions of X and Y are not copied for every window asked.
+    ImportedSpectrum window;
+    window.source = spectrum.source;
+    window.leftOut = spectrum.leftOut;
+    window.sigmaSource = spectrum.sigmaSource;
+    window.sigmaMasked = spectrum.sigmaMasked;
+    window.sigmaIgnored = spectrum.sigmaIgnored;
+    window.header = spectrum.header;
+    window.spectralUnit = spectrum.spectralUnit;
+    window.fluxUnit = spectrum.fluxUnit;
+    window.medium = spectrum.medium;
     for (std::size_t i = 0; i < spectrum.x.size(); ++i) {
         if (spectrum.x[i] >= low && spectrum.x[i] <= high) {
             window.x.push_back(spectrum.x[i]);
@@ -89,9 +117,14 @@ ImportedSpectrum pointsInWindow(const ImportedSpectrum& spectrum, double from, d
     return window;
 }
 
+std::string countOf(std::size_t count, const std::string& noun)
+{
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 std::string importSummary(const ImportedSpectrum& spectrum)
 {
-    std::string text = "Imported " + std::to_string(spectrum.x.size()) + " points " + spectrum.source;
+    std::string text = "Imported " + countOf(spectrum.x.size(), "point") + " " + spectrum.source;
     if (spectrum.leftOut != 0)
         text += ", " + std::to_string(spectrum.leftOut) + " left out (NaN, blank or masked)";
     return text;
@@ -105,8 +138,8 @@ std::string sigmaSummary(const ImportedSpectrum& spectrum, const std::string& fi
     } else {
         text = "Sigma from the " + spectrum.sigmaSource;
         if (spectrum.sigmaMasked != 0)
-            text += ", " + std::to_string(spectrum.sigmaMasked) +
-                    " pixels masked for a sigma that is zero, negative, NaN or infinite";
+            text += ", " + countOf(spectrum.sigmaMasked, "pixel") +
+                    " masked for a sigma that is zero, negative, NaN or infinite";
     }
     if (!spectrum.sigmaIgnored.empty())
         text += "; in \"" + fileName + "\" " + spectrum.sigmaIgnored;
@@ -117,8 +150,8 @@ void attachSigma(ImportedSpectrum& spectrum, SigmaKind kind, const std::vector<d
                  const std::string& source)
 {
     if (values.size() != spectrum.y.size()) {
-        spectrum.sigmaIgnored = "the " + source + " holds " + std::to_string(values.size()) + " values for " +
-                                std::to_string(spectrum.y.size()) + " points and is ignored";
+        spectrum.sigmaIgnored = "the " + source + " holds " + countOf(values.size(), "value") + " for " +
+                                countOf(spectrum.y.size(), "point") + " and is ignored";
         return;
     }
     spectrum.sigma = sigmaFromValues(kind, values).sigma;

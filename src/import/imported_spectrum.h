@@ -50,8 +50,25 @@ struct ImportedSpectrum {
  */
 void keepValidPoints(ImportedSpectrum& spectrum, const std::vector<bool>& masked = {});
 
-/** @brief The points whose X lies between `from` and `to` (either order, both included). */
+/**
+ * @brief Throws SpectrumFormatError when the X that `rule` computed for a point of the file is not a
+ * finite number although what it came from is (`from`, when given, else every input was finite): X
+ * beyond the largest number would otherwise pass for a blank pixel.
+ */
+void requireFiniteX(const std::vector<double>& x, const std::string& rule,
+                    const std::vector<double>* from = nullptr);
+
+/** @brief 10 to the power of each log10 wavelength, refused as requireFiniteX says when one overflows. */
+void raiseTenToEach(std::vector<double>& values, const std::string& rule);
+
+/**
+ * @brief The points whose X lies between `from` and `to` (either order, both included), with what the
+ * import says of them; the file's points (fileX, ...) are left for the caller to move over.
+ */
 ImportedSpectrum pointsInWindow(const ImportedSpectrum& spectrum, double from, double to);
+
+/** @brief "1 point", "2 points": a count and its noun, made plural when the count is not one. */
+std::string countOf(std::size_t count, const std::string& noun);
 
 /** @brief "Imported N points SOURCE" with ", K left out (NaN, blank or masked)" when K is not zero. */
 std::string importSummary(const ImportedSpectrum& spectrum);

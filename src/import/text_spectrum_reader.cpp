@@ -3,6 +3,7 @@
 #include "import/blank_separated.h"
 #include "import/column_roles.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -14,6 +15,8 @@ namespace {
 struct Line {
     std::size_t number;
     std::vector<std::string_view> fields;
+    /** Fields separated by ';' write their decimals with ',' (6500,5;1,023). */
+    bool decimalComma = false;
     /** The last comment line above this one, its comment marks off: a commented header of names. */
     std::string_view commentAbove;
 };
@@ -40,13 +43,20 @@ std::string_view unquoted(std::string_view field)
     return field;
 }
 
-// Commas separate when there are any, then tabs, else runs of blanks.
+// Semicolons separate when there are any (their fields may hold decimal commas), then commas, then
+// tabs, else runs of blanks.
+char separatorOf(std::string_view line)
+{
+    return line.find(';') != std::string_view::npos    ? ';'
+           : line.find(',') != std::string_view::npos  ? ','
+           : line.find('\t') != std::string_view::npos ? '\t'
+                                                       : ' ';
+}
+
 std::vector<std::string_view> splitFields(std::string_view line)
 {
     std::vector<std::string_view> fields;
-    const char separator = line.find(',') != std::string_view::npos    ? ','
-                           : line.find('\t') != std::string_view::npos ? '\t'
-                                                                       : ' ';
+    const char separator = separatorOf(line);
     if (separator == ' ') {
         for (std::string_view field : blankSeparated(line))
             fields.push_back(unquoted(field));
@@ -64,13 +74,25 @@ std::vector<std::string_view> splitFields(std::string_view line)
     return fields;
 }
 
-/** A number in C notation; "nan" and "inf" read as such (they are left out later). */
-std::optional<double> number(std::string_view field)
+/**
+ * A number in C notation; "nan" and "inf" read as such (they are left out later). With
+ * `decimalComma` one ',' is the decimal mark and a '.' makes it no number (a thousands mark is not
+ * guessed at).
+ */
+std::optional<double> number(std::string_view field, bool decimalComma = false)
 {
     if (!field.empty() && field.front() == '+')
         field.remove_prefix(1);
     if (field.empty())
         return std::nullopt;
+    std::string withPoint;
+    if (decimalComma && field.find(',') != std::string_view::npos) {
+        if (field.find('.') != std::string_view::npos || field.find(',') != field.rfind(','))
+            return std::nullopt;
+        withPoint.assign(field);
+        withPoint[withPoint.find(',')] = '.';
+        field = withPoint;
+    }
     double value = 0;
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
     if (end != field.data() + field.size())
@@ -86,7 +108,7 @@ int numericFields(const Line& line)
 {
     int count = 0;
     for (std::string_view field : line.fields)
-        count += number(field).has_value() ? 1 : 0;
+        count += number(field, line.decimalComma).has_value() ? 1 : 0;
     return count;
 }
 
@@ -102,34 +124,51 @@ std::string ecsvValue(std::string_view line, std::string_view key)
         unquoted(trimmed(line.substr(start, end == std::string_view::npos ? end : end - start))));
 }
 
-std::vector<Line> contentLines(std::string_view text, std::vector<ColumnUnit>* units = nullptr)
-{
-    std::vector<Line> lines;
-    std::string_view comment;
-    std::size_t number = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        ++number;
-        const std::string_view line = trimmed(text.substr(start, end - start));
-        // CR LF is one line break.
-        start = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
-        if (line.empty())
-            continue;
-        if (line.front() == '#' || line.front() == '%' || line.front() == '!' || line.front() == ';') {
-            comment = trimmed(line.substr(line.find_first_not_of("#%!;") == std::string_view::npos
-                                              ? line.size()
-                                              : line.find_first_not_of("#%!;")));
-            if (units != nullptr && comment.rfind("- {", 0) == 0)
-                units->push_back({ecsvValue(comment, "name:"), ecsvValue(comment, "unit:")});
-            continue;
+/**
+ * The content lines of a text one at a time (comments and empty lines skipped, the ECSV column units
+ * gathered on the way): a table of millions of lines is never held as lines.
+ */
+class ContentLines {
+  public:
+    ContentLines(std::string_view text, std::vector<ColumnUnit>& units) : text_(text), units_(units) {}
+
+    /** The next content line into `line`; false at the end of the text. */
+    bool next(Line& line)
+    {
+        while (start_ < text_.size()) {
+            std::size_t end = text_.find_first_of("\r\n", start_);
+            if (end == std::string_view::npos)
+                end = text_.size();
+            ++number_;
+            const std::string_view content = trimmed(text_.substr(start_, end - start_));
+            // CR LF is one line break.
+            start_ = end + (end + 1 < text_.size() && text_[end] == '\r' && text_[end + 1] == '\n' ? 2 : 1);
+            if (content.empty())
+                continue;
+            if (content.front() == '#' || content.front() == '%' || content.front() == '!' ||
+                content.front() == ';') {
+                const std::size_t words = content.find_first_not_of("#%!;");
+                comment_ = trimmed(content.substr(words == std::string_view::npos ? content.size() : words));
+                if (comment_.rfind("- {", 0) == 0)
+                    units_.push_back({ecsvValue(comment_, "name:"), ecsvValue(comment_, "unit:")});
+                continue;
+            }
+            line.number = number_;
+            line.fields = splitFields(content);
+            line.decimalComma = separatorOf(content) == ';';
+            line.commentAbove = comment_;
+            return true;
         }
-        lines.push_back({number, splitFields(line), comment});
+        return false;
     }
-    return lines;
-}
+
+  private:
+    std::string_view text_;
+    std::vector<ColumnUnit>& units_;
+    std::string_view comment_;
+    std::size_t number_ = 0;
+    std::size_t start_ = 0;
+};
 
 struct ChosenColumns {
     std::size_t x = 0;
@@ -158,11 +197,12 @@ void chooseSigma(ChosenColumns& chosen, const std::vector<std::string_view>& nam
     }
 }
 
-ChosenColumns chooseColumns(const std::vector<Line>& lines, std::size_t firstData)
+// `above`: the content line just above the first row of numbers, when there is one.
+ChosenColumns chooseColumns(const Line* above, const Line& data)
 {
-    const Line& data = lines[firstData];
-    if (firstData > 0 && lines[firstData - 1].fields.size() == data.fields.size()) {
-        const auto& names = lines[firstData - 1].fields;
+    const bool namesAbove = above != nullptr && above->fields.size() == data.fields.size();
+    if (namesAbove) {
+        const auto& names = above->fields;
         std::optional<std::size_t> wavelength, flux;
         bool logWavelength = false;
         for (std::size_t i = 0; i < names.size(); ++i) {
@@ -189,7 +229,7 @@ ChosenColumns chooseColumns(const std::vector<Line>& lines, std::size_t firstDat
     ChosenColumns chosen;
     std::vector<std::size_t> numeric;
     for (std::size_t i = 0; i < data.fields.size() && numeric.size() < 2; ++i)
-        if (number(data.fields[i]))
+        if (number(data.fields[i], data.decimalComma))
             numeric.push_back(i);
     chosen.x = numeric[0];
     chosen.y = numeric[1];
@@ -199,8 +239,8 @@ ChosenColumns chooseColumns(const std::vector<Line>& lines, std::size_t firstDat
     const std::vector<std::string_view> commented = splitFields(data.commentAbove);
     if (commented.size() == data.fields.size())
         chooseSigma(chosen, commented);
-    if (firstData > 0 && lines[firstData - 1].fields.size() == data.fields.size())
-        chooseSigma(chosen, lines[firstData - 1].fields);
+    if (namesAbove)
+        chooseSigma(chosen, above->fields);
     return chosen;
 }
 
@@ -210,7 +250,7 @@ double requiredNumber(const Line& line, std::size_t column)
         throw SpectrumFormatError("line " + std::to_string(line.number) + " has " +
                                   std::to_string(line.fields.size()) + " fields, too few for column " +
                                   std::to_string(column + 1));
-    const std::optional<double> value = number(line.fields[column]);
+    const std::optional<double> value = number(line.fields[column], line.decimalComma);
     if (!value)
         throw SpectrumFormatError("line " + std::to_string(line.number) + " holds \"" +
                                   std::string(line.fields[column]) + "\" where a number belongs");
@@ -221,25 +261,50 @@ double requiredNumber(const Line& line, std::size_t column)
 
 ImportedSpectrum readTextSpectrum(std::string_view text)
 {
+    // Editors on Windows begin UTF-8 files with a byte-order mark; it is no part of the first line.
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark)
+        text.remove_prefix(ByteOrderMark.size());
     std::vector<ColumnUnit> units;
-    const std::vector<Line> lines = contentLines(text, &units);
-    std::size_t firstData = 0;
-    while (firstData < lines.size() && numericFields(lines[firstData]) < 2)
-        ++firstData;
-    if (firstData == lines.size())
+    ContentLines lines(text, units);
+    Line above;
+    Line data;
+    bool anyAbove = false;
+    bool found = false;
+    while (!found && lines.next(data)) {
+        found = numericFields(data) >= 2;
+        if (!found) {
+            std::swap(above, data);
+            anyAbove = true;
+        }
+    }
+    if (!found)
         throw SpectrumFormatError("it has no line with two numbers");
 
-    const ChosenColumns columns = chooseColumns(lines, firstData);
+    const ChosenColumns columns = chooseColumns(anyAbove ? &above : nullptr, data);
+    const bool decimalComma = data.decimalComma;
     ImportedSpectrum spectrum;
     std::vector<double> sigmaValues;
-    for (std::size_t i = firstData; i < lines.size(); ++i) {
-        const double x = requiredNumber(lines[i], columns.x);
-        spectrum.x.push_back(columns.logWavelength ? std::pow(10.0, x) : x);
-        spectrum.y.push_back(requiredNumber(lines[i], columns.y));
+    // At most a point a line: reserving that spares the doubling of the vectors as they grow.
+    const auto lineBreaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    const std::size_t mostPoints =
+        (lineBreaks == 0 ? static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'))
+                         : lineBreaks) +
+        1;
+    spectrum.x.reserve(mostPoints);
+    spectrum.y.reserve(mostPoints);
+    if (columns.sigma)
+        sigmaValues.reserve(mostPoints);
+    do {
+        spectrum.x.push_back(requiredNumber(data, columns.x));
+        spectrum.y.push_back(requiredNumber(data, columns.y));
         if (columns.sigma)
-            sigmaValues.push_back(requiredNumber(lines[i], *columns.sigma));
-    }
-    spectrum.source = "from the text table, " + columns.note;
+            sigmaValues.push_back(requiredNumber(data, *columns.sigma));
+    } while (lines.next(data));
+    if (columns.logWavelength)
+        raiseTenToEach(spectrum.x, "the " + columns.xName + " column (log10)");
+    spectrum.source = "from the text table, " + columns.note +
+                      (decimalComma ? ", fields split at ';' with decimal commas" : "");
     for (const ColumnUnit& unit : units) {
         if (!columns.xName.empty() && unit.name == columns.xName)
             spectrum.spectralUnit = unit.unit;

@@ -200,6 +200,46 @@ TEST(ContinuumCurveFit, BadInputShowsAMessageAndChangesNothing)
     }
 }
 
+// Twelve pieces of about 49 in X, each with about five points; the outlier at 4320 and, with a grow of 25,
+// its neighbours are the five points of the piece 4295..4344. One pass: the rounding of a perfect fit is
+// not clipped.
+std::string splineFitWithOutlier(ContinuumTestApp& t, const char* grow)
+{
+    setExampleAxes(t.state);
+    setDippedLine(t.state);
+    t.state.SpectrumY[32] = -100;
+    t.controls[ContFunction].text = "spline1";
+    t.controls[ContOrder].text = "12";
+    t.controls[ContIterations].text = "1";
+    t.controls[ContGrow].text = grow;
+    t.controls.selectRadio(t.controls.RadioButton1);
+    t.run(ContinuumFit1Click);
+    const std::vector<std::string> seen = t.takeSeen();
+    return seen.size() == 3 ? seen[1] + "\n" + seen[2] : "<" + std::to_string(seen.size()) + " lines>";
+}
+
+TEST(ContinuumCurveFit, ARejectionThatEmptiesASplinePieceIsSaid)
+{
+    ContinuumTestApp emptied;
+    const std::string said = splineFitWithOutlier(emptied, "25");
+    EXPECT_EQ(said.substr(0, said.find(" rms=")), "continuum: function=spline1 order=12 used=55 rejected=5");
+    EXPECT_NE(said.find(" emptied_pieces=1\nmessage: Continuum fit: 55 points used, 5 rejected, rms "),
+              std::string::npos)
+        << said;
+    EXPECT_NE(
+        said.find("; the rejection left 1 spline piece(s) without points, where the curve follows no data"),
+        std::string::npos)
+        << said;
+
+    // Without the grow the piece keeps four points: nothing is said.
+    ContinuumTestApp kept;
+    const std::string quiet = splineFitWithOutlier(kept, "0");
+    EXPECT_EQ(quiet.substr(0, quiet.find(" rms=")),
+              "continuum: function=spline1 order=12 used=59 rejected=1");
+    EXPECT_EQ(quiet.find("emptied"), std::string::npos) << quiet;
+    EXPECT_EQ(quiet.find("without points"), std::string::npos) << quiet;
+}
+
 TEST(ContinuumCurveFit, AZeroContinuumCanBeSubtracted)
 {
     ContinuumTestApp t;

@@ -53,6 +53,12 @@ TEST(ImageDispersion, UnusableKeysAreRefusedByName)
         {{"LINEAR", NAN, 1.0, {}, 1, {}, {}, {}}, "CRVAL1 is not a finite number"},
         {{"", {}, {}, {}, {}, {}, 3, 0.0}, "COEFF1 is zero"},
         {{"WAVE-LOG", -5, 1.0, {}, 1, {}, {}, {}}, "WAVE-LOG axis is not above zero"},
+        // X beyond the largest double is an axis error, not a blank pixel.
+        {{"LINEAR", 300, 5.0, {}, 1, 1, {}, {}},
+         "the log-linear axis (log10) gives point 3 an X beyond the largest number (it overflows)"},
+        {{"LINEAR", 1.7e308, 1e307, {}, 1, {}, {}, {}}, "the linear axis gives point 2 an X beyond"},
+        {{"WAVE-LOG", 1, 1000.0, {}, 1, {}, {}, {}}, "the WAVE-LOG axis gives point 2 an X beyond"},
+        {{"", {}, {}, {}, {}, {}, 300, 5.0}, "COEFF0/COEFF1 (log10) gives point 3 an X beyond"},
     };
     for (const Case& c : cases) {
         const std::string reason = refusalOf([&] { imageDispersion(c.keys, 3); });
@@ -91,6 +97,8 @@ TEST(MultispecDispersion, OtherTypesAndBrokenEntriesAreRefused)
         {"spec1 = \"1 1 0 4000 2 abc 0\"", "\"abc\", which is not a number"},
         {"spec2 = \"1 1 0 4000 2 1024 0\"", "no complete entry for aperture 1"},
         {"spec1 = \"1 1 0 4000 2 1024 0", "no complete entry for aperture 1"},
+        {"spec1 = \"1 1 1 300 5 1024 0\"", "gives point 3 an X beyond the largest number"},
+        {"spec1 = \"1 1 0 1.7e308 1e307 1024 0\"", "gives point 2 an X beyond the largest number"},
     };
     for (const Case& c : cases) {
         const std::string reason = refusalOf([&] { multispecDispersion(firstMultispecAperture(c.wat2), 3); });

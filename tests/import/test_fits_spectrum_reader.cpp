@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -177,6 +179,49 @@ TEST(FitsSpectrumReader, LayoutsFoundByNameAndShape)
     }
 }
 
+// 20000 pixels in fewer bytes (data/compressed/make_compressed.py); cfitsio decompresses the tiles.
+TEST(FitsSpectrumReader, TileCompressedImagesAreRead)
+{
+    for (const char* kind : {"rice_1", "gzip_1", "gzip_2", "plio_1"}) {
+        SCOPED_TRACE(kind);
+        const ImportedSpectrum spectrum =
+            readFitsSpectrum(dataFile(std::string("compressed/") + kind + ".fits"));
+        ASSERT_EQ(spectrum.x.size(), 20000u);
+        for (std::size_t i : {0u, 1u, 6u, 7u, 19999u}) {
+            EXPECT_EQ(spectrum.x[i], 6000 + 0.5 * static_cast<double>(i)) << i;
+            EXPECT_EQ(spectrum.y[i], static_cast<double>(1000 + i % 7)) << i;
+        }
+    }
+}
+
+// IRAF writes WAT2_001, WAT2_002, ... in order; these come last first, among many other cards, and are
+// read in one pass over the header (a look-up of each by name took minutes on a large header).
+TEST(FitsSpectrumReader, MultispecCardsInAnyOrder)
+{
+    constexpr int WatCards = 999;
+    std::vector<std::string> cards = {fx::card("SIMPLE", "T"), fx::card("BITPIX", "-64"),
+                                      fx::card("NAXIS", "1"), fx::card("NAXIS1", "3"),
+                                      fx::card("CTYPE1", "'MULTISPE'")};
+    for (int i = 0; i < 100000; ++i) {
+        char key[9];
+        std::snprintf(key, sizeof key, "F%07d", i);
+        cards.push_back(fx::card(key, "1"));
+    }
+    for (int number = WatCards; number >= 1; --number) {
+        char key[9];
+        std::snprintf(key, sizeof key, "WAT2_%03d", number);
+        cards.push_back(
+            fx::card(key, number == 1 ? "'wtype=multispec spec1 = \"1 1 0 4000 2 3 0\"'" : "'more'"));
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const ImportedSpectrum spectrum = readFitsSpectrum(fx::header(cards) + fx::doubles({7, 8, 9}));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_EQ(spectrum.x, (std::vector<double>{4000, 4002, 4004}));
+    EXPECT_EQ(spectrum.y, (std::vector<double>{7, 8, 9}));
+    // One pass takes well under a second here; a look-up of each card by name takes ten.
+    EXPECT_LT(seconds, 5.0);
+}
+
 TEST(FitsSpectrumReader, BadFilesAreRefusedWithTheReason)
 {
     const std::string linear = fx::image({1, 2, 3}, {fx::card("CRVAL1", "10"), fx::card("CDELT1", "1")});
@@ -212,6 +257,19 @@ TEST(FitsSpectrumReader, BadFilesAreRefusedWithTheReason)
          fx::emptyPrimary() + fx::table({"WAVE", "LAMBDA", "FLUX"}, {{1}, {1}, {1}}),
          "2 wavelength and 1 flux columns"},
         {"only NaN", fx::image({NAN, NAN}), "none of its 2 points"},
+        {"one NaN", fx::image({NAN}), "its one point has no finite, unmasked value"},
+        {"empty table", fx::emptyPrimary() + fx::table({"WAVE", "FLUX"}, {{}, {}}),
+         "column WAVE of HDU 1 holds no values: the spectrum is empty"},
+        {"a size beyond any integer",
+         fx::header({fx::card("SIMPLE", "T"), fx::card("BITPIX", "-64"), fx::card("NAXIS", "2"),
+                     fx::card("NAXIS1", "4294967296"), fx::card("NAXIS2", "4294967296")}),
+         "HDU 0 (PRIMARY) needs more than 10^18 bytes, the file has 2880: it is truncated"},
+        {"loglam beyond the largest number",
+         fx::emptyPrimary() + fx::table({"loglam", "flux"}, {{3, 400, 401}, {1, 1, 1}}),
+         "the loglam column (log10) gives point 2 an X beyond the largest number"},
+        {"log-linear image beyond the largest number",
+         fx::image({1, 2, 3}, {fx::card("CRVAL1", "300"), fx::card("CDELT1", "5"), fx::card("DC-FLAG", "1")}),
+         "the log-linear axis (log10) gives point 2 an X beyond"}, // CRPIX1 0
         {"FLUX and WAVE of different lengths",
          fx::emptyPrimary() + fx::imageExtension({7, 8}, {fx::card("EXTNAME", "'FLUX'")}) +
              fx::imageExtension({500}, {fx::card("EXTNAME", "'WAVE'")}),

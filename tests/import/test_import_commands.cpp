@@ -98,6 +98,9 @@ TEST(ImportCommand, ABadFileChangesNothing)
         {"zero step", fx::image({1, 2}, {fx::card("CDELT1", "0")}), "CDELT1 is zero"},
         {"truncated", fx::image({1, 2}).substr(0, 100), "it is shorter than one FITS block"},
         {"text without numbers", "just words\n", "it has no line with two numbers"},
+        {"X finer than the table's digits",
+         fx::image({1, 2, 3}, {fx::card("CRVAL1", "6500"), fx::card("CDELT1", "1E-12")}),
+         "X values of points 1 and 2 are both written 6500 in the table (15 digits)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,6 +117,23 @@ TEST(ImportCommand, ABadFileChangesNothing)
         EXPECT_EQ(f0(t), "<missing>");
         EXPECT_EQ(t.state.PointCount, 0);
     }
+}
+
+// A file that became FITS after its kind was looked at is imported, not shown as a table of its bytes.
+TEST(ImportCommand, TheBytesReadDecideBetweenTableAndFits)
+{
+    TestApp t;
+    const fs::path table = t.drive.root() / "table.txt";
+    writeFileBytes(table, "1 2\r\n3 4\r\n");
+    EXPECT_FALSE(showTableFileOrImport(*t.app, t.app->path(table.string()), 1000));
+    EXPECT_EQ(t.controls.Memo1.lines.text(), "1 2\r\n3 4\r\n");
+
+    const fs::path fits = t.drive.root() / "late.fits";
+    writeFileBytes(fits, fx::image({5, 6}, {fx::card("CRVAL1", "10"), fx::card("CRPIX1", "1")}));
+    EXPECT_TRUE(showTableFileOrImport(*t.app, t.app->path(fits.string()), 100000));
+    EXPECT_EQ(t.controls.Memo1.lines.text(), "10    5\r\n11    6\r\n");
+    EXPECT_EQ(f0(t), "10    5\r\n11    6\r\n");
+    EXPECT_EQ(t.state.PointCount, 2);
 }
 
 TEST(ImportCommand, CancelledDialogsLoadNothing)
@@ -155,6 +175,10 @@ TEST_F(LongSpectrum, AWindowOfXIsImported)
               "(PRIMARY), X from the linear axis. The file has no uncertainties (no sigma)");
     EXPECT_EQ(t.state.PointCount, 19901);
     EXPECT_EQ(t.controls.Memo1.lines.line(0), "100    1");
+    // The model keeps the file's points, the window's and the others.
+    const SpectrumModel& model = t.app->part<SpectrumModel>();
+    EXPECT_EQ(model.x.size(), 30001u);
+    EXPECT_EQ(model.x.back(), 30001);
 }
 
 TEST_F(LongSpectrum, EmptyOrTooWideWindowsAreAskedAgain)

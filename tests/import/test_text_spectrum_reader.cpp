@@ -60,6 +60,23 @@ TEST(TextSpectrumReader, TablesAsPipelinesWriteThem)
          {2, 40},
          "X from column 1, Y from column 2"},
         {"backwards axis", "3 1\n2 1\n1 1\n", {3, 2, 1}, {1, 1, 1}, "X from column 1, Y from column 2"},
+        {"a byte-order mark before the first row",
+         "\xEF\xBB\xBF"
+         "6100 1.5\n6101 1.25\n",
+         {6100, 6101},
+         {1.5, 1.25},
+         "X from column 1, Y from column 2"},
+        {"a byte-order mark before the CSV header",
+         "\xEF\xBB\xBF"
+         "flux,wavelength\n1.5,6100\n1.25,6101\n",
+         {6100, 6101},
+         {1.5, 1.25},
+         "X from column \"wavelength\", Y from column \"flux\""},
+        {"semicolons and decimal commas",
+         "wavelength;flux\n6500,5;1,023\n6501;-2,5e-1\n",
+         {6500.5, 6501},
+         {1.023, -0.25},
+         "X from column \"wavelength\", Y from column \"flux\", fields split at ';' with decimal commas"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,6 +102,16 @@ TEST(TextSpectrumReader, NanValuesAreLeftOutAndCounted)
         "masked)");
 }
 
+TEST(TextSpectrumReader, OnePointIsOnePoint)
+{
+    EXPECT_EQ(importSummary(readTextSpectrum("1 2\n")),
+              "Imported 1 point from the text table, X from column 1, Y from column 2");
+    EXPECT_EQ(
+        importSummary(readTextSpectrum("1 2\nnan 3\n")),
+        "Imported 1 point from the text table, X from column 1, Y from column 2, 1 left out (NaN, blank or "
+        "masked)");
+}
+
 TEST(TextSpectrumReader, BrokenTablesAreRefusedNamingTheLine)
 {
     struct Case {
@@ -99,6 +126,11 @@ TEST(TextSpectrumReader, BrokenTablesAreRefusedNamingTheLine)
         {"1 2\n1 3\n", "X value 1 appears twice"},
         {"1 2\n3 3\n2 3\n", "change direction at point 3"},
         {"1 2,5\n", "no line with two numbers"},
+        // A number is never split at its decimal comma, nor a thousands mark guessed at.
+        {"wavelength;flux\n6500,5;1,023\n6501,5;1.023,5\n", "line 3 holds \"1.023,5\""},
+        {"6500,5;1,0,2\n", "no line with two numbers"},
+        {"loglam flux\n3 1\n400 2\n",
+         "the loglam column (log10) gives point 2 an X beyond the largest number"},
     };
     for (const Case& c : cases) {
         const std::string reason = refusalOf([&] { readTextSpectrum(c.text); });
