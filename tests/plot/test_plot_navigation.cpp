@@ -62,6 +62,19 @@ TEST(CursorReadout, MappingRoundTripWithinOnePixel)
     }
 }
 
+// A constant spectrum is drawn, but its Y axis spans nothing: the read-out says so instead of "No plot".
+TEST(CursorReadout, APlottedConstantSpectrumIsNoMissingPlot)
+{
+    PlotTestApp t;
+    t.setTable(t.controls.Memo1, "6500 2\r\n6501 2\r\n6502 2\r\n");
+    t.run(Button1Click);
+    t.run(Button11Click);
+    ASSERT_TRUE(t.controls.Image1.picture.frame().has_value()) << "the plot is drawn";
+    const std::string text = cursorReadout(*t.app, 400, 300);
+    EXPECT_EQ(text.find("No plot"), std::string::npos) << text;
+    EXPECT_NE(text.find("axis spans nothing"), std::string::npos) << text;
+}
+
 TEST(CursorReadout, TextsForThePlotOutsideAndNoPlot)
 {
     PlotTestApp fresh;
