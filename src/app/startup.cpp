@@ -26,6 +26,20 @@ void importAndOpenFile(App& app, const FilePath& file)
         app, [&file](App& importing) { importSpectrumFile(importing, file); }, file.shown);
 }
 
+/** A file into the right table: a FITS file is imported, any other is shown as the table it is. True
+ * for a plain table. */
+bool openPlainTableOrImport(App& app, const FilePath& file)
+{
+    if (isFitsFile(file)) {
+        importAndOpenFile(app, file);
+        return false;
+    }
+    if (openTableFile(app, file))
+        return false;
+    openedPlainTable(app, file.shown);
+    return true;
+}
+
 } // namespace
 
 std::string startTableOf(const std::vector<std::string>& arguments)
@@ -47,16 +61,8 @@ void startpart(App& app, const std::vector<std::string>& arguments)
     // Only the first argument names the table; further arguments are ignored rather than glued onto
     // it, which would name some other file.
     app.state.CommandLinePath += arguments.front();
-    const FilePath file = app.path(app.state.CommandLinePath);
     // A FITS file is imported, which ranges and draws it as below.
-    if (isFitsFile(file)) {
-        importAndOpenFile(app, file);
-        return;
-    }
-    if (openTableFile(app, file))
-        return;
-    openedPlainTable(app, file.shown);
-    if (preplotAndOfferStore(app))
+    if (openPlainTableOrImport(app, app.path(app.state.CommandLinePath)) && preplotAndOfferStore(app))
         DrawPlot(app);
 }
 
@@ -74,14 +80,7 @@ void FileOpen1Execute(App& app)
     const std::optional<std::string> chosen = app.ui.openDialog({"TABLE TEXT", "*.txt"});
     if (!chosen)
         return;
-    const FilePath file = app.path(*chosen);
-    if (isFitsFile(file)) {
-        importAndOpenFile(app, file);
-        return;
-    }
-    if (openTableFile(app, file))
-        return;
-    openedPlainTable(app, file.shown);
+    openPlainTableOrImport(app, app.path(*chosen));
 }
 
 void FileExit1Execute(App& app)
