@@ -139,7 +139,9 @@ Observation observationOf(const std::vector<HeaderCard>& cards)
         return card == nullptr ? std::string() : std::string(trimmed(card->value));
     };
     observation.object = text("OBJECT");
-    for (const auto& [ra, dec] : {std::pair{"RA", "DEC"}, {"OBJRA", "OBJDEC"}, {"PLUG_RA", "PLUG_DEC"}}) {
+    // The most specific position first: an SDSS file's RA/DEC are the plate's boresight, up to 1.5 degrees
+    // from the fibre's object (PLUG_RA/PLUG_DEC), which moves a barycentric correction by ~0.7 km/s.
+    for (const auto& [ra, dec] : {std::pair{"PLUG_RA", "PLUG_DEC"}, {"OBJRA", "OBJDEC"}, {"RA", "DEC"}}) {
         if (observation.ra || observation.dec)
             break;
         observation.ra = angle(findCard(cards, ra), true);

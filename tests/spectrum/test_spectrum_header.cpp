@@ -89,6 +89,18 @@ TEST(SpectrumHeader, ObservationPickedOutOfTheCards)
         {"SDSS plug-plate position",
          {{"PLUG_RA", "147.32107", "", false}, {"PLUG_DEC", "-0.0065757249", "", false}},
          {"", 147.32107, -0.0065757249, "", std::nullopt, ""}},
+        {"SDSS: the fibre's position before the plate's boresight",
+         {{"RA", "145.89219", "", false},
+          {"DEC", "0.059372", "", false},
+          {"PLUG_RA", "147.32107", "", false},
+          {"PLUG_DEC", "-0.0065757249", "", false}},
+         {"", 147.32107, -0.0065757249, "", std::nullopt, ""}},
+        {"OBJRA/OBJDEC before RA/DEC",
+         {{"RA", "1", "", false},
+          {"DEC", "2", "", false},
+          {"OBJRA", "10.5", "", false},
+          {"OBJDEC", "-5.25", "", false}},
+         {"", 10.5, -5.25, "", std::nullopt, ""}},
         {"nothing", {{"COMMENT", "", "hello", false}}, {}},
     };
     for (const Case& c : cases) {
