@@ -6,6 +6,7 @@
 #include "continuum/flat_continuum.h"
 #include "continuum/point_picking.h"
 #include "continuum/red_shift.h"
+#include "plot/plot_tool.h"
 
 namespace {
 
@@ -32,5 +33,5 @@ constexpr PlotTool tools[] = {
 
 Room continuumRoom()
 {
-    return {"continuum", controls, {}, commands, tools};
+    return {"continuum", controls, {}, commands, [](App& app) { addPlotTools(app, tools); }};
 }

@@ -3,5 +3,6 @@
 void furnish(App& app, const Room& room)
 {
     app.controls.add(room.controls);
-    addPlotTools(app, room.tools);
+    if (room.setUp != nullptr)
+        room.setUp(app);
 }

@@ -1,7 +1,6 @@
 #include "measure/measure_commands.h"
 
 #include "continuum/picked_point.h"
-#include "core/plot_tool.h"
 #include "measure/gaussian_fit.h"
 #include "measure/line_drawing.h"
 #include "measure/line_measurement.h"
@@ -15,6 +14,7 @@
 #include "platform/number_conversions.h"
 #include "plot/frame_mapping.h"
 #include "plot/plot_controls.h"
+#include "plot/plot_tool.h"
 #include "spectrum/spectrum_model.h"
 
 #include <algorithm>

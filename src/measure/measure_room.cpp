@@ -4,6 +4,7 @@
 #include "measure/measure_controls.h"
 #include "measure/measure_session.h"
 #include "measure/region_statistics.h"
+#include "plot/plot_tool.h"
 
 namespace {
 
@@ -51,5 +52,5 @@ constexpr PlotTool tools[] = {
 
 Room measureRoom()
 {
-    return {"measure", controls, menus, commands, tools};
+    return {"measure", controls, menus, commands, [](App& app) { addPlotTools(app, tools); }};
 }

@@ -1,7 +1,6 @@
 #include "plot/plot_navigation.h"
 
 #include "core/plot_axis.h"
-#include "core/plot_tool.h"
 #include "platform/number_conversions.h"
 #include "plot/axis_settings.h"
 #include "plot/axis_zoom.h"
@@ -9,6 +8,7 @@
 #include "plot/frame_mapping.h"
 #include "plot/pixel_mapping.h"
 #include "plot/plot_controls.h"
+#include "plot/plot_tool.h"
 #include "table/axis_ranging.h"
 
 #include <algorithm>

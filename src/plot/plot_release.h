@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/plot_tool.h"
+#include "plot/plot_tool.h"
 
 /**
  * @brief The one place that decides what a mouse button released over the plot does: a middle-button

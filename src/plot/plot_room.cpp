@@ -4,6 +4,7 @@
 #include "plot/plot_commands.h"
 #include "plot/plot_controls.h"
 #include "plot/plot_navigation.h"
+#include "plot/plot_tool.h"
 
 namespace {
 
@@ -105,5 +106,5 @@ constexpr PlotTool tools[] = {
 
 Room plotRoom()
 {
-    return {"plot", controls, menus, commands, tools};
+    return {"plot", controls, menus, commands, [](App& app) { addPlotTools(app, tools); }};
 }

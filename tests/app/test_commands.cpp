@@ -4,6 +4,7 @@
 #include "continuum/point_picking.h"
 #include "measure/measure_controls.h"
 #include "plot/plot_controls.h"
+#include "plot/plot_tool.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -96,18 +97,17 @@ TEST(Commands, OnePlotToolIsTheDefaultAndEveryOtherIsAToggleWithACommand)
 {
     ProgramTestApp t;
     int defaults = 0;
-    for (const Room& room : rooms())
-        for (const PlotTool& tool : room.tools) {
-            ASSERT_NE(tool.release, nullptr) << room.name;
-            if (tool.id.empty()) {
-                ++defaults;
-                continue;
-            }
-            const Control* control = t.controls.find(tool.id);
-            ASSERT_NE(control, nullptr) << tool.id;
-            EXPECT_TRUE(control->checkable || control->kind == ControlKind::CheckBox) << tool.id;
-            EXPECT_NE(clickCommand(tool.id), nullptr) << tool.id;
+    for (const PlotTool& tool : t.app->part<PlotTools>().tools) {
+        ASSERT_NE(tool.release, nullptr) << tool.id;
+        if (tool.id.empty()) {
+            ++defaults;
+            continue;
         }
+        const Control* control = t.controls.find(tool.id);
+        ASSERT_NE(control, nullptr) << tool.id;
+        EXPECT_TRUE(control->checkable || control->kind == ControlKind::CheckBox) << tool.id;
+        EXPECT_NE(clickCommand(tool.id), nullptr) << tool.id;
+    }
     EXPECT_EQ(defaults, 1) << "exactly one tool holds the plot when no other is on";
 }
 

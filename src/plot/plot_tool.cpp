@@ -1,4 +1,4 @@
-#include "core/plot_tool.h"
+#include "plot/plot_tool.h"
 
 void addPlotTools(App& app, std::span<const PlotTool> tools)
 {

@@ -40,7 +40,7 @@ struct PlotTools {
     std::vector<PlotTool> tools;
 };
 
-/** @brief Registers plot tools (at start, with their subsystems' controls). */
+/** @brief Registers plot tools (at start, from their rooms' set-up). */
 void addPlotTools(App& app, std::span<const PlotTool> tools);
 
 /** @brief The tool a release over the plot goes to: the one whose command is on, else the default
