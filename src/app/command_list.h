@@ -7,7 +7,8 @@
 
 /**
  * @brief The manual's list of every command, made from the rooms: one HTML table row per command with
- * its control (the script's `click`), caption, key (the script's `key`), menu and what it does. The
+ * its control (the script's `click`), caption, key (the script's `key`), menu and what it does; then
+ * every other control a room adds (edit boxes, check boxes, menus, panels) with how a script sets it. The
  * manual holds it between the comments `CommandListBegin` and `CommandListEnd`; `specdesk-script
  * --commands` prints it.
  */
