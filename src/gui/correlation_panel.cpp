@@ -1,15 +1,13 @@
 #include "gui/correlation_panel.h"
 
 #include "gui/latin1_text.h"
+#include "gui/panel_dock.h"
 #include "platform/number_conversions.h"
 #include "velocity/cross_correlation_command.h"
 #include "velocity/velocity_controls.h"
 
-#include <QAction>
 #include <QDockWidget>
 #include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -79,23 +77,14 @@ CorrelationPanel::CorrelationPanel(QMainWindow& window, App& app) : QObject(&win
 {
     dock_ = new QDockWidget(fromControlBytes(app_.controls[Correlation1].text), &window);
     dock_->setObjectName(QStringLiteral("Correlation1"));
-    dock_->setAllowedAreas(Qt::BottomDockWidgetArea | Qt::RightDockWidgetArea);
     view_ = new CorrelationView(app_, dock_);
     dock_->setWidget(view_);
-    window.addDockWidget(Qt::BottomDockWidgetArea, dock_);
-    dock_->hide();
-    if (auto* menu = window.menuBar()->findChild<QMenu*>(QStringLiteral("Spectrum1")))
-        menu->addAction(dock_->toggleViewAction());
-    // The user shows or closes the panel: the model follows.
-    connect(dock_->toggleViewAction(), &QAction::triggered, this,
-            [this](bool shown) { app_.controls[Correlation1].visible = shown; });
+    bindPanelDock(window, dock_, app_.controls[Correlation1]);
     refresh();
 }
 
 void CorrelationPanel::refresh()
 {
-    const bool shown = app_.controls[Correlation1].visible;
-    if (dock_->isVisibleTo(dock_->parentWidget()) != shown)
-        dock_->setVisible(shown);
+    showAsModel(dock_, app_.controls[Correlation1]);
     view_->update();
 }

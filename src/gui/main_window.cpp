@@ -71,13 +71,9 @@ MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder)
     buildActions();
     buildControls(client_);
     buildMenu();
-    QDockWidget* continuumDock = makeContinuumDock(
-        this, {[this](std::string_view name, QWidget* parent) { return addControl(name, parent); },
-               [this](std::string_view name, QWidget* w) { bindControl(name, w); }});
+    QDockWidget* continuumDock = makeContinuumDock(this, dockBinding());
     addDockWidget(Qt::RightDockWidgetArea, continuumDock);
-    QDockWidget* velocityDock = makeVelocityDock(
-        this, {[this](std::string_view name, QWidget* parent) { return addControl(name, parent); },
-               [this](std::string_view name, QWidget* w) { bindControl(name, w); }});
+    QDockWidget* velocityDock = makeVelocityDock(this, dockBinding());
     splitDockWidget(continuumDock, velocityDock, Qt::Vertical);
     buildPlotNavigation(client_);
     buildRoomCommands(rooms(), commandHost());
@@ -169,6 +165,12 @@ void MainWindow::bindControl(std::string_view name, QWidget* w)
     w->setObjectName(fromControlBytes(name));
     widgets_.emplace(std::string(name), w);
     sync_.bind(*app_.controls.find(name), w);
+}
+
+DockBinding MainWindow::dockBinding()
+{
+    return {[this](std::string_view name, QWidget* parent) { return addControl(name, parent); },
+            [this](std::string_view name, QWidget* w) { bindControl(name, w); }};
 }
 
 void MainWindow::buildPlotNavigation(QWidget* client)

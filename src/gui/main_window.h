@@ -18,6 +18,7 @@ class QButtonGroup;
 class QMenu;
 class QtUiServices;
 class CorrelationPanel;
+struct DockBinding;
 class MeasurePanel;
 struct CommandHost;
 class SessionRecorder;
@@ -68,6 +69,8 @@ class MainWindow : public QMainWindow {
     QWidget* addControl(std::string_view name, QWidget* parent);
     /** @brief Names a control's widget and binds it to the model. */
     void bindControl(std::string_view name, QWidget* w);
+    /** @brief What the docks bind their widgets with: addControl and bindControl. */
+    DockBinding dockBinding();
 
     void click(std::string_view controlName, std::string_view actionName);
     void shortcut(const QString& key, std::string_view actionName);

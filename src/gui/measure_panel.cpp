@@ -1,6 +1,7 @@
 #include "gui/measure_panel.h"
 
 #include "gui/latin1_text.h"
+#include "gui/panel_dock.h"
 #include "measure/measure_controls.h"
 #include "measure/measure_session.h"
 #include "measure/measurement_record.h"
@@ -13,8 +14,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -34,11 +33,6 @@ PanelUnits spectrumUnits(App& app)
 MeasurePanel::MeasurePanel(QMainWindow& window, App& app) : QObject(&window), app_(app)
 {
     buildDock(window);
-    // The Spectrum menu, built from line measurement's commands, ends with the panel's toggle.
-    if (auto* menu = window.menuBar()->findChild<QMenu*>(fromControlBytes(Spectrum1.name))) {
-        menu->addSeparator();
-        menu->addAction(dock_->toggleViewAction());
-    }
     refresh();
 }
 
@@ -46,7 +40,6 @@ void MeasurePanel::buildDock(QMainWindow& window)
 {
     dock_ = new QDockWidget(fromControlBytes(app_.controls[Measurements1].text), &window);
     dock_->setObjectName(QStringLiteral("Measurements1"));
-    dock_->setAllowedAreas(Qt::BottomDockWidgetArea | Qt::RightDockWidgetArea);
     auto* content = new QWidget(dock_);
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -73,21 +66,7 @@ void MeasurePanel::buildDock(QMainWindow& window)
     table_->addAction(copy);
     table_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    window.addDockWidget(Qt::BottomDockWidgetArea, dock_);
-    dock_->hide();
-    // The user shows or closes the panel: the model follows.
-    connect(dock_->toggleViewAction(), &QAction::triggered, this,
-            [this](bool shown) { app_.controls[Measurements1].visible = shown; });
-    // The title bar's close button closes the dock without that action: else the next command would
-    // show it again.
-    dock_->installEventFilter(this);
-}
-
-bool MeasurePanel::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == dock_ && event->type() == QEvent::Close)
-        app_.controls[Measurements1].visible = false;
-    return QObject::eventFilter(watched, event);
+    bindPanelDock(window, dock_, app_.controls[Measurements1], PanelToggle::AfterSeparator);
 }
 
 void MeasurePanel::refresh()
@@ -116,9 +95,7 @@ void MeasurePanel::refresh()
         }
         table_->scrollToItem(table_->item(r, 0));
     }
-    const bool shown = app_.controls[Measurements1].visible;
-    if (dock_->isVisibleTo(dock_->parentWidget()) != shown)
-        dock_->setVisible(shown);
+    showAsModel(dock_, app_.controls[Measurements1]);
 }
 
 void MeasurePanel::copyRows()

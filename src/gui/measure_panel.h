@@ -32,10 +32,6 @@ class MeasurePanel : public QObject {
     /** @brief Puts the selected rows (all rows when none is selected) on the clipboard, with the header. */
     void copyRows();
 
-  protected:
-    /** The dock's own close button (its title bar's ✕) hides the panel in the model too. */
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     void buildDock(QMainWindow& window);
 

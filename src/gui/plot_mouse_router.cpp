@@ -20,24 +20,19 @@ namespace {
 
 constexpr int EighthsPerNotch = 120;
 
-/** A window key without Ctrl, Alt or Shift ("E", "K", "M"): a cursor key of the reference tools, which
- * acts on the plot under the mouse as the plot's own keys do. */
-bool isBareKey(std::string_view key)
-{
-    return !key.empty() && key.find('+') == std::string_view::npos;
-}
-
-/** The plot key a key press is, as the rooms name it ("Z", "Home", "Left", "E"), or nullptr. */
+/** The plot key a key press is, as the rooms name it ("Z", "Home", "Left", "E"), or nullptr: a plot key,
+ * or a window key without Ctrl, Alt or Shift ("E", "K", "M"), a cursor key of the reference tools, which
+ * acts on the plot under the mouse as the plot's own keys do. Every key press of the program comes here,
+ * so the press is named once and looked up. */
 const Command* plotKeyOf(const QKeyEvent& event)
 {
-    const QKeyCombination pressed = event.keyCombination();
-    for (const Room& room : rooms())
-        for (const Command& command : room.commands)
-            if ((command.scope == KeyScope::Plot || isBareKey(command.key)) && !command.key.empty() &&
-                QKeySequence(QString::fromLatin1(command.key.data(),
-                                                 static_cast<qsizetype>(command.key.size())))[0] == pressed)
-                return &command;
-    return nullptr;
+    const std::string name =
+        QKeySequence(event.keyCombination()).toString(QKeySequence::PortableText).toStdString();
+    if (const Command* command = keyCommand(name, KeyScope::Plot))
+        return command;
+    if (name.find('+') != std::string::npos)
+        return nullptr;
+    return keyCommand(name, KeyScope::Window);
 }
 
 } // namespace

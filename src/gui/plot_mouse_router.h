@@ -19,9 +19,9 @@ class QRubberBand;
  * become picture pixels first, so every command sees the pixels of the 800 x 600 picture at any view
  * size. A move shows the cursor read-out (no redraw); a release goes to the plot's tools
  * (`releaseOnPlot`) with the press position; the wheel zooms; the keys of the plot (the rooms' commands of
- * KeyScope::Plot, and the window keys without a modifier: E, K, M) run their commands while the plot has
- * the keyboard or the mouse is over it, whatever has the keyboard: typing elsewhere stays typing. While a
- * box-dragging tool is on, a rubber band shows the box.
+ * KeyScope::Plot, and the window keys without a modifier: E, K, M) act on the plot while it has the
+ * keyboard or while the pointer rests over it, whatever has the keyboard; with the pointer elsewhere, a
+ * key typed into an edit box stays typing. While a box-dragging tool is on, a rubber band shows the box.
  */
 class PlotMouseRouter : public QObject {
   public:

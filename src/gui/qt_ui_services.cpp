@@ -131,7 +131,8 @@ bool readEditor(QWidget& editor, const FormField& field, Form& answered)
     return true;
 }
 
-/** While work runs beside the window, the user's input is dropped, except Escape, which cancels the work. */
+/** While work runs beside the window, the user's input is dropped, except Escape, which cancels the work.
+ * Shortcuts and the close box too: they are no input events, yet they would start a second command. */
 class InputDuringWork : public QObject {
   public:
     explicit InputDuringWork(std::atomic<bool>& cancel) : cancel_(cancel) {}
@@ -139,9 +140,21 @@ class InputDuringWork : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-            cancel_.store(true);
-        return event->isInputEvent() || QObject::eventFilter(watched, event);
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+                cancel_.store(true);
+            return true;
+        case QEvent::Shortcut:
+            return true;
+        case QEvent::Close:
+            // Unanswered, a close event would still close the window.
+            event->ignore();
+            return true;
+        default:
+            return event->isInputEvent() || QObject::eventFilter(watched, event);
+        }
     }
 
   private:

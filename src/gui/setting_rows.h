@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/continuum_dock.h"
+#include "gui/dock_binding.h"
 
 #include <span>
 #include <string_view>

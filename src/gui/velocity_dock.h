@@ -1,6 +1,8 @@
 #pragma once
 
-#include "gui/continuum_dock.h"
+#include "gui/dock_binding.h"
+
+class QDockWidget;
 
 /**
  * @brief The "Velocity" dock: the cross-correlation's settings `XcorrMaxVelocity`, `TemplateVelocity` and

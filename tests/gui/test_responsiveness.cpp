@@ -7,6 +7,7 @@
 #include "support/full_table.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
@@ -15,6 +16,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -92,6 +94,46 @@ TEST_F(ResponsivenessTest, WorkBesideTheWindowLetsTheEventLoopTurn)
     EXPECT_FALSE(QApplication::overrideCursor()) << "the wait cursor is gone";
 
     EXPECT_THROW(ui.runBesideWindow([] { throw std::runtime_error("fit failed"); }), std::runtime_error);
+}
+
+// Shortcuts and the close box are no input events, yet they start commands: while work runs beside the
+// window they wait, so no second command reads the context the work reads. Once it is done they act.
+TEST_F(ResponsivenessTest, ShortcutsAndTheCloseBoxDoNothingWhileWorkRunsBesideTheWindow)
+{
+    QWidget other;
+    auto* save = new QAction(&other);
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    other.addAction(save);
+    int saved = 0;
+    QObject::connect(save, &QAction::triggered, [&saved] { ++saved; });
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+
+    struct Case {
+        const char* what;
+        std::function<void()> deliver;
+        std::function<bool()> acted;
+    };
+    const Case cases[] = {
+        {"Ctrl+S", [&] { QTest::keyClick(&other, Qt::Key_S, Qt::ControlModifier); },
+         [&] { return saved > 0; }},
+        {"the close box", [&] { other.close(); }, [&] { return !other.isVisible(); }},
+    };
+    for (const Case& c : cases) {
+        std::atomic<bool> delivered{false};
+        QTimer::singleShot(0, [&] {
+            c.deliver();
+            delivered = true;
+        });
+        ui.runBesideWindow([&delivered] {
+            for (int i = 0; i < 10000 && !delivered; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        ASSERT_TRUE(delivered) << c.what;
+        EXPECT_FALSE(c.acted()) << c.what << " acted while the work ran";
+        c.deliver();
+        EXPECT_TRUE(c.acted()) << c.what << " acts once the work is done";
+    }
 }
 
 } // namespace
