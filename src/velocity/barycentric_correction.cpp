@@ -34,17 +34,6 @@ std::string number(double value)
     return FloatToStr(value, '.');
 }
 
-/** The form's text as a number; none when blank, refused when it is text that is not one. */
-std::optional<double> formValue(const Form& form, std::string_view field, bool& bad)
-{
-    const std::string& text = form.text(field);
-    if (text.find_first_not_of(' ') == std::string::npos)
-        return std::nullopt;
-    const auto value = formNumber(text);
-    bad = bad || !value;
-    return value;
-}
-
 /** What is still missing, in words; empty when nothing is. */
 std::string missingInputs(const CorrectionInputs& in)
 {
@@ -76,21 +65,21 @@ bool completeByForm(App& app, CorrectionInputs& in)
     form.addText("ra", "RA (degrees)", proposed(in.ra))
         .addText("dec", "Dec (degrees)", proposed(in.dec))
         .addText("time", "Mid-exposure time (ISO UTC)", in.time ? isoFromUtc(*in.time) : std::string())
-        .addText("site", "Observatory", in.site ? in.siteName : std::string())
+        // Only a name the table knows: a site from OBS-LAT/OBS-LONG is proposed by its coordinates.
+        .addText("site", "Observatory", in.site && findObservatory(in.siteName) ? in.siteName : std::string())
         .addText("lat", "Latitude (degrees)", in.site ? number(in.site->latitude) : std::string())
         .addText("lon", "East longitude (degrees)", in.site ? number(in.site->longitude) : std::string())
         .addNumber("height", "Height (metres)", in.site ? in.site->height : 0);
     const std::optional<Form> answer = app.ui.ask(form);
     if (!answer)
         return false;
-    bool bad = false;
-    in.ra = formValue(*answer, "ra", bad);
-    in.dec = formValue(*answer, "dec", bad);
+    in.ra = formNumber(answer->text("ra"));
+    in.dec = formNumber(answer->text("dec"));
     in.time = utcFromIso(answer->text("time"));
     in.timeSource = "form";
     const std::string& siteText = answer->text("site");
-    const auto lat = formValue(*answer, "lat", bad);
-    const auto lon = formValue(*answer, "lon", bad);
+    const auto lat = formNumber(answer->text("lat"));
+    const auto lon = formNumber(answer->text("lon"));
     in.site.reset();
     if (const auto observatory = findObservatory(siteText)) {
         in.site = observatory->site;
