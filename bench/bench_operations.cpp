@@ -4,6 +4,7 @@
 #include "operations/rebinning.h"
 #include "operations/smoothing.h"
 #include "operations/spectrum_arithmetic.h"
+#include "spectrum/physical_constants.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,7 +64,7 @@ void BM_SmoothBoxcar5(benchmark::State& state)
 void BM_SmoothGaussianFwhm3(benchmark::State& state)
 {
     timeOperation(state, [](const NoisySpectrum& s, Grid, Grid) {
-        return gaussianSmooth({}, s.y, s.sigma, {3 / gaussianFwhmPerSigma(), 0});
+        return gaussianSmooth({}, s.y, s.sigma, {3 / FwhmPerSigmaLong, 0});
     });
 }
 

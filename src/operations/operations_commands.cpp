@@ -8,6 +8,7 @@
 #include "platform/app_error.h"
 #include "platform/form.h"
 #include "platform/number_conversions.h"
+#include "spectrum/physical_constants.h"
 #include "spectrum/result_sigma.h"
 
 #include <algorithm>
@@ -105,9 +106,9 @@ void Smooth1Click(App& app)
             throw AppError("The FWHM (or R) must be greater than 0, not " + numberText(fwhm));
         GaussianWidth width;
         if (unit == "R")
-            width.perPosition = 1 / (fwhm * gaussianFwhmPerSigma());
+            width.perPosition = 1 / (fwhm * FwhmPerSigmaLong);
         else
-            width.constant = fwhm / gaussianFwhmPerSigma();
+            width.constant = fwhm / FwhmPerSigmaLong;
         if (unit != "pixels")
             requireIncreasing(shown.x, "the spectrum");
         // The width x/R must be positive at every point: the X rise, so the first one decides.
@@ -131,12 +132,6 @@ void Smooth1Click(App& app)
     app.ui.reportResult("smooth: kernel=" + kernel + " " + settings +
                         " points=" + std::to_string(shown.y.size()) + " sigma=" + sigmaWord(shown.sigma));
 }
-
-namespace {
-
-constexpr double SpeedOfLightKmPerS = 299792.458;
-
-} // namespace
 
 void Rebin1Click(App& app)
 {

@@ -24,11 +24,6 @@ Smoothed sizedFor(std::size_t n, bool withSigma)
 
 } // namespace
 
-Extended gaussianFwhmPerSigma()
-{
-    return 2 * std::sqrt(2 * std::numbers::ln2_v<Extended>);
-}
-
 Smoothed boxcarSmooth(std::span<const Extended> y, std::span<const Extended> sigma, int width)
 {
     const std::size_t n = y.size();

@@ -42,6 +42,3 @@ Smoothed medianSmooth(std::span<const Extended> y, std::span<const Extended> sig
  */
 Smoothed gaussianSmooth(std::span<const Extended> x, std::span<const Extended> y,
                         std::span<const Extended> sigma, GaussianWidth width);
-
-/** @brief FWHM of a Gaussian over its standard deviation, 2√(2 ln 2). */
-Extended gaussianFwhmPerSigma();

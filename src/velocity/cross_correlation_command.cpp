@@ -5,7 +5,7 @@
 #include "continuum/curve_continuum.h"
 #include "platform/form.h"
 #include "platform/number_conversions.h"
-#include "velocity/barycentric_velocity.h"
+#include "spectrum/physical_constants.h"
 #include "velocity/cross_correlation.h"
 #include "velocity/velocity_controls.h"
 
@@ -56,11 +56,10 @@ void keepForThePanel(App& app, const CorrelationResult& result)
     session.z = result.z;
     session.vrel = result.vrel;
     session.r = result.r;
-    const double kmPerSecond = SpeedOfLight / 1000;
     for (std::size_t i = 0; i < result.lags.size(); ++i) {
         const double lag = result.lags[i];
         const double u = (lag - result.shift) / result.sigma;
-        session.velocities.push_back(kmPerSecond * (std::pow(10.0, lag * result.step) - 1));
+        session.velocities.push_back(SpeedOfLightKmPerS * (std::pow(10.0, lag * result.step) - 1));
         session.correlation.push_back(result.correlation[i]);
         session.fit.push_back(result.base + result.height * std::exp(-0.5 * u * u));
     }
