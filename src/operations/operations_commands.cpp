@@ -8,6 +8,7 @@
 #include "platform/app_error.h"
 #include "platform/form.h"
 #include "platform/number_conversions.h"
+#include "platform/write_failure.h"
 #include "spectrum/physical_constants.h"
 #include "spectrum/result_sigma.h"
 
@@ -127,7 +128,7 @@ void Smooth1Click(App& app)
         settings = "width=" + std::to_string(width);
     }
     if (!publishOperation(app, shown.x, smoothed.y, std::move(smoothed.sigma), SmoothedFile,
-                          SmoothedWriteFailure))
+                          writeFailureMessage(SmoothedFile).c_str()))
         return;
     app.ui.reportResult("smooth: kernel=" + kernel + " " + settings +
                         " points=" + std::to_string(shown.y.size()) + " sigma=" + sigmaWord(shown.sigma));
@@ -183,7 +184,7 @@ void Rebin1Click(App& app)
     if (rebinned.x.empty())
         throw AppError("The grid lies outside the spectrum: no pixel of it is covered, nothing was written");
     if (!publishOperation(app, rebinned.x, rebinned.y, std::move(rebinned.sigma), RebinnedFile,
-                          RebinnedWriteFailure))
+                          writeFailureMessage(RebinnedFile).c_str()))
         return;
     app.ui.reportResult("rebin: method=" + method + " grid=" + grid +
                         " points=" + std::to_string(rebinned.x.size()) +
@@ -248,7 +249,7 @@ void Arithmetic1Click(App& app)
             throw AppError("The result is not a finite number at X=" + numberText(x[i]) +
                            ": nothing was written");
     if (!publishOperation(app, x, combined.y, std::move(combined.sigma), ArithmeticFile,
-                          ArithmeticWriteFailure))
+                          writeFailureMessage(ArithmeticFile).c_str()))
         return;
     std::string line = "arith: op=" + answer->choice("op") + " operand=" + operand;
     if (operand == "constant")

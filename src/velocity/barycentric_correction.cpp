@@ -3,6 +3,7 @@
 #include "continuum/result_table.h"
 #include "platform/form.h"
 #include "platform/number_conversions.h"
+#include "platform/write_failure.h"
 #include "spectrum/result_sigma.h"
 #include "spectrum/spectrum_header.h"
 #include "velocity/observatories.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-const char* const WriteFailure = " ERROR ON WRITING c:velk\\koldar\\f_bary.txt";
+const std::string WriteFailure = writeFailureMessage(BarycentricFile);
 
 std::optional<double> cardNumber(const std::vector<HeaderCard>& header, std::string_view keyword)
 {
