@@ -21,11 +21,6 @@
 
 namespace {
 
-std::string numberText(Extended value)
-{
-    return FloatToStr(value, '.');
-}
-
 /** The spectrum on display and its σ (empty without). */
 struct Shown {
     std::span<const Extended> x;
@@ -49,7 +44,7 @@ int wholeNumber(double value, int least, int most, const std::string& what)
 {
     if (value != std::floor(value) || value < least || value > most)
         throw AppError(what + " must be a whole number from " + std::to_string(least) + " to " +
-                       std::to_string(most) + ", not " + numberText(value));
+                       std::to_string(most) + ", not " + FloatToStr(value, '.'));
     return static_cast<int>(value);
 }
 
@@ -104,7 +99,7 @@ void Smooth1Click(App& app)
         const double fwhm = answer->number("fwhm");
         const std::string& unit = answer->choice("unit");
         if (!(fwhm > 0))
-            throw AppError("The FWHM (or R) must be greater than 0, not " + numberText(fwhm));
+            throw AppError("The FWHM (or R) must be greater than 0, not " + FloatToStr(fwhm, '.'));
         GaussianWidth width;
         if (unit == "R")
             width.perPosition = 1 / (fwhm * FwhmPerSigmaLong);
@@ -114,10 +109,11 @@ void Smooth1Click(App& app)
             requireIncreasing(shown.x, "the spectrum");
         // The width x/R must be positive at every point: the X rise, so the first one decides.
         if (unit == "R" && !(shown.x.front() > 0))
-            throw AppError("A resolving power needs every X above 0, not " + numberText(shown.x.front()));
+            throw AppError("A resolving power needs every X above 0, not " +
+                           FloatToStr(shown.x.front(), '.'));
         smoothed = gaussianSmooth(unit == "pixels" ? std::span<const Extended>() : shown.x, shown.y,
                                   shown.sigma, width);
-        settings = "fwhm=" + numberText(fwhm) + " unit=" + unit;
+        settings = "fwhm=" + FloatToStr(fwhm, '.') + " unit=" + unit;
     } else {
         const int width =
             wholeNumber(answer->number("width"), 1, static_cast<int>(shown.y.size()), "The width");
@@ -168,12 +164,12 @@ void Rebin1Click(App& app)
                                          : answer->number("step");
         if (velocityStep && !(answer->number("step") > 0))
             throw AppError("The velocity step must be greater than 0, not " +
-                           numberText(answer->number("step")));
+                           FloatToStr(answer->number("step"), '.'));
         const int count = wholeNumber(answer->number("count"), 2, MaxPoints, "The count");
         if (!(step > 0))
-            throw AppError("The step must be greater than 0, not " + numberText(step));
+            throw AppError("The step must be greater than 0, not " + FloatToStr(step, '.'));
         if (grid == "log" && !(start > 0))
-            throw AppError("A log grid must start above 0, not at " + numberText(start));
+            throw AppError("A log grid must start above 0, not at " + FloatToStr(start, '.'));
         outX = grid == "log" ? logGrid(start, step, static_cast<std::size_t>(count))
                              : linearGrid(start, step, static_cast<std::size_t>(count));
         if (!std::isfinite(outX.back()))
@@ -240,20 +236,20 @@ void Arithmetic1Click(App& app)
     }
     if (op == ArithmeticOp::Divide)
         if (const std::optional<std::size_t> zero = firstZero(b))
-            throw AppError(operand == "constant"
-                               ? std::string("Division by zero: the constant is 0")
-                               : "Division by zero: the stored spectrum is 0 at X=" + numberText(x[*zero]));
+            throw AppError(operand == "constant" ? std::string("Division by zero: the constant is 0")
+                                                 : "Division by zero: the stored spectrum is 0 at X=" +
+                                                       FloatToStr(x[*zero], '.'));
     Combined combined = combineSpectra(y, sigma, b, op);
     for (std::size_t i = 0; i < combined.y.size(); ++i)
         if (!std::isfinite(combined.y[i]))
-            throw AppError("The result is not a finite number at X=" + numberText(x[i]) +
+            throw AppError("The result is not a finite number at X=" + FloatToStr(x[i], '.') +
                            ": nothing was written");
     if (!publishOperation(app, x, combined.y, std::move(combined.sigma), ArithmeticFile,
                           writeFailureMessage(ArithmeticFile).c_str()))
         return;
     std::string line = "arith: op=" + answer->choice("op") + " operand=" + operand;
     if (operand == "constant")
-        line += " value=" + numberText(answer->number("value"));
+        line += " value=" + FloatToStr(answer->number("value"), '.');
     app.ui.reportResult(line + " points=" + std::to_string(combined.y.size()) +
                         " dropped=" + std::to_string(dropped) + " sigma=" + sigmaWord(sigma));
 }

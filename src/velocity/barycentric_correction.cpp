@@ -30,11 +30,6 @@ std::optional<double> mjdOf(const std::vector<HeaderCard>& header)
     return mjd && *mjd != std::floor(*mjd) ? mjd : std::nullopt;
 }
 
-std::string number(double value)
-{
-    return FloatToStr(value, '.');
-}
-
 /** What is still missing, in words; empty when nothing is. */
 std::string missingInputs(const CorrectionInputs& in)
 {
@@ -55,7 +50,7 @@ std::string missingInputs(const CorrectionInputs& in)
 bool completeByForm(App& app, CorrectionInputs& in)
 {
     const auto proposed = [](const std::optional<double>& value) {
-        return value ? number(*value) : std::string();
+        return value ? FloatToStr(*value, '.') : std::string();
     };
     Form form(
         "observation",
@@ -68,8 +63,9 @@ bool completeByForm(App& app, CorrectionInputs& in)
         .addText("time", "Mid-exposure time (ISO UTC)", in.time ? isoFromUtc(*in.time) : std::string())
         // Only a name the table knows: a site from OBS-LAT/OBS-LONG is proposed by its coordinates.
         .addText("site", "Observatory", in.site && findObservatory(in.siteName) ? in.siteName : std::string())
-        .addText("lat", "Latitude (degrees)", in.site ? number(in.site->latitude) : std::string())
-        .addText("lon", "East longitude (degrees)", in.site ? number(in.site->longitude) : std::string())
+        .addText("lat", "Latitude (degrees)", in.site ? FloatToStr(in.site->latitude, '.') : std::string())
+        .addText("lon", "East longitude (degrees)",
+                 in.site ? FloatToStr(in.site->longitude, '.') : std::string())
         .addNumber("height", "Height (metres)", in.site ? in.site->height : 0);
     const std::optional<Form> answer = app.ui.ask(form);
     if (!answer)
@@ -145,7 +141,7 @@ void BarycentricCorrection1Click(App& app)
         }
     }
     if (*in.dec < -90 || *in.dec > 90) {
-        app.ui.showMessage("No barycentric correction: Dec " + number(*in.dec) +
+        app.ui.showMessage("No barycentric correction: Dec " + FloatToStr(*in.dec, '.') +
                            " is not between -90 and 90.");
         return;
     }
@@ -164,8 +160,8 @@ void BarycentricCorrection1Click(App& app)
     resultSigma.assign(sigma.begin(), sigma.end());
     if (!publishResultTable(app, BarycentricFile, WriteFailure, resultSigma))
         return;
-    app.ui.reportResult(
-        "barycentric: v=" + number(v.barycentric / 1000) + " heliocentric=" + number(v.heliocentric / 1000) +
-        " kind=barycentric convention=add-to-measured-velocities unit=km/s time=" + isoFromUtc(*in.time) +
-        " time_from=" + in.timeSource + " site=" + in.siteName);
+    app.ui.reportResult("barycentric: v=" + FloatToStr(v.barycentric / 1000, '.') +
+                        " heliocentric=" + FloatToStr(v.heliocentric / 1000, '.') +
+                        " kind=barycentric convention=add-to-measured-velocities unit=km/s time=" +
+                        isoFromUtc(*in.time) + " time_from=" + in.timeSource + " site=" + in.siteName);
 }

@@ -44,11 +44,6 @@ std::vector<double> asDoubles(std::span<const Extended> values)
     return {values.begin(), values.end()};
 }
 
-std::string number(double value)
-{
-    return FloatToStr(value, '.');
-}
-
 void keepForThePanel(App& app, const CorrelationResult& result)
 {
     CorrelationSession& session = app.part<CorrelationSession>();
@@ -108,12 +103,14 @@ void CrossCorrelate1Click(App& app)
         return;
     }
     keepForThePanel(app, result);
-    app.ui.reportResult(
-        "xcorr: vrel=" + number(result.vrel) + " verr=" + number(result.verr) + " r=" + number(result.r) +
-        " z=" + number(result.z) + " height=" + number(result.height) + " vobs=" + number(result.vobs) +
-        " shift=" + number(result.shift) + " fwhm=" + number(result.fwhm) + " unit=km/s error=rvsao");
-    app.ui.showMessage("Cross-correlation: VREL " + number(result.vrel) + " ± " + number(result.verr) +
-                       " km/s, r " + number(result.r) + ", z " + number(result.z));
+    app.ui.reportResult("xcorr: vrel=" + FloatToStr(result.vrel, '.') +
+                        " verr=" + FloatToStr(result.verr, '.') + " r=" + FloatToStr(result.r, '.') +
+                        " z=" + FloatToStr(result.z, '.') + " height=" + FloatToStr(result.height, '.') +
+                        " vobs=" + FloatToStr(result.vobs, '.') + " shift=" + FloatToStr(result.shift, '.') +
+                        " fwhm=" + FloatToStr(result.fwhm, '.') + " unit=km/s error=rvsao");
+    app.ui.showMessage("Cross-correlation: VREL " + FloatToStr(result.vrel, '.') + " ± " +
+                       FloatToStr(result.verr, '.') + " km/s, r " + FloatToStr(result.r, '.') + ", z " +
+                       FloatToStr(result.z, '.'));
 }
 
 void UseAsRedshift1Click(App& app)
@@ -124,5 +121,5 @@ void UseAsRedshift1Click(App& app)
         return;
     }
     app.controls.Edit10.text = FloatToStr(*z, app.DecimalSeparator);
-    app.ui.reportResult("redshift: z=" + number(*z) + " from=xcorr");
+    app.ui.reportResult("redshift: z=" + FloatToStr(*z, '.') + " from=xcorr");
 }
