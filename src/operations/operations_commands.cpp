@@ -93,7 +93,7 @@ void Smooth1Click(App& app)
     if (!answer)
         return;
     const std::string& kernel = answer->choice("kernel");
-    Smoothed smoothed;
+    OperationResult smoothed;
     std::string settings;
     if (kernel == "gaussian") {
         const double fwhm = answer->number("fwhm");
@@ -158,13 +158,12 @@ void Rebin1Click(App& app)
         outX.assign(storedX.begin(), storedX.end());
     } else {
         const double start = answer->number("start");
+        const double askedStep = answer->number("step");
         const bool velocityStep = grid == "log" && answer->choice("unit") == "km/s";
+        if (velocityStep && !(askedStep > 0))
+            throw AppError("The velocity step must be greater than 0, not " + FloatToStr(askedStep, '.'));
         // A velocity step v makes neighbouring pixels differ by the factor 1 + v/c.
-        const double step = velocityStep ? std::log10(1 + answer->number("step") / SpeedOfLightKmPerS)
-                                         : answer->number("step");
-        if (velocityStep && !(answer->number("step") > 0))
-            throw AppError("The velocity step must be greater than 0, not " +
-                           FloatToStr(answer->number("step"), '.'));
+        const double step = velocityStep ? std::log10(1 + askedStep / SpeedOfLightKmPerS) : askedStep;
         const int count = wholeNumber(answer->number("count"), 2, MaxPoints, "The count");
         if (!(step > 0))
             throw AppError("The step must be greater than 0, not " + FloatToStr(step, '.'));
@@ -203,9 +202,10 @@ void Arithmetic1Click(App& app)
     std::span<const Extended> y = shown.y;
     std::span<const Extended> sigma = shown.sigma;
     std::vector<Extended> b;
+    std::optional<Extended> constant;
     std::size_t dropped = 0;
     if (operand == "constant") {
-        b.assign(y.size(), static_cast<Extended>(answer->number("value")));
+        constant = static_cast<Extended>(answer->number("value"));
     } else {
         const int stored = app.state.SecondCount;
         if (stored < 1)
@@ -234,12 +234,14 @@ void Arithmetic1Click(App& app)
             dropped = onGrid.dropped;
         }
     }
-    if (op == ArithmeticOp::Divide)
+    if (op == ArithmeticOp::Divide) {
+        if (constant && *constant == 0)
+            throw AppError("Division by zero: the constant is 0");
         if (const std::optional<std::size_t> zero = firstZero(b))
-            throw AppError(operand == "constant" ? std::string("Division by zero: the constant is 0")
-                                                 : "Division by zero: the stored spectrum is 0 at X=" +
-                                                       FloatToStr(x[*zero], '.'));
-    Combined combined = combineSpectra(y, sigma, b, op);
+            throw AppError("Division by zero: the stored spectrum is 0 at X=" + FloatToStr(x[*zero], '.'));
+    }
+    OperationResult combined =
+        constant ? combineWithConstant(y, sigma, *constant, op) : combineSpectra(y, sigma, b, op);
     for (std::size_t i = 0; i < combined.y.size(); ++i)
         if (!std::isfinite(combined.y[i]))
             throw AppError("The result is not a finite number at X=" + FloatToStr(x[i], '.') +

@@ -13,9 +13,9 @@ std::size_t shrunkHalfWidth(std::size_t half, std::size_t i, std::size_t n)
 }
 
 /** Room for one value per point, and one σ per point when there are σ. */
-Smoothed sizedFor(std::size_t n, bool withSigma)
+OperationResult sizedFor(std::size_t n, bool withSigma)
 {
-    Smoothed out;
+    OperationResult out;
     out.y.resize(n);
     if (withSigma)
         out.sigma.resize(n);
@@ -24,11 +24,11 @@ Smoothed sizedFor(std::size_t n, bool withSigma)
 
 } // namespace
 
-Smoothed boxcarSmooth(std::span<const Extended> y, std::span<const Extended> sigma, int width)
+OperationResult boxcarSmooth(std::span<const Extended> y, std::span<const Extended> sigma, int width)
 {
     const std::size_t n = y.size();
     const auto half = static_cast<std::size_t>(std::max(width, 1) / 2);
-    Smoothed out = sizedFor(n, !sigma.empty());
+    OperationResult out = sizedFor(n, !sigma.empty());
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t h = shrunkHalfWidth(half, i, n);
         const auto m = static_cast<Extended>(2 * h + 1);
@@ -46,11 +46,11 @@ Smoothed boxcarSmooth(std::span<const Extended> y, std::span<const Extended> sig
     return out;
 }
 
-Smoothed medianSmooth(std::span<const Extended> y, std::span<const Extended> sigma, int width)
+OperationResult medianSmooth(std::span<const Extended> y, std::span<const Extended> sigma, int width)
 {
     const std::size_t n = y.size();
     const auto half = static_cast<std::size_t>(std::max(width, 1) / 2);
-    Smoothed out = sizedFor(n, !sigma.empty());
+    OperationResult out = sizedFor(n, !sigma.empty());
     std::vector<Extended> window;
     window.reserve(2 * half + 1);
     for (std::size_t i = 0; i < n; ++i) {
@@ -76,13 +76,13 @@ Smoothed medianSmooth(std::span<const Extended> y, std::span<const Extended> sig
     return out;
 }
 
-Smoothed gaussianSmooth(std::span<const Extended> x, std::span<const Extended> y,
-                        std::span<const Extended> sigma, GaussianWidth width)
+OperationResult gaussianSmooth(std::span<const Extended> x, std::span<const Extended> y,
+                               std::span<const Extended> sigma, GaussianWidth width)
 {
     const std::size_t n = y.size();
     const bool pixels = x.empty();
     const auto position = [&](std::size_t i) { return pixels ? static_cast<Extended>(i) : x[i]; };
-    Smoothed out = sizedFor(n, !sigma.empty());
+    OperationResult out = sizedFor(n, !sigma.empty());
     if (n == 0)
         return out;
     const Extended first = position(0);

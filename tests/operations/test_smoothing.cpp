@@ -17,7 +17,7 @@ TEST(BoxcarSmooth, MeansOfShrinkingWindows)
 {
     const Values y{1, 2, 6, 4, 5, 9, 7};
     const Values sigma{1, 1, 2, 2, 1, 1, 3};
-    const Smoothed s = boxcarSmooth(y, sigma, 5);
+    const OperationResult s = boxcarSmooth(y, sigma, 5);
     expectNear(s.y, Values{1, 3, 18.0L / 5, 26.0L / 5, 31.0L / 5, 7, 7}, 1e-15L, "y");
     expectNear(s.sigma,
                Values{1, std::sqrt(Extended(6)) / 3, std::sqrt(Extended(11)) / 5, std::sqrt(Extended(11)) / 5,
@@ -29,7 +29,7 @@ TEST(MedianSmooth, MiddleValuesWithTheLargeSampleSigma)
 {
     const Values y{1, 9, 2, 8, 3, 7, 4};
     const Values sigma{2, 2, 2, 2, 2, 2, 2};
-    const Smoothed s = medianSmooth(y, sigma, 3);
+    const OperationResult s = medianSmooth(y, sigma, 3);
     expectNear(s.y, Values{1, 2, 8, 3, 7, 4, 4}, 0, "y");
     const Extended three = std::sqrt(std::acos(Extended(-1)) / 6) * 2;
     expectNear(s.sigma, Values{2, three, three, three, three, three, 2}, 1e-15L, "sigma");
@@ -43,7 +43,7 @@ TEST(Smoothing, AConstantStaysTheConstantAndNoSigmaStaysNone)
     for (int i = 0; i < 41; ++i)
         x.push_back(6000 + 0.25L * i + 0.002L * i * i);
     struct Case {
-        Smoothed smoothed;
+        OperationResult smoothed;
         const char* what;
     };
     const Case cases[] = {
@@ -69,8 +69,8 @@ TEST(GaussianSmooth, InXOnAUniformGridIsInPixels)
         y.push_back(std::cos(0.4L * i) + 0.1L * i);
     }
     // σ = 1 pixel: scipy's reach is 4 pixels, and 4σ in X is 2 = 4 steps.
-    const Smoothed pixels = gaussianSmooth({}, y, {}, {1, 0});
-    const Smoothed inX = gaussianSmooth(x, y, {}, {0.5L, 0});
+    const OperationResult pixels = gaussianSmooth({}, y, {}, {1, 0});
+    const OperationResult inX = gaussianSmooth(x, y, {}, {0.5L, 0});
     expectNear(inX.y, pixels.y, 1e-15L, "y");
 }
 
@@ -86,7 +86,7 @@ TEST(BoxcarSmooth, PropagatedSigmaMatchesTheSpreadOfNoise)
         Values y(Points);
         for (Extended& value : y)
             value = normal(random);
-        const Smoothed s = boxcarSmooth(y, Values(Points, Noise), width);
+        const OperationResult s = boxcarSmooth(y, Values(Points, Noise), width);
         // Away from the ends: points a width apart are independent.
         Extended sum = 0;
         Extended squares = 0;
