@@ -101,8 +101,7 @@ bool fitGaussian(std::span<const double> k, std::span<const double> c, Gaussian&
     return std::isfinite(current) && g.sigma > 0;
 }
 
-} // namespace
-
+/** Values of (x, y) at each of `at` by linear interpolation; x increasing, `at` within its range. */
 std::vector<double> interpolateLinear(std::span<const double> x, std::span<const double> y,
                                       std::span<const double> at)
 {
@@ -117,6 +116,8 @@ std::vector<double> interpolateLinear(std::span<const double> x, std::span<const
     }
     return values;
 }
+
+} // namespace
 
 CorrelationResult crossCorrelate(std::span<const double> x, std::span<const double> y,
                                  std::span<const double> tx, std::span<const double> ty,
@@ -176,6 +177,7 @@ CorrelationResult crossCorrelate(std::span<const double> x, std::span<const doub
             sum += f[i] * t[static_cast<std::size_t>(static_cast<std::ptrdiff_t>(i) - lag)];
         result.lags.push_back(lag);
         result.correlation.push_back(sum / norm);
+        result.velocities.push_back(SpeedOfLightKmPerS * (std::pow(10.0, lag * result.step) - 1));
     }
     const std::vector<double>& c = result.correlation;
     const auto peakAt = static_cast<std::size_t>(std::max_element(c.begin(), c.end()) - c.begin());
@@ -219,6 +221,10 @@ CorrelationResult crossCorrelate(std::span<const double> x, std::span<const doub
     result.height = g.height;
     result.sigma = g.sigma;
     result.base = g.base;
+    for (const int lag : result.lags) {
+        const double u = (lag - g.centre) / g.sigma;
+        result.fit.push_back(g.base + g.height * std::exp(-0.5 * u * u));
+    }
     result.vrel = SpeedOfLightKmPerS * (std::pow(10.0, result.shift * result.step) - 1);
     result.z =
         (1 + result.vrel / SpeedOfLightKmPerS) * (1 + settings.templateVelocity / SpeedOfLightKmPerS) - 1;

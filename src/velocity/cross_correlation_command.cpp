@@ -5,7 +5,6 @@
 #include "continuum/curve_continuum.h"
 #include "platform/form.h"
 #include "platform/number_conversions.h"
-#include "spectrum/physical_constants.h"
 #include "velocity/cross_correlation.h"
 #include "velocity/velocity_controls.h"
 
@@ -51,13 +50,9 @@ void keepForThePanel(App& app, const CorrelationResult& result)
     session.z = result.z;
     session.vrel = result.vrel;
     session.r = result.r;
-    for (std::size_t i = 0; i < result.lags.size(); ++i) {
-        const double lag = result.lags[i];
-        const double u = (lag - result.shift) / result.sigma;
-        session.velocities.push_back(SpeedOfLightKmPerS * (std::pow(10.0, lag * result.step) - 1));
-        session.correlation.push_back(result.correlation[i]);
-        session.fit.push_back(result.base + result.height * std::exp(-0.5 * u * u));
-    }
+    session.velocities = result.velocities;
+    session.correlation = result.correlation;
+    session.fit = result.fit;
     app.controls[Correlation1].visible = true;
 }
 
