@@ -111,16 +111,22 @@ void Smooth1Click(App& app)
         if (unit == "R" && !(shown.x.front() > 0))
             throw AppError("A resolving power needs every X above 0, not " +
                            FloatToStr(shown.x.front(), '.'));
-        smoothed = gaussianSmooth(unit == "pixels" ? std::span<const Extended>() : shown.x, shown.y,
-                                  shown.sigma, width);
+        // Its cost grows with the width times the points: beside the window, which keeps painting.
+        app.ui.runBesideWindow([&] {
+            smoothed = gaussianSmooth(unit == "pixels" ? std::span<const Extended>() : shown.x, shown.y,
+                                      shown.sigma, width);
+        });
         settings = "fwhm=" + FloatToStr(fwhm, '.') + " unit=" + unit;
     } else {
         const int width =
             wholeNumber(answer->number("width"), 1, static_cast<int>(shown.y.size()), "The width");
         if (width % 2 == 0)
             throw AppError("The width must be odd, not " + std::to_string(width));
-        smoothed = kernel == "median" ? medianSmooth(shown.y, shown.sigma, width)
-                                      : boxcarSmooth(shown.y, shown.sigma, width);
+        // The median's cost grows with the width times the points: beside the window, which keeps painting.
+        if (kernel == "median")
+            app.ui.runBesideWindow([&] { smoothed = medianSmooth(shown.y, shown.sigma, width); });
+        else
+            smoothed = boxcarSmooth(shown.y, shown.sigma, width);
         settings = "width=" + std::to_string(width);
     }
     if (!publishOperation(app, shown.x, smoothed.y, std::move(smoothed.sigma), SmoothedFile,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -72,6 +73,45 @@ TEST(GaussianSmooth, InXOnAUniformGridIsInPixels)
     const OperationResult pixels = gaussianSmooth({}, y, {}, {1, 0});
     const OperationResult inX = gaussianSmooth(x, y, {}, {0.5L, 0});
     expectNear(inX.y, pixels.y, 1e-15L, "y");
+}
+
+// The boxcar carries its window's sums from point to point: they stay the means summed afresh, also past
+// a value that dwarfs the rest and over values that cancel.
+TEST(BoxcarSmooth, CarriedSumsStayTheDirectMeans)
+{
+    const auto values = [](std::size_t n, auto at) {
+        Values v(n);
+        for (std::size_t i = 0; i < n; ++i)
+            v[i] = at(i);
+        return v;
+    };
+    const struct {
+        const char* what;
+        Values y;
+        int width;
+    } cases[] = {
+        {"spike", values(200, [](std::size_t i) { return i == 50 ? Extended(1e15L) : Extended(1); }), 9},
+        {"alternating", values(300, [](std::size_t i) { return i % 2 ? Extended(1e8L) : Extended(-1e8L); }),
+         21},
+        {"ramp", values(3000, [](std::size_t i) { return 4000 + 0.37L * i + std::sin(0.1L * i); }), 101},
+    };
+    for (const auto& c : cases) {
+        const std::size_t n = c.y.size();
+        const std::size_t half = static_cast<std::size_t>(c.width / 2);
+        Values direct(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t h = std::min({half, i, n - 1 - i});
+            Extended sum = 0;
+            for (std::size_t j = i - h; j <= i + h; ++j)
+                sum += c.y[j];
+            direct[i] = sum / static_cast<Extended>(2 * h + 1);
+        }
+        const OperationResult s = boxcarSmooth(c.y, c.y, c.width);
+        for (std::size_t i = 0; i < n; ++i)
+            EXPECT_NEAR(static_cast<double>(s.y[i]), static_cast<double>(direct[i]),
+                        1e-15 * std::max(1.0, std::fabs(static_cast<double>(direct[i]))))
+                << c.what << " [" << i << "]";
+    }
 }
 
 // σ of a boxcar mean of n points of white noise is σ/√n: the spread of many smoothed noise spectra
