@@ -75,16 +75,6 @@ fs::path syntheticFile(const fs::path& folder, bool withSigma)
     return file;
 }
 
-fs::path syntheticWithoutSigma(const fs::path& folder)
-{
-    return syntheticFile(folder, false);
-}
-
-fs::path syntheticWithSigma(const fs::path& folder)
-{
-    return syntheticFile(folder, true);
-}
-
 void inProcess(benchmark::State& state, const std::function<fs::path(const fs::path&)>& file)
 {
     BenchDrive drive;
@@ -144,12 +134,12 @@ void sdss_in_process(benchmark::State& state)
 
 void synthetic_30000_in_process(benchmark::State& state)
 {
-    inProcess(state, syntheticWithoutSigma);
+    inProcess(state, [](const fs::path& folder) { return syntheticFile(folder, false); });
 }
 
 void synthetic_30000_with_sigma_in_process(benchmark::State& state)
 {
-    inProcess(state, syntheticWithSigma);
+    inProcess(state, [](const fs::path& folder) { return syntheticFile(folder, true); });
 }
 
 void sdss_process_start_to_first_plot(benchmark::State& state)
@@ -159,7 +149,7 @@ void sdss_process_start_to_first_plot(benchmark::State& state)
 
 void synthetic_30000_process_start_to_first_plot(benchmark::State& state)
 {
-    wholeProcess(state, syntheticWithoutSigma);
+    wholeProcess(state, [](const fs::path& folder) { return syntheticFile(folder, false); });
 }
 
 } // namespace

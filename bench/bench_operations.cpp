@@ -1,15 +1,19 @@
 // Smoothing, rebinning and arithmetic with σ over 30000 points (a full table: inside one 16 ms frame?)
 // and 10^6 points (a long spectrum before windowing). `peak_rss_MiB` is the process's peak resident size
-// after the run: the rebin keeps no matrix, so it grows with the points, not with their square.
+// during this case alone (the peak is reset before it, so an earlier 10^6 run does not show in a later
+// case): the rebin keeps no matrix, so it grows with the points, not with their square.
 #include "operations/rebinning.h"
 #include "operations/smoothing.h"
 #include "operations/spectrum_arithmetic.h"
+#include "spectrum/physical_constants.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <fstream>
+#include <optional>
 #include <random>
-#include <sys/resource.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -30,16 +34,29 @@ struct NoisySpectrum {
     std::vector<Extended> sigma;
 };
 
-void countPeakMemory(benchmark::State& state)
+/** Starts a new peak resident size (Linux: "5" to clear_refs resets VmHWM); false when it cannot. */
+bool resetPeakMemory()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
+}
+
+/** The peak resident size since the reset, VmHWM; none when the system does not tell. */
+std::optional<double> peakMemoryMiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024;
+    return std::nullopt;
 }
 
 /** Times `operation` on a noisy spectrum of `state.range(0)` points. */
 template <class Operation> void timeOperation(benchmark::State& state, Operation operation)
 {
+    const bool peakReset = resetPeakMemory();
     const auto points = static_cast<std::size_t>(state.range(0));
     const NoisySpectrum s(points);
     // Onto a log grid, or a linear one shifted by a fraction of a step, of as many points over the same
@@ -50,7 +67,8 @@ template <class Operation> void timeOperation(benchmark::State& state, Operation
         linearGrid(s.x.front() + 0.1L, (s.x.back() - s.x.front()) / static_cast<Extended>(points), points);
     for (auto _ : state)
         benchmark::DoNotOptimize(operation(s, logX, linearX));
-    countPeakMemory(state);
+    if (const auto peak = peakMemoryMiB(); peak && peakReset)
+        state.counters["peak_rss_MiB"] = *peak;
 }
 
 using Grid = const std::vector<Extended>&;
@@ -63,7 +81,7 @@ void BM_SmoothBoxcar5(benchmark::State& state)
 void BM_SmoothGaussianFwhm3(benchmark::State& state)
 {
     timeOperation(state, [](const NoisySpectrum& s, Grid, Grid) {
-        return gaussianSmooth({}, s.y, s.sigma, {3 / gaussianFwhmPerSigma(), 0});
+        return gaussianSmooth({}, s.y, s.sigma, {3 / FwhmPerSigmaLong, 0});
     });
 }
 

@@ -3,6 +3,7 @@
 #include "core/working_files.h"
 #include "platform/atomic_file.h"
 #include "platform/table_text.h"
+#include "platform/text_compare.h"
 
 #include <cctype>
 #include <filesystem>
@@ -19,25 +20,6 @@ namespace {
 
 const char* const ShortcutSection = "InternetShortcut";
 const char* const ShortcutKey = "URL";
-
-bool equalIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
 
 /** The section name of a "[name]" line, or nothing for any other line. */
 std::optional<std::string_view> sectionName(std::string_view line)

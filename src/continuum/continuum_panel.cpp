@@ -3,6 +3,7 @@
 #include "continuum/continuum_controls.h"
 #include "continuum/continuum_error.h"
 #include "platform/number_c_locale.h"
+#include "platform/text_compare.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,14 +14,6 @@
 #include <string>
 
 namespace {
-
-std::string_view trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 ContinuumError notA(const char* box, const std::string& text, const char* what)
 {

@@ -39,10 +39,5 @@ inline constexpr const char* CalibratorProgram = "C://VELK//Zantrel.exe";
 inline constexpr const char* NormalisedFile = "C://VELK//KOLDAR//an.txt";
 inline constexpr const char* ShiftedFile = "C://VELK//KOLDAR//f_shifted.txt";
 
-/** @brief The results of the Spectrum menu's smoothing, rebinning and arithmetic. */
-inline constexpr const char* SmoothedFile = "C://VELK//KOLDAR//smoothed.txt";
-inline constexpr const char* RebinnedFile = "C://VELK//KOLDAR//rebinned.txt";
-inline constexpr const char* ArithmeticFile = "C://VELK//KOLDAR//arith.txt";
-
 /** @brief Every line measurement, one CSV row each. */
 inline constexpr const char* LinesFile = "C://VELK//KOLDAR//lines.csv";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "measure/line_measurement.h"
+#include "spectrum/physical_constants.h"
 
 #include <optional>
 #include <span>
@@ -28,9 +29,6 @@ struct GaussianFit {
     std::string sigmaIgnoredReason;
     int pixels = 0;
 };
-
-/** @brief FWHM of a Gaussian per unit sigma: 2 sqrt(2 ln 2). */
-inline constexpr double FwhmPerSigma = 2.3548200450309493;
 
 /**
  * @brief Fits I = C(x) + A exp(-(x - centre)^2 / (2 sigma^2)) by Levenberg-Marquardt to the pixels whose

@@ -8,6 +8,8 @@
 #include "platform/app_error.h"
 #include "platform/form.h"
 #include "platform/number_conversions.h"
+#include "platform/write_failure.h"
+#include "spectrum/physical_constants.h"
 #include "spectrum/result_sigma.h"
 
 #include <algorithm>
@@ -18,11 +20,6 @@
 #include <vector>
 
 namespace {
-
-std::string numberText(Extended value)
-{
-    return FloatToStr(value, '.');
-}
 
 /** The spectrum on display and its σ (empty without). */
 struct Shown {
@@ -47,7 +44,7 @@ int wholeNumber(double value, int least, int most, const std::string& what)
 {
     if (value != std::floor(value) || value < least || value > most)
         throw AppError(what + " must be a whole number from " + std::to_string(least) + " to " +
-                       std::to_string(most) + ", not " + numberText(value));
+                       std::to_string(most) + ", not " + FloatToStr(value, '.'));
     return static_cast<int>(value);
 }
 
@@ -96,47 +93,48 @@ void Smooth1Click(App& app)
     if (!answer)
         return;
     const std::string& kernel = answer->choice("kernel");
-    Smoothed smoothed;
+    OperationResult smoothed;
     std::string settings;
     if (kernel == "gaussian") {
         const double fwhm = answer->number("fwhm");
         const std::string& unit = answer->choice("unit");
         if (!(fwhm > 0))
-            throw AppError("The FWHM (or R) must be greater than 0, not " + numberText(fwhm));
+            throw AppError("The FWHM (or R) must be greater than 0, not " + FloatToStr(fwhm, '.'));
         GaussianWidth width;
         if (unit == "R")
-            width.perPosition = 1 / (fwhm * gaussianFwhmPerSigma());
+            width.perPosition = 1 / (fwhm * FwhmPerSigmaLong);
         else
-            width.constant = fwhm / gaussianFwhmPerSigma();
+            width.constant = fwhm / FwhmPerSigmaLong;
         if (unit != "pixels")
             requireIncreasing(shown.x, "the spectrum");
         // The width x/R must be positive at every point: the X rise, so the first one decides.
         if (unit == "R" && !(shown.x.front() > 0))
-            throw AppError("A resolving power needs every X above 0, not " + numberText(shown.x.front()));
-        smoothed = gaussianSmooth(unit == "pixels" ? std::span<const Extended>() : shown.x, shown.y,
-                                  shown.sigma, width);
-        settings = "fwhm=" + numberText(fwhm) + " unit=" + unit;
+            throw AppError("A resolving power needs every X above 0, not " +
+                           FloatToStr(shown.x.front(), '.'));
+        // Its cost grows with the width times the points: beside the window, which keeps painting.
+        app.ui.runBesideWindow([&] {
+            smoothed = gaussianSmooth(unit == "pixels" ? std::span<const Extended>() : shown.x, shown.y,
+                                      shown.sigma, width);
+        });
+        settings = "fwhm=" + FloatToStr(fwhm, '.') + " unit=" + unit;
     } else {
         const int width =
             wholeNumber(answer->number("width"), 1, static_cast<int>(shown.y.size()), "The width");
         if (width % 2 == 0)
             throw AppError("The width must be odd, not " + std::to_string(width));
-        smoothed = kernel == "median" ? medianSmooth(shown.y, shown.sigma, width)
-                                      : boxcarSmooth(shown.y, shown.sigma, width);
+        // The median's cost grows with the width times the points: beside the window, which keeps painting.
+        if (kernel == "median")
+            app.ui.runBesideWindow([&] { smoothed = medianSmooth(shown.y, shown.sigma, width); });
+        else
+            smoothed = boxcarSmooth(shown.y, shown.sigma, width);
         settings = "width=" + std::to_string(width);
     }
     if (!publishOperation(app, shown.x, smoothed.y, std::move(smoothed.sigma), SmoothedFile,
-                          SmoothedWriteFailure))
+                          writeFailureMessage(SmoothedFile).c_str()))
         return;
     app.ui.reportResult("smooth: kernel=" + kernel + " " + settings +
                         " points=" + std::to_string(shown.y.size()) + " sigma=" + sigmaWord(shown.sigma));
 }
-
-namespace {
-
-constexpr double SpeedOfLightKmPerS = 299792.458;
-
-} // namespace
 
 void Rebin1Click(App& app)
 {
@@ -166,18 +164,17 @@ void Rebin1Click(App& app)
         outX.assign(storedX.begin(), storedX.end());
     } else {
         const double start = answer->number("start");
+        const double askedStep = answer->number("step");
         const bool velocityStep = grid == "log" && answer->choice("unit") == "km/s";
+        if (velocityStep && !(askedStep > 0))
+            throw AppError("The velocity step must be greater than 0, not " + FloatToStr(askedStep, '.'));
         // A velocity step v makes neighbouring pixels differ by the factor 1 + v/c.
-        const double step = velocityStep ? std::log10(1 + answer->number("step") / SpeedOfLightKmPerS)
-                                         : answer->number("step");
-        if (velocityStep && !(answer->number("step") > 0))
-            throw AppError("The velocity step must be greater than 0, not " +
-                           numberText(answer->number("step")));
+        const double step = velocityStep ? std::log10(1 + askedStep / SpeedOfLightKmPerS) : askedStep;
         const int count = wholeNumber(answer->number("count"), 2, MaxPoints, "The count");
         if (!(step > 0))
-            throw AppError("The step must be greater than 0, not " + numberText(step));
+            throw AppError("The step must be greater than 0, not " + FloatToStr(step, '.'));
         if (grid == "log" && !(start > 0))
-            throw AppError("A log grid must start above 0, not at " + numberText(start));
+            throw AppError("A log grid must start above 0, not at " + FloatToStr(start, '.'));
         outX = grid == "log" ? logGrid(start, step, static_cast<std::size_t>(count))
                              : linearGrid(start, step, static_cast<std::size_t>(count));
         if (!std::isfinite(outX.back()))
@@ -188,7 +185,7 @@ void Rebin1Click(App& app)
     if (rebinned.x.empty())
         throw AppError("The grid lies outside the spectrum: no pixel of it is covered, nothing was written");
     if (!publishOperation(app, rebinned.x, rebinned.y, std::move(rebinned.sigma), RebinnedFile,
-                          RebinnedWriteFailure))
+                          writeFailureMessage(RebinnedFile).c_str()))
         return;
     app.ui.reportResult("rebin: method=" + method + " grid=" + grid +
                         " points=" + std::to_string(rebinned.x.size()) +
@@ -211,9 +208,10 @@ void Arithmetic1Click(App& app)
     std::span<const Extended> y = shown.y;
     std::span<const Extended> sigma = shown.sigma;
     std::vector<Extended> b;
+    std::optional<Extended> constant;
     std::size_t dropped = 0;
     if (operand == "constant") {
-        b.assign(y.size(), static_cast<Extended>(answer->number("value")));
+        constant = static_cast<Extended>(answer->number("value"));
     } else {
         const int stored = app.state.SecondCount;
         if (stored < 1)
@@ -242,22 +240,24 @@ void Arithmetic1Click(App& app)
             dropped = onGrid.dropped;
         }
     }
-    if (op == ArithmeticOp::Divide)
+    if (op == ArithmeticOp::Divide) {
+        if (constant && *constant == 0)
+            throw AppError("Division by zero: the constant is 0");
         if (const std::optional<std::size_t> zero = firstZero(b))
-            throw AppError(operand == "constant"
-                               ? std::string("Division by zero: the constant is 0")
-                               : "Division by zero: the stored spectrum is 0 at X=" + numberText(x[*zero]));
-    Combined combined = combineSpectra(y, sigma, b, op);
+            throw AppError("Division by zero: the stored spectrum is 0 at X=" + FloatToStr(x[*zero], '.'));
+    }
+    OperationResult combined =
+        constant ? combineWithConstant(y, sigma, *constant, op) : combineSpectra(y, sigma, b, op);
     for (std::size_t i = 0; i < combined.y.size(); ++i)
         if (!std::isfinite(combined.y[i]))
-            throw AppError("The result is not a finite number at X=" + numberText(x[i]) +
+            throw AppError("The result is not a finite number at X=" + FloatToStr(x[i], '.') +
                            ": nothing was written");
     if (!publishOperation(app, x, combined.y, std::move(combined.sigma), ArithmeticFile,
-                          ArithmeticWriteFailure))
+                          writeFailureMessage(ArithmeticFile).c_str()))
         return;
     std::string line = "arith: op=" + answer->choice("op") + " operand=" + operand;
     if (operand == "constant")
-        line += " value=" + numberText(answer->number("value"));
+        line += " value=" + FloatToStr(answer->number("value"), '.');
     app.ui.reportResult(line + " points=" + std::to_string(combined.y.size()) +
                         " dropped=" + std::to_string(dropped) + " sigma=" + sigmaWord(sigma));
 }

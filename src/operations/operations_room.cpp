@@ -1,5 +1,6 @@
 #include "operations/operations_room.h"
 
+#include "measure/measure_controls.h"
 #include "operations/operations_commands.h"
 #include "operations/operations_controls.h"
 
@@ -7,8 +8,8 @@ namespace {
 
 constexpr ControlDeclaration controls[] = {Smooth1, Rebin1, Arithmetic1};
 
-// Items of the Spectrum menu that line measurement opens (named here: this room stands below it).
-constexpr std::string_view SpectrumMenu = "Spectrum1";
+// The Spectrum menu is the line measurements' (measure room); the window joins every room's items into it.
+constexpr std::string_view SpectrumMenu = Spectrum1.name;
 
 constexpr Command commands[] = {
     {Smooth1.name,

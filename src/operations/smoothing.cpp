@@ -13,9 +13,9 @@ std::size_t shrunkHalfWidth(std::size_t half, std::size_t i, std::size_t n)
 }
 
 /** Room for one value per point, and one σ per point when there are σ. */
-Smoothed sizedFor(std::size_t n, bool withSigma)
+OperationResult sizedFor(std::size_t n, bool withSigma)
 {
-    Smoothed out;
+    OperationResult out;
     out.y.resize(n);
     if (withSigma)
         out.sigma.resize(n);
@@ -24,26 +24,43 @@ Smoothed sizedFor(std::size_t n, bool withSigma)
 
 } // namespace
 
-Extended gaussianFwhmPerSigma()
-{
-    return 2 * std::sqrt(2 * std::numbers::ln2_v<Extended>);
-}
-
-Smoothed boxcarSmooth(std::span<const Extended> y, std::span<const Extended> sigma, int width)
+OperationResult boxcarSmooth(std::span<const Extended> y, std::span<const Extended> sigma, int width)
 {
     const std::size_t n = y.size();
     const auto half = static_cast<std::size_t>(std::max(width, 1) / 2);
-    Smoothed out = sizedFor(n, !sigma.empty());
+    OperationResult out = sizedFor(n, !sigma.empty());
+    // The window's sums are carried from point to point (both its ends only move right), so a wide window
+    // costs no more than a narrow one. They are summed afresh every window's length of points, and whenever
+    // a value taken out dwarfs what is left, so that the rounding of additions and removals cannot build up.
+    const std::size_t refresh = 2 * half + 1;
+    std::size_t low = 0;
+    std::size_t high = 0;
+    Extended sum = 0;
+    Extended variance = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t h = shrunkHalfWidth(half, i, n);
-        const auto m = static_cast<Extended>(2 * h + 1);
-        Extended sum = 0;
-        Extended variance = 0;
-        for (std::size_t j = i - h; j <= i + h; ++j) {
-            sum += y[j];
-            if (!sigma.empty())
-                variance += sigma[j] * sigma[j];
+        Extended removedY = 0;
+        Extended removedVariance = 0;
+        for (; low < i - h && low < high; ++low) {
+            sum -= y[low];
+            removedY = std::max(removedY, std::fabs(y[low]));
+            if (!sigma.empty()) {
+                variance -= sigma[low] * sigma[low];
+                removedVariance = std::max(removedVariance, sigma[low] * sigma[low]);
+            }
         }
+        constexpr Extended Dwarfs = 256;
+        if (i % refresh == 0 || removedY > Dwarfs * std::fabs(sum) || removedVariance > Dwarfs * variance) {
+            sum = 0;
+            variance = 0;
+            low = high = i - h;
+        }
+        for (; high <= i + h; ++high) {
+            sum += y[high];
+            if (!sigma.empty())
+                variance += sigma[high] * sigma[high];
+        }
+        const auto m = static_cast<Extended>(2 * h + 1);
         out.y[i] = sum / m;
         if (!sigma.empty())
             out.sigma[i] = std::sqrt(variance) / m;
@@ -51,11 +68,11 @@ Smoothed boxcarSmooth(std::span<const Extended> y, std::span<const Extended> sig
     return out;
 }
 
-Smoothed medianSmooth(std::span<const Extended> y, std::span<const Extended> sigma, int width)
+OperationResult medianSmooth(std::span<const Extended> y, std::span<const Extended> sigma, int width)
 {
     const std::size_t n = y.size();
     const auto half = static_cast<std::size_t>(std::max(width, 1) / 2);
-    Smoothed out = sizedFor(n, !sigma.empty());
+    OperationResult out = sizedFor(n, !sigma.empty());
     std::vector<Extended> window;
     window.reserve(2 * half + 1);
     for (std::size_t i = 0; i < n; ++i) {
@@ -81,13 +98,13 @@ Smoothed medianSmooth(std::span<const Extended> y, std::span<const Extended> sig
     return out;
 }
 
-Smoothed gaussianSmooth(std::span<const Extended> x, std::span<const Extended> y,
-                        std::span<const Extended> sigma, GaussianWidth width)
+OperationResult gaussianSmooth(std::span<const Extended> x, std::span<const Extended> y,
+                               std::span<const Extended> sigma, GaussianWidth width)
 {
     const std::size_t n = y.size();
     const bool pixels = x.empty();
     const auto position = [&](std::size_t i) { return pixels ? static_cast<Extended>(i) : x[i]; };
-    Smoothed out = sizedFor(n, !sigma.empty());
+    OperationResult out = sizedFor(n, !sigma.empty());
     if (n == 0)
         return out;
     const Extended first = position(0);

@@ -1,16 +1,10 @@
 #pragma once
 
+#include "operations/operation_result.h"
 #include "platform/extended.h"
 
 #include <span>
 #include <vector>
-
-/** @brief A smoothed spectrum: one value per input point, and σ when the input had σ. */
-struct Smoothed {
-    std::vector<Extended> y;
-    /** @brief Empty when the input had no σ. */
-    std::vector<Extended> sigma;
-};
 
 /**
  * @brief Width of a Gaussian kernel at a point: its standard deviation is `constant` + `perPosition` × the
@@ -26,22 +20,19 @@ struct GaussianWidth {
  * symmetrically to the points there are, so the first and last points stay as they are. σ² of the mean
  * is Σ σ_j² / m² (the kernel weights squared). `sigma` is empty or as long as `y`.
  */
-Smoothed boxcarSmooth(std::span<const Extended> y, std::span<const Extended> sigma, int width);
+OperationResult boxcarSmooth(std::span<const Extended> y, std::span<const Extended> sigma, int width);
 
 /**
  * @brief Median of the `width` (odd) points centred on each point, the window shrinking at the ends as
  * the boxcar's. σ is the large-sample value for Gaussian noise, √(π/(2m)) × the rms σ of the window's m
  * points (σ itself when m = 1).
  */
-Smoothed medianSmooth(std::span<const Extended> y, std::span<const Extended> sigma, int width);
+OperationResult medianSmooth(std::span<const Extended> y, std::span<const Extended> sigma, int width);
 
 /**
  * @brief Gaussian-weighted mean. With `x` empty the positions are the pixel indices and the kernel reaches
  * round(4σ) pixels (as scipy's gaussian_filter1d); with `x` (increasing) it weighs by distance in X and
  * reaches 4σ. Near an end the reach shrinks symmetrically. σ² = Σ k_j² σ_j² with the normalised weights.
  */
-Smoothed gaussianSmooth(std::span<const Extended> x, std::span<const Extended> y,
-                        std::span<const Extended> sigma, GaussianWidth width);
-
-/** @brief FWHM of a Gaussian over its standard deviation, 2√(2 ln 2). */
-Extended gaussianFwhmPerSigma();
+OperationResult gaussianSmooth(std::span<const Extended> x, std::span<const Extended> y,
+                               std::span<const Extended> sigma, GaussianWidth width);

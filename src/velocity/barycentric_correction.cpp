@@ -3,6 +3,7 @@
 #include "continuum/result_table.h"
 #include "platform/form.h"
 #include "platform/number_conversions.h"
+#include "platform/write_failure.h"
 #include "spectrum/result_sigma.h"
 #include "spectrum/spectrum_header.h"
 #include "velocity/observatories.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-const char* const WriteFailure = " ERROR ON WRITING c:velk\\koldar\\f_bary.txt";
+const std::string WriteFailure = writeFailureMessage(BarycentricFile);
 
 std::optional<double> cardNumber(const std::vector<HeaderCard>& header, std::string_view keyword)
 {
@@ -27,22 +28,6 @@ std::optional<double> mjdOf(const std::vector<HeaderCard>& header)
         return mjd;
     const auto mjd = cardNumber(header, "MJD");
     return mjd && *mjd != std::floor(*mjd) ? mjd : std::nullopt;
-}
-
-std::string number(double value)
-{
-    return FloatToStr(value, '.');
-}
-
-/** The form's text as a number; none when blank, refused when it is text that is not one. */
-std::optional<double> formValue(const Form& form, std::string_view field, bool& bad)
-{
-    const std::string& text = form.text(field);
-    if (text.find_first_not_of(' ') == std::string::npos)
-        return std::nullopt;
-    const auto value = formNumber(text);
-    bad = bad || !value;
-    return value;
 }
 
 /** What is still missing, in words; empty when nothing is. */
@@ -65,7 +50,7 @@ std::string missingInputs(const CorrectionInputs& in)
 bool completeByForm(App& app, CorrectionInputs& in)
 {
     const auto proposed = [](const std::optional<double>& value) {
-        return value ? number(*value) : std::string();
+        return value ? FloatToStr(*value, '.') : std::string();
     };
     Form form(
         "observation",
@@ -76,21 +61,22 @@ bool completeByForm(App& app, CorrectionInputs& in)
     form.addText("ra", "RA (degrees)", proposed(in.ra))
         .addText("dec", "Dec (degrees)", proposed(in.dec))
         .addText("time", "Mid-exposure time (ISO UTC)", in.time ? isoFromUtc(*in.time) : std::string())
-        .addText("site", "Observatory", in.site ? in.siteName : std::string())
-        .addText("lat", "Latitude (degrees)", in.site ? number(in.site->latitude) : std::string())
-        .addText("lon", "East longitude (degrees)", in.site ? number(in.site->longitude) : std::string())
+        // Only a name the table knows: a site from OBS-LAT/OBS-LONG is proposed by its coordinates.
+        .addText("site", "Observatory", in.site && findObservatory(in.siteName) ? in.siteName : std::string())
+        .addText("lat", "Latitude (degrees)", in.site ? FloatToStr(in.site->latitude, '.') : std::string())
+        .addText("lon", "East longitude (degrees)",
+                 in.site ? FloatToStr(in.site->longitude, '.') : std::string())
         .addNumber("height", "Height (metres)", in.site ? in.site->height : 0);
     const std::optional<Form> answer = app.ui.ask(form);
     if (!answer)
         return false;
-    bool bad = false;
-    in.ra = formValue(*answer, "ra", bad);
-    in.dec = formValue(*answer, "dec", bad);
+    in.ra = formNumber(answer->text("ra"));
+    in.dec = formNumber(answer->text("dec"));
     in.time = utcFromIso(answer->text("time"));
     in.timeSource = "form";
     const std::string& siteText = answer->text("site");
-    const auto lat = formValue(*answer, "lat", bad);
-    const auto lon = formValue(*answer, "lon", bad);
+    const auto lat = formNumber(answer->text("lat"));
+    const auto lon = formNumber(answer->text("lon"));
     in.site.reset();
     if (const auto observatory = findObservatory(siteText)) {
         in.site = observatory->site;
@@ -155,7 +141,7 @@ void BarycentricCorrection1Click(App& app)
         }
     }
     if (*in.dec < -90 || *in.dec > 90) {
-        app.ui.showMessage("No barycentric correction: Dec " + number(*in.dec) +
+        app.ui.showMessage("No barycentric correction: Dec " + FloatToStr(*in.dec, '.') +
                            " is not between -90 and 90.");
         return;
     }
@@ -174,8 +160,8 @@ void BarycentricCorrection1Click(App& app)
     resultSigma.assign(sigma.begin(), sigma.end());
     if (!publishResultTable(app, BarycentricFile, WriteFailure, resultSigma))
         return;
-    app.ui.reportResult(
-        "barycentric: v=" + number(v.barycentric / 1000) + " heliocentric=" + number(v.heliocentric / 1000) +
-        " kind=barycentric convention=add-to-measured-velocities unit=km/s time=" + isoFromUtc(*in.time) +
-        " time_from=" + in.timeSource + " site=" + in.siteName);
+    app.ui.reportResult("barycentric: v=" + FloatToStr(v.barycentric / 1000, '.') +
+                        " heliocentric=" + FloatToStr(v.heliocentric / 1000, '.') +
+                        " kind=barycentric convention=add-to-measured-velocities unit=km/s time=" +
+                        isoFromUtc(*in.time) + " time_from=" + in.timeSource + " site=" + in.siteName);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "spectrum/physical_constants.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,8 +28,6 @@ struct ObserverVelocity {
     /** @brief Relative to the Sun's centre, first order only. */
     double heliocentric = 0;
 };
-
-inline constexpr double SpeedOfLight = 299792458.0;
 
 /**
  * @brief The velocity correction of a target at (`ra`, `dec`) in degrees (ICRS) seen from `site` at `utc`:

@@ -1,7 +1,7 @@
 #include "velocity/cross_correlation.h"
 
 #include "platform/number_conversions.h"
-#include "velocity/barycentric_velocity.h"
+#include "spectrum/physical_constants.h"
 
 #include <Eigen/Dense>
 
@@ -12,9 +12,6 @@
 #include <string>
 
 namespace {
-
-constexpr double KmPerSecond = SpeedOfLight / 1000;
-constexpr double FwhmPerSigma = 2.3548200450309493; // 2√(2 ln 2)
 
 double meanLogStep(std::span<const double> x)
 {
@@ -104,8 +101,7 @@ bool fitGaussian(std::span<const double> k, std::span<const double> c, Gaussian&
     return std::isfinite(current) && g.sigma > 0;
 }
 
-} // namespace
-
+/** Values of (x, y) at each of `at` by linear interpolation; x increasing, `at` within its range. */
 std::vector<double> interpolateLinear(std::span<const double> x, std::span<const double> y,
                                       std::span<const double> at)
 {
@@ -121,13 +117,15 @@ std::vector<double> interpolateLinear(std::span<const double> x, std::span<const
     return values;
 }
 
+} // namespace
+
 CorrelationResult crossCorrelate(std::span<const double> x, std::span<const double> y,
                                  std::span<const double> tx, std::span<const double> ty,
                                  const CorrelationSettings& settings)
 {
     checkSpectrum(x, y, "spectrum");
     checkSpectrum(tx, ty, "template");
-    if (!(settings.maxVelocity > 0) || !(settings.maxVelocity < KmPerSecond))
+    if (!(settings.maxVelocity > 0) || !(settings.maxVelocity < SpeedOfLightKmPerS))
         throw VelocityRefusal("No correlation: XcorrMaxVelocity must be above 0 and below c.");
     const double low = std::log10(std::max(x.front(), tx.front()));
     const double high = std::log10(std::min(x.back(), tx.back()));
@@ -161,12 +159,12 @@ CorrelationResult crossCorrelate(std::span<const double> x, std::span<const doub
             "No correlation: the spectrum or the template is flat after its continuum is removed.");
 
     const int window =
-        static_cast<int>(std::ceil(std::log10(1 + settings.maxVelocity / KmPerSecond) / result.step));
+        static_cast<int>(std::ceil(std::log10(1 + settings.maxVelocity / SpeedOfLightKmPerS) / result.step));
     const int maxLag = std::min(window, static_cast<int>(n) / 2);
     if (maxLag < 3)
         throw VelocityRefusal(
             "No correlation: the lag window spans fewer than 3 steps of the grid (" +
-            FloatToStr(std::round(KmPerSecond * (std::pow(10.0, result.step) - 1) * 100) / 100, '.') +
+            FloatToStr(std::round(SpeedOfLightKmPerS * (std::pow(10.0, result.step) - 1) * 100) / 100, '.') +
             " km/s each); widen XcorrMaxVelocity.");
     const double norm = std::sqrt(ff * tt);
     // c(k) = Σ f(i) t(i − k): a spectrum redder than the template peaks at a positive lag.
@@ -179,6 +177,7 @@ CorrelationResult crossCorrelate(std::span<const double> x, std::span<const doub
             sum += f[i] * t[static_cast<std::size_t>(static_cast<std::ptrdiff_t>(i) - lag)];
         result.lags.push_back(lag);
         result.correlation.push_back(sum / norm);
+        result.velocities.push_back(SpeedOfLightKmPerS * (std::pow(10.0, lag * result.step) - 1));
     }
     const std::vector<double>& c = result.correlation;
     const auto peakAt = static_cast<std::size_t>(std::max_element(c.begin(), c.end()) - c.begin());
@@ -222,9 +221,14 @@ CorrelationResult crossCorrelate(std::span<const double> x, std::span<const doub
     result.height = g.height;
     result.sigma = g.sigma;
     result.base = g.base;
-    result.vrel = KmPerSecond * (std::pow(10.0, result.shift * result.step) - 1);
-    result.z = (1 + result.vrel / KmPerSecond) * (1 + settings.templateVelocity / KmPerSecond) - 1;
-    result.vobs = KmPerSecond * result.z;
+    for (const int lag : result.lags) {
+        const double u = (lag - g.centre) / g.sigma;
+        result.fit.push_back(g.base + g.height * std::exp(-0.5 * u * u));
+    }
+    result.vrel = SpeedOfLightKmPerS * (std::pow(10.0, result.shift * result.step) - 1);
+    result.z =
+        (1 + result.vrel / SpeedOfLightKmPerS) * (1 + settings.templateVelocity / SpeedOfLightKmPerS) - 1;
+    result.vobs = SpeedOfLightKmPerS * result.z;
     // The antisymmetric part about the integer lag nearest the peak, over the whole window.
     const auto centre = static_cast<std::ptrdiff_t>(std::lround(g.centre)) + maxLag;
     double antisymmetric = 0;
@@ -237,7 +241,7 @@ CorrelationResult crossCorrelate(std::span<const double> x, std::span<const doub
     }
     const double sigmaA = terms > 0 ? std::sqrt(antisymmetric / terms) : 0;
     result.r = sigmaA > 0 ? g.height / (std::sqrt(2.0) * sigmaA) : std::numeric_limits<double>::infinity();
-    result.fwhm = KmPerSecond * (std::pow(10.0, FwhmPerSigma * g.sigma * result.step) - 1);
+    result.fwhm = SpeedOfLightKmPerS * (std::pow(10.0, FwhmPerSigma * g.sigma * result.step) - 1);
     result.verr = 3 * result.fwhm / (8 * (1 + result.r));
     return result;
 }

@@ -30,6 +30,9 @@ struct CorrelationResult {
     /** @brief The lags of the window (in steps) and the normalised correlation at each. */
     std::vector<int> lags;
     std::vector<double> correlation;
+    /** @brief Each lag as a velocity, c(10^(lag·step) − 1) in km/s, and the fitted Gaussian there. */
+    std::vector<double> velocities;
+    std::vector<double> fit;
     /** @brief The fitted Gaussian: centre (the shift), height above its base, σ in steps, base. */
     double shift = 0;
     double height = 0;
@@ -57,7 +60,3 @@ struct CorrelationResult {
 CorrelationResult crossCorrelate(std::span<const double> x, std::span<const double> y,
                                  std::span<const double> tx, std::span<const double> ty,
                                  const CorrelationSettings& settings);
-
-/** @brief Values of (x, y) at each of `at` by linear interpolation; x increasing, `at` within its range. */
-std::vector<double> interpolateLinear(std::span<const double> x, std::span<const double> y,
-                                      std::span<const double> at);

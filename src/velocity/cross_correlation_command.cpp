@@ -5,7 +5,6 @@
 #include "continuum/curve_continuum.h"
 #include "platform/form.h"
 #include "platform/number_conversions.h"
-#include "velocity/barycentric_velocity.h"
 #include "velocity/cross_correlation.h"
 #include "velocity/velocity_controls.h"
 
@@ -44,11 +43,6 @@ std::vector<double> asDoubles(std::span<const Extended> values)
     return {values.begin(), values.end()};
 }
 
-std::string number(double value)
-{
-    return FloatToStr(value, '.');
-}
-
 void keepForThePanel(App& app, const CorrelationResult& result)
 {
     CorrelationSession& session = app.part<CorrelationSession>();
@@ -56,14 +50,9 @@ void keepForThePanel(App& app, const CorrelationResult& result)
     session.z = result.z;
     session.vrel = result.vrel;
     session.r = result.r;
-    const double kmPerSecond = SpeedOfLight / 1000;
-    for (std::size_t i = 0; i < result.lags.size(); ++i) {
-        const double lag = result.lags[i];
-        const double u = (lag - result.shift) / result.sigma;
-        session.velocities.push_back(kmPerSecond * (std::pow(10.0, lag * result.step) - 1));
-        session.correlation.push_back(result.correlation[i]);
-        session.fit.push_back(result.base + result.height * std::exp(-0.5 * u * u));
-    }
+    session.velocities = result.velocities;
+    session.correlation = result.correlation;
+    session.fit = result.fit;
     app.controls[Correlation1].visible = true;
 }
 
@@ -109,12 +98,14 @@ void CrossCorrelate1Click(App& app)
         return;
     }
     keepForThePanel(app, result);
-    app.ui.reportResult(
-        "xcorr: vrel=" + number(result.vrel) + " verr=" + number(result.verr) + " r=" + number(result.r) +
-        " z=" + number(result.z) + " height=" + number(result.height) + " vobs=" + number(result.vobs) +
-        " shift=" + number(result.shift) + " fwhm=" + number(result.fwhm) + " unit=km/s error=rvsao");
-    app.ui.showMessage("Cross-correlation: VREL " + number(result.vrel) + " ± " + number(result.verr) +
-                       " km/s, r " + number(result.r) + ", z " + number(result.z));
+    app.ui.reportResult("xcorr: vrel=" + FloatToStr(result.vrel, '.') +
+                        " verr=" + FloatToStr(result.verr, '.') + " r=" + FloatToStr(result.r, '.') +
+                        " z=" + FloatToStr(result.z, '.') + " height=" + FloatToStr(result.height, '.') +
+                        " vobs=" + FloatToStr(result.vobs, '.') + " shift=" + FloatToStr(result.shift, '.') +
+                        " fwhm=" + FloatToStr(result.fwhm, '.') + " unit=km/s error=rvsao");
+    app.ui.showMessage("Cross-correlation: VREL " + FloatToStr(result.vrel, '.') + " ± " +
+                       FloatToStr(result.verr, '.') + " km/s, r " + FloatToStr(result.r, '.') + ", z " +
+                       FloatToStr(result.z, '.'));
 }
 
 void UseAsRedshift1Click(App& app)
@@ -125,5 +116,5 @@ void UseAsRedshift1Click(App& app)
         return;
     }
     app.controls.Edit10.text = FloatToStr(*z, app.DecimalSeparator);
-    app.ui.reportResult("redshift: z=" + number(*z) + " from=xcorr");
+    app.ui.reportResult("redshift: z=" + FloatToStr(*z, '.') + " from=xcorr");
 }

@@ -1,36 +1,22 @@
 #include "velocity/observatories.h"
 
 #include "platform/form.h"
+#include "platform/text_compare.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 namespace {
 
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
-
-bool sameName(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
+// Any white space, a carriage return of a table saved on Windows among it.
+constexpr std::string_view WhiteSpace = " \t\n\v\f\r";
 
 std::vector<std::string_view> splitBars(std::string_view line)
 {
     std::vector<std::string_view> fields;
     for (std::size_t bar; (bar = line.find('|')) != std::string_view::npos; line.remove_prefix(bar + 1))
-        fields.push_back(trimmed(line.substr(0, bar)));
-    fields.push_back(trimmed(line));
+        fields.push_back(trimmed(line.substr(0, bar), WhiteSpace));
+    fields.push_back(trimmed(line, WhiteSpace));
     return fields;
 }
 
@@ -38,7 +24,7 @@ std::vector<std::string_view> splitBars(std::string_view line)
 
 std::optional<Observatory> findObservatory(std::string_view name)
 {
-    name = trimmed(name);
+    name = trimmed(name, WhiteSpace);
     if (name.empty())
         return std::nullopt;
     std::string_view table = observatoryTable();
@@ -53,9 +39,9 @@ std::optional<Observatory> findObservatory(std::string_view name)
             continue;
         // The names are the first two fields and those after the height.
         if (!std::any_of(fields.begin(), fields.begin() + 2,
-                         [&](std::string_view f) { return sameName(f, name); }) &&
+                         [&](std::string_view f) { return equalIgnoringCase(f, name); }) &&
             !std::any_of(fields.begin() + 5, fields.end(),
-                         [&](std::string_view f) { return sameName(f, name); }))
+                         [&](std::string_view f) { return equalIgnoringCase(f, name); }))
             continue;
         const auto latitude = formNumber(fields[2]);
         const auto longitude = formNumber(fields[3]);

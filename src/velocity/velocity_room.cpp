@@ -1,5 +1,6 @@
 #include "velocity/velocity_room.h"
 
+#include "measure/measure_controls.h"
 #include "velocity/barycentric_correction.h"
 #include "velocity/cross_correlation_command.h"
 #include "velocity/velocity_controls.h"
@@ -11,7 +12,7 @@ constexpr ControlDeclaration controls[] = {CrossCorrelate1,  UseAsRedshift1,   B
                                            Correlation1};
 
 // The Spectrum menu is the line measurements' (measure room); the window joins every room's items into it.
-constexpr std::string_view SpectrumMenu = "Spectrum1";
+constexpr std::string_view SpectrumMenu = Spectrum1.name;
 
 constexpr Command commands[] = {
     {CrossCorrelate1.name,

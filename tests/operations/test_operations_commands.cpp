@@ -1,7 +1,7 @@
 #include "operations/operations_commands.h"
 
 #include "continuum/spectrum_fixture.h"
-#include "core/working_files.h"
+#include "operations/operation_files.h"
 #include "spectrum/result_sigma.h"
 #include "support/temp_drive.h"
 #include "support/test_app.h"

@@ -54,7 +54,7 @@ TEST(OperationsGolden, SmoothingAgreesWithScipy)
     const Columns real = readColumns("ngc4151_input.txt");
     struct Case {
         const char* file;
-        Smoothed smoothed;
+        OperationResult smoothed;
     };
     const Case cases[] = {
         {"boxcar5.txt", boxcarSmooth(synthetic[1], synthetic[2], 5)},

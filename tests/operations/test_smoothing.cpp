@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -17,7 +18,7 @@ TEST(BoxcarSmooth, MeansOfShrinkingWindows)
 {
     const Values y{1, 2, 6, 4, 5, 9, 7};
     const Values sigma{1, 1, 2, 2, 1, 1, 3};
-    const Smoothed s = boxcarSmooth(y, sigma, 5);
+    const OperationResult s = boxcarSmooth(y, sigma, 5);
     expectNear(s.y, Values{1, 3, 18.0L / 5, 26.0L / 5, 31.0L / 5, 7, 7}, 1e-15L, "y");
     expectNear(s.sigma,
                Values{1, std::sqrt(Extended(6)) / 3, std::sqrt(Extended(11)) / 5, std::sqrt(Extended(11)) / 5,
@@ -29,7 +30,7 @@ TEST(MedianSmooth, MiddleValuesWithTheLargeSampleSigma)
 {
     const Values y{1, 9, 2, 8, 3, 7, 4};
     const Values sigma{2, 2, 2, 2, 2, 2, 2};
-    const Smoothed s = medianSmooth(y, sigma, 3);
+    const OperationResult s = medianSmooth(y, sigma, 3);
     expectNear(s.y, Values{1, 2, 8, 3, 7, 4, 4}, 0, "y");
     const Extended three = std::sqrt(std::acos(Extended(-1)) / 6) * 2;
     expectNear(s.sigma, Values{2, three, three, three, three, three, 2}, 1e-15L, "sigma");
@@ -43,7 +44,7 @@ TEST(Smoothing, AConstantStaysTheConstantAndNoSigmaStaysNone)
     for (int i = 0; i < 41; ++i)
         x.push_back(6000 + 0.25L * i + 0.002L * i * i);
     struct Case {
-        Smoothed smoothed;
+        OperationResult smoothed;
         const char* what;
     };
     const Case cases[] = {
@@ -69,9 +70,48 @@ TEST(GaussianSmooth, InXOnAUniformGridIsInPixels)
         y.push_back(std::cos(0.4L * i) + 0.1L * i);
     }
     // σ = 1 pixel: scipy's reach is 4 pixels, and 4σ in X is 2 = 4 steps.
-    const Smoothed pixels = gaussianSmooth({}, y, {}, {1, 0});
-    const Smoothed inX = gaussianSmooth(x, y, {}, {0.5L, 0});
+    const OperationResult pixels = gaussianSmooth({}, y, {}, {1, 0});
+    const OperationResult inX = gaussianSmooth(x, y, {}, {0.5L, 0});
     expectNear(inX.y, pixels.y, 1e-15L, "y");
+}
+
+// The boxcar carries its window's sums from point to point: they stay the means summed afresh, also past
+// a value that dwarfs the rest and over values that cancel.
+TEST(BoxcarSmooth, CarriedSumsStayTheDirectMeans)
+{
+    const auto values = [](std::size_t n, auto at) {
+        Values v(n);
+        for (std::size_t i = 0; i < n; ++i)
+            v[i] = at(i);
+        return v;
+    };
+    const struct {
+        const char* what;
+        Values y;
+        int width;
+    } cases[] = {
+        {"spike", values(200, [](std::size_t i) { return i == 50 ? Extended(1e15L) : Extended(1); }), 9},
+        {"alternating", values(300, [](std::size_t i) { return i % 2 ? Extended(1e8L) : Extended(-1e8L); }),
+         21},
+        {"ramp", values(3000, [](std::size_t i) { return 4000 + 0.37L * i + std::sin(0.1L * i); }), 101},
+    };
+    for (const auto& c : cases) {
+        const std::size_t n = c.y.size();
+        const std::size_t half = static_cast<std::size_t>(c.width / 2);
+        Values direct(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t h = std::min({half, i, n - 1 - i});
+            Extended sum = 0;
+            for (std::size_t j = i - h; j <= i + h; ++j)
+                sum += c.y[j];
+            direct[i] = sum / static_cast<Extended>(2 * h + 1);
+        }
+        const OperationResult s = boxcarSmooth(c.y, c.y, c.width);
+        for (std::size_t i = 0; i < n; ++i)
+            EXPECT_NEAR(static_cast<double>(s.y[i]), static_cast<double>(direct[i]),
+                        1e-15 * std::max(1.0, std::fabs(static_cast<double>(direct[i]))))
+                << c.what << " [" << i << "]";
+    }
 }
 
 // σ of a boxcar mean of n points of white noise is σ/√n: the spread of many smoothed noise spectra
@@ -86,7 +126,7 @@ TEST(BoxcarSmooth, PropagatedSigmaMatchesTheSpreadOfNoise)
         Values y(Points);
         for (Extended& value : y)
             value = normal(random);
-        const Smoothed s = boxcarSmooth(y, Values(Points, Noise), width);
+        const OperationResult s = boxcarSmooth(y, Values(Points, Noise), width);
         // Away from the ends: points a width apart are independent.
         Extended sum = 0;
         Extended squares = 0;

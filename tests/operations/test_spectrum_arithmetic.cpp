@@ -25,7 +25,7 @@ TEST(CombineSpectra, EachOperationWithItsFirstOrderSigma)
         {"/", {3, 8}, {0.25L, 2}},
     };
     for (const Case& c : cases) {
-        const Combined combined = combineSpectra(a, sigma, b, *arithmeticOpNamed(c.op));
+        const OperationResult combined = combineSpectra(a, sigma, b, *arithmeticOpNamed(c.op));
         EXPECT_EQ(combined.y, c.y) << c.op;
         EXPECT_EQ(combined.sigma, c.sigma) << c.op;
         EXPECT_TRUE(combineSpectra(a, {}, b, *arithmeticOpNamed(c.op)).sigma.empty()) << c.op;

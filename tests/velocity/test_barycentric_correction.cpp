@@ -144,6 +144,25 @@ TEST(BarycentricCorrection, TheFormGivesWhatTheHeaderLacks)
     EXPECT_NE(again[2].find("site=form"), std::string::npos) << again[2];
 }
 
+TEST(BarycentricCorrection, TheFormKeepsASiteGivenByCoordinateCards)
+{
+    VelocityApp t;
+    SpectrumModel model;
+    model.header = {
+        {"OBS-LAT", "32.78", "", false}, {"OBS-LONG", "-105.82", "", false}, {"OBS-ELEV", "2798", "", false}};
+    model.observation.ra = 145.89219;
+    model.observation.dec = 0.059372;
+    t.app->part<SpectrumModel>() = model;
+    setSpectrum(t.state, {{4000, 1.5}, {5000, 2.5}});
+    // Only the time is typed in; the site stays as proposed.
+    t.ui.queue({QueuedAnswer::Kind::Form, {}, {{"time", "2000-02-28T06:37:37.740"}}});
+    t.run(BarycentricCorrection1Click);
+    const std::vector<std::string> seen = t.takeSeen();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().rfind("barycentric: v=-5.16", 0), 0U) << seen.back();
+    EXPECT_NE(seen.back().find("site=form"), std::string::npos) << seen.back();
+}
+
 TEST(BarycentricCorrection, RefusesWithoutWritingAnything)
 {
     const struct {

@@ -62,7 +62,7 @@ else
 fi
 
 WORK=$(mktemp -d /tmp/specdesk-compare.XXXXXX)
-. "$KIT/kit_data.sh"
+. "$KIT/kit.sh"
 DATA="$WORK/data"
 fill_data "$DATA"
 RUN="$WORK/run" # the one folder every run uses as drive C and current folder
@@ -76,26 +76,10 @@ normalise() {
 
 # run_side BINARY SESSION DEST: one run into DEST/{stdout,stderr,status,drive/}
 run_side() {
-    local binary=$1 session=$2 dest=$3 args=() each=()
-    rm -rf "$RUN" && mkdir -p "$RUN" "$dest" || return 1
-    cp -R "$DATA" "$RUN/data"
-    SPECDESK_DRIVE_C="$RUN" HOME="$RUN" "$SETUP" > "$dest/setup.out" 2>&1
-    echo "$?" >> "$dest/setup.out"
-    local line
-    line=$(grep -m1 '^# args:' "$session" | sed 's/^# args://') && read -r -a args <<< "$line"
-    line=$(grep -m1 '^# each:' "$session" | sed 's/^# each://') && read -r -a each <<< "$line"
-    (
-        cd "$RUN" || exit 1
-        if [ ${#each[@]} -gt 0 ]; then
-            SPECDESK_DRIVE_C="$RUN" HOME="$RUN" timeout "$TIMEOUT" "$binary" "$session" --each "${each[@]}" \
-                > "$dest/stdout" 2> "$dest/stderr" < /dev/null
-        else
-            SPECDESK_DRIVE_C="$RUN" HOME="$RUN" timeout "$TIMEOUT" "$binary" "$session" ${args[@]+"${args[@]}"} \
-                > "$dest/stdout" 2> "$dest/stderr" < /dev/null
-        fi
-        echo "$?" > "$dest/status"
-    )
-    if [ ${#each[@]} -gt 0 ]; then
+    local session=$2 dest=$3
+    run_session "$@" || return 1
+    # A batch run: a "# each:" line that names something.
+    if grep -m1 '^# each:' "$session" | grep -q '^# each:.*[^[:space:]]'; then
         normalise "$dest/stdout"
         normalise "$dest/stderr"
         find "$RUN" -name session.log -type f | while read -r log; do normalise "$log"; done

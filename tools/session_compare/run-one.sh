@@ -7,18 +7,13 @@ unset DISPLAY WAYLAND_DISPLAY
 BIN=$(readlink -f "$1"); SESSION=$(readlink -f "$2")
 KIT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 SETUP=$(readlink -f "${SETUP:-/tmp/baseline/specdesk-setup}")
-RUN=$(mktemp -d /tmp/specdesk-one.XXXXXX)
-. "$KIT/kit_data.sh"
-fill_data "$RUN/data"
-SPECDESK_DRIVE_C="$RUN" HOME="$RUN" "$SETUP" > /dev/null
-args=(); each=()
-line=$(grep -m1 '^# args:' "$SESSION" | sed 's/^# args://') && read -r -a args <<< "$line"
-line=$(grep -m1 '^# each:' "$SESSION" | sed 's/^# each://') && read -r -a each <<< "$line"
-cd "$RUN"
-if [ ${#each[@]} -gt 0 ]; then
-    SPECDESK_DRIVE_C="$RUN" HOME="$RUN" "$BIN" "$SESSION" --each "${each[@]}" < /dev/null
-else
-    SPECDESK_DRIVE_C="$RUN" HOME="$RUN" "$BIN" "$SESSION" ${args[@]+"${args[@]}"} < /dev/null
-fi
-echo "exit status: $?"
+WORK=$(mktemp -d /tmp/specdesk-one.XXXXXX)
+DATA="$WORK/data"
+RUN="$WORK/drive"
+. "$KIT/kit.sh"
+fill_data "$DATA"
+run_session "$BIN" "$SESSION" "$WORK/output"
+cat "$WORK/output/stdout"
+cat "$WORK/output/stderr" >&2
+echo "exit status: $(cat "$WORK/output/status")"
 echo "drive folder: $RUN"
