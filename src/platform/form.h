@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/number_conversions.h"
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -89,9 +91,8 @@ class Form {
     std::vector<FormField> fields_;
 };
 
-/**
- * @brief A number of a form field as typed or scripted: optional blanks, an optional sign, a number in C
- * notation ("6500.5", "-1e3"), optional blanks; never the locale's separator. Nothing for anything else and
- * for values that are not finite.
- */
-std::optional<double> formNumber(std::string_view text);
+/** @brief A number of a form field as typed or scripted: readCNumber. */
+inline std::optional<double> formNumber(std::string_view text)
+{
+    return readCNumber(text);
+}

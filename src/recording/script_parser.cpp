@@ -1,6 +1,6 @@
 #include "recording/script_parser.h"
 
-#include "platform/form.h"
+#include "platform/number_conversions.h"
 #include "platform/visible_text.h"
 
 #include <algorithm>
@@ -73,7 +73,7 @@ int coordinateArgument(std::string_view text)
 // A finite number in C notation, whatever the locale.
 std::string_view numberArgument(std::string_view text)
 {
-    if (text.empty() || !formNumber(text))
+    if (text.empty() || !readCNumber(text))
         throw ScriptFault("number " + quoted(text) + " is not a finite number");
     return text;
 }

@@ -1,6 +1,6 @@
 #include "recording/script_writer.h"
 
-#include "platform/form.h"
+#include "platform/number_conversions.h"
 #include "recording/script_parser.h"
 
 #include <filesystem>
@@ -37,7 +37,7 @@ std::string valueWord(const std::string& value)
 bool isWindowAnswer(const ScriptedAnswer& answer)
 {
     const auto isNumberWord = [](const std::string& value) {
-        return value.find(' ') == std::string::npos && formNumber(value).has_value();
+        return value.find(' ') == std::string::npos && readCNumber(value).has_value();
     };
     return answer.fields.size() == 2 && answer.fields[0].field == "from" && answer.fields[1].field == "to" &&
            isNumberWord(answer.fields[0].value) && isNumberWord(answer.fields[1].value);
