@@ -406,6 +406,12 @@ std::optional<double> readCNumber(std::string_view text)
     return value;
 }
 
+std::string shortestNumberText(double value)
+{
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
 std::string IntToStr(std::int64_t value)
 {
     char text[24];

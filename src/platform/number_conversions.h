@@ -59,6 +59,9 @@ char* writeFloatText(char* out, Extended value, char separator);
 /** @brief Appends `FloatToStr(value, separator)` to `out`, for tables formatted in one buffer. */
 void appendFloatText(std::string& out, Extended value, char separator);
 
+/** @brief The shortest text in C notation that reads back as the very same double ("0.1", "1e-300"). */
+std::string shortestNumberText(double value);
+
 /** @brief Decimal text of an integer, '-' for negatives. */
 std::string IntToStr(std::int64_t value);
 

@@ -689,4 +689,19 @@ TEST(ReadCNumber, ReadsCNotationWithBlanksAroundAndNothingElse)
         EXPECT_EQ(readCNumber(c.text), c.value) << "\"" << c.text << "\"";
 }
 
+TEST(ShortestNumberText, ReadsBackAsTheSameDouble)
+{
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const std::vector<Case> cases{
+        {0.1 + 0.2, "0.30000000000000004"}, {6100, "6100"}, {-1e-300, "-1e-300"}, {0.5, "0.5"}, {0, "0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(shortestNumberText(c.value), c.text);
+        EXPECT_EQ(readCNumber(c.text), c.value) << c.text;
+    }
+}
+
 } // namespace
