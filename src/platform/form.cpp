@@ -184,3 +184,17 @@ void Form::setFromText(std::string_view field, std::string_view text)
         return;
     }
 }
+
+std::string fieldText(const FormField& field, NumberText numberText)
+{
+    switch (field.kind) {
+    case FieldKind::Number:
+        return numberText(field.number);
+    case FieldKind::Check:
+        return field.checked ? "1" : "0";
+    case FieldKind::Text:
+    case FieldKind::Choice:
+        break;
+    }
+    return field.text;
+}

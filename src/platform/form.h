@@ -33,6 +33,13 @@ struct FormField {
     bool operator==(const FormField&) const = default;
 };
 
+/** @brief How a field's number is written where fields become text. */
+using NumberText = std::string (*)(double);
+
+/** @brief A field's value as text: its number through `numberText`, a check box as 1 or 0, a text or a
+ * choice as it is. */
+std::string fieldText(const FormField& field, NumberText numberText);
+
 /**
  * @brief A question with typed fields, asked through UiServices::ask: the window shows it as a dialog,
  * scripts answer it with `answer form NAME=VALUE ...`. A handler builds it with the proposed values and

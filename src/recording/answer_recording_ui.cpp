@@ -7,22 +7,8 @@ ScriptedAnswer formAnswer(const Form& answered)
     ScriptedAnswer answer{ScriptedAnswer::Kind::Form, ""};
     // Every field, so the replay does not depend on what a later version proposes; numbers in full, so it
     // gets the very value.
-    for (const FormField& field : answered.fields()) {
-        std::string value;
-        switch (field.kind) {
-        case FieldKind::Number:
-            value = shortestNumberText(field.number);
-            break;
-        case FieldKind::Check:
-            value = field.checked ? "1" : "0";
-            break;
-        case FieldKind::Text:
-        case FieldKind::Choice:
-            value = field.text;
-            break;
-        }
-        answer.fields.push_back({field.name, std::move(value)});
-    }
+    for (const FormField& field : answered.fields())
+        answer.fields.push_back({field.name, fieldText(field, shortestNumberText)});
     return answer;
 }
 

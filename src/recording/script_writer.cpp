@@ -45,27 +45,16 @@ bool isWindowAnswer(const ScriptedAnswer& answer)
 
 std::string answerWords(const ScriptedAnswer& answer)
 {
-    switch (answer.kind) {
-    case ScriptedAnswer::Kind::Form: {
-        if (isWindowAnswer(answer))
-            return "window " + answer.fields[0].value + " " + answer.fields[1].value;
-        std::string words = "form";
+    using Kind = ScriptedAnswer::Kind;
+    if (answer.kind == Kind::Form && isWindowAnswer(answer))
+        return "window " + answer.fields[0].value + " " + answer.fields[1].value;
+    std::string words = answerKindWord(answer.kind);
+    if (answer.kind == Kind::Open || answer.kind == Kind::Save)
+        words += " " + answer.path;
+    if (answer.kind == Kind::Form)
         for (const FieldAnswer& field : answer.fields)
             words += " " + field.field + "=" + valueWord(field.value);
-        return words;
-    }
-    case ScriptedAnswer::Kind::Open:
-        return "open " + answer.path;
-    case ScriptedAnswer::Kind::Save:
-        return "save " + answer.path;
-    case ScriptedAnswer::Kind::Cancel:
-        return "cancel";
-    case ScriptedAnswer::Kind::Yes:
-        return "yes";
-    case ScriptedAnswer::Kind::No:
-        return "no";
-    }
-    return "cancel";
+    return words;
 }
 
 struct LineWriter {
