@@ -3,12 +3,12 @@
 #include "measure/measure_session.h"
 #include "measure/measurement_record.h"
 #include "platform/number_c_locale.h"
+#include "platform/number_conversions.h"
 #include "spectrum/spectrum_header.h"
 #include "spectrum/spectrum_model.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -188,9 +188,7 @@ void appendNumberOrNull(std::string& out, std::optional<double> value)
         return;
     }
     // The shortest text that reads back to the same double, as the header wrote it.
-    std::array<char, 32> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), *value);
-    out.append(buffer.data(), written.ptr);
+    out += shortestNumberText(*value);
 }
 
 // The spectrum model: where the spectrum came from, its σ, mask, units and what identifies it.

@@ -62,6 +62,14 @@ constexpr Command onKey(std::string_view key, Handler handler, std::string_view 
     return {{}, handler, key, scope, {}, {}, {}, hint};
 }
 
+/** @brief A command beyond the design shown as an item of `menu` before `before` (at its end when empty),
+ * with a key when `key` is given. */
+constexpr Command inMenu(std::string_view id, Handler handler, std::string_view menu, std::string_view before,
+                         std::string_view hint, std::string_view key = {})
+{
+    return {id, handler, key, KeyScope::Window, menu, before, {}, hint};
+}
+
 /** @brief A menu beyond the design: its control, placed in the menu bar before another menu. */
 struct MenuDeclaration {
     std::string_view id;

@@ -21,7 +21,22 @@ void DescribingUi::reportErrorWithHint(const std::string& text, const std::strin
 
 namespace {
 
-const char* answerWord(QueuedAnswer::Kind kind)
+// The values of a form's fields, blank-separated in field order: numbers as the tables write them, check
+// boxes as 1 or 0, texts and choices as they are.
+std::string describedValues(const Form& form)
+{
+    std::string values;
+    for (const FormField& field : form.fields()) {
+        if (!values.empty())
+            values += ' ';
+        values += fieldText(field, [](double number) { return FloatToStr(number, '.'); });
+    }
+    return values;
+}
+
+} // namespace
+
+const char* answerKindWord(QueuedAnswer::Kind kind)
 {
     switch (kind) {
     case QueuedAnswer::Kind::Open:
@@ -39,32 +54,6 @@ const char* answerWord(QueuedAnswer::Kind kind)
     }
     return "cancel";
 }
-
-// The values of a form's fields, blank-separated in field order: numbers as the tables write them, check
-// boxes as 1 or 0, texts and choices as they are.
-std::string describedValues(const Form& form)
-{
-    std::string values;
-    for (const FormField& field : form.fields()) {
-        if (!values.empty())
-            values += ' ';
-        switch (field.kind) {
-        case FieldKind::Number:
-            values += FloatToStr(field.number, '.');
-            break;
-        case FieldKind::Check:
-            values += field.checked ? '1' : '0';
-            break;
-        case FieldKind::Text:
-        case FieldKind::Choice:
-            values += field.text;
-            break;
-        }
-    }
-    return values;
-}
-
-} // namespace
 
 QueuedAnswer DescribingUi::takeAnswer(const std::string& what)
 {
@@ -94,8 +83,8 @@ Answer DescribingUi::confirm(const std::string& question)
         result = Answer::Cancel;
         break;
     default:
-        fault(std::string("the ") + answerWord(answer.kind) + " answer queued does not fit the question \"" +
-              question + "\"");
+        fault(std::string("the ") + answerKindWord(answer.kind) +
+              " answer queued does not fit the question \"" + question + "\"");
     }
     output_("confirm: " + question + " -> " + word);
     return result;
@@ -112,7 +101,7 @@ std::optional<std::string> DescribingUi::fileDialog(const char* kind, QueuedAnsw
         return std::nullopt;
     }
     if (answer.kind != accepted)
-        fault(std::string("the ") + answerWord(answer.kind) + " answer queued does not fit the " + kind);
+        fault(std::string("the ") + answerKindWord(answer.kind) + " answer queued does not fit the " + kind);
     output_(line + answer.path);
     return answer.path;
 }
@@ -174,7 +163,7 @@ std::optional<Form> DescribingUi::ask(const Form& form)
         return std::nullopt;
     }
     if (answer.kind != QueuedAnswer::Kind::Form)
-        fault(std::string("the ") + answerWord(answer.kind) + " answer queued does not fit the form \"" +
+        fault(std::string("the ") + answerKindWord(answer.kind) + " answer queued does not fit the form \"" +
               form.name() + "\"");
     Form answered = form;
     for (const FieldAnswer& field : answer.fields) {

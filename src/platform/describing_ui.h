@@ -25,6 +25,9 @@ struct QueuedAnswer {
     bool operator==(const QueuedAnswer&) const = default;
 };
 
+/** @brief The word a script's `answer` line starts with for an answer of this kind ("open", "yes"). */
+const char* answerKindWord(QueuedAnswer::Kind kind);
+
 /**
  * @brief User-interface services that answer from a queue and describe, one line each, what the user
  * would see ("message: TEXT", "error: TEXT", "hint: TEXT" after an error that has one, "confirm: TEXT ->

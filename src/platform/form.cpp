@@ -1,8 +1,8 @@
 #include "platform/form.h"
 
+#include "platform/number_conversions.h"
+
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -185,18 +185,16 @@ void Form::setFromText(std::string_view field, std::string_view text)
     }
 }
 
-std::optional<double> formNumber(std::string_view text)
+std::string fieldText(const FormField& field, NumberText numberText)
 {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    // from_chars takes a minus but no plus.
-    if (text.size() > 1 && text.front() == '+' && text[1] != '-')
-        text.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    switch (field.kind) {
+    case FieldKind::Number:
+        return numberText(field.number);
+    case FieldKind::Check:
+        return field.checked ? "1" : "0";
+    case FieldKind::Text:
+    case FieldKind::Choice:
+        break;
+    }
+    return field.text;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/number_conversions.h"
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -30,6 +32,13 @@ struct FormField {
     bool checked = false;
     bool operator==(const FormField&) const = default;
 };
+
+/** @brief How a field's number is written where fields become text. */
+using NumberText = std::string (*)(double);
+
+/** @brief A field's value as text: its number through `numberText`, a check box as 1 or 0, a text or a
+ * choice as it is. */
+std::string fieldText(const FormField& field, NumberText numberText);
 
 /**
  * @brief A question with typed fields, asked through UiServices::ask: the window shows it as a dialog,
@@ -89,9 +98,8 @@ class Form {
     std::vector<FormField> fields_;
 };
 
-/**
- * @brief A number of a form field as typed or scripted: optional blanks, an optional sign, a number in C
- * notation ("6500.5", "-1e3"), optional blanks; never the locale's separator. Nothing for anything else and
- * for values that are not finite.
- */
-std::optional<double> formNumber(std::string_view text);
+/** @brief A number of a form field as typed or scripted: readCNumber. */
+inline std::optional<double> formNumber(std::string_view text)
+{
+    return readCNumber(text);
+}

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,13 @@
  * value") for anything else, for values too large for extended, and for nan/inf.
  */
 Extended StrToFloat(std::string_view text, char separator);
+
+/**
+ * @brief A number as scripts, data files and typed fields write it: optional blanks, an optional sign, a
+ * number in C notation ("6500.5", "-1e3"), optional blanks; never the locale's separator. Nothing for
+ * anything else and for values that are not finite.
+ */
+std::optional<double> readCNumber(std::string_view text);
 
 /** @brief What each byte value stands for: a text read through it has byte b where it holds `map[b]`. */
 using CharacterMap = std::array<char, 256>;
@@ -50,6 +58,9 @@ char* writeFloatText(char* out, Extended value, char separator);
 
 /** @brief Appends `FloatToStr(value, separator)` to `out`, for tables formatted in one buffer. */
 void appendFloatText(std::string& out, Extended value, char separator);
+
+/** @brief The shortest text in C notation that reads back as the very same double ("0.1", "1e-300"). */
+std::string shortestNumberText(double value);
 
 /** @brief Decimal text of an integer, '-' for negatives. */
 std::string IntToStr(std::int64_t value);

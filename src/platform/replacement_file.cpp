@@ -65,6 +65,9 @@ int writeAll(int descriptor, std::string_view bytes)
                 continue;
             return errno;
         }
+        // Nothing written and no error would loop for ever.
+        if (written == 0)
+            return EIO;
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return 0;

@@ -43,5 +43,6 @@ class ReplacementFile {
  */
 void removeStaleReplacementFiles(const std::filesystem::path& folder);
 
-/** @brief Writes all bytes at the descriptor's position; returns 0 or the error number. */
+/** @brief Writes all bytes at the descriptor's position; returns 0 or the error number (EIO when a write
+ * takes nothing). */
 int writeAll(int descriptor, std::string_view bytes);

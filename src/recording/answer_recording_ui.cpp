@@ -1,39 +1,14 @@
 #include "recording/answer_recording_ui.h"
 
-#include <charconv>
-
-namespace {
-
-// The shortest text that reads back as the same number, in C notation: a replay gets the very value.
-std::string exactNumberText(double value)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
-} // namespace
+#include "platform/number_conversions.h"
 
 ScriptedAnswer formAnswer(const Form& answered)
 {
     ScriptedAnswer answer{ScriptedAnswer::Kind::Form, ""};
-    // Every field, so the replay does not depend on what a later version proposes.
-    for (const FormField& field : answered.fields()) {
-        std::string value;
-        switch (field.kind) {
-        case FieldKind::Number:
-            value = exactNumberText(field.number);
-            break;
-        case FieldKind::Check:
-            value = field.checked ? "1" : "0";
-            break;
-        case FieldKind::Text:
-        case FieldKind::Choice:
-            value = field.text;
-            break;
-        }
-        answer.fields.push_back({field.name, std::move(value)});
-    }
+    // Every field, so the replay does not depend on what a later version proposes; numbers in full, so it
+    // gets the very value.
+    for (const FormField& field : answered.fields())
+        answer.fields.push_back({field.name, fieldText(field, shortestNumberText)});
     return answer;
 }
 

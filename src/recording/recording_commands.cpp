@@ -38,22 +38,9 @@ namespace {
 constexpr ControlDeclaration recordingControls[] = {FileRecord1, FileRecordStop1};
 
 constexpr Command recordingCommands[] = {
-    {FileRecord1.name,
-     FileRecord1Execute,
-     {},
-     KeyScope::Window,
-     "File1",
-     "N1",
-     {},
-     "Write every action from now on into a script that specdesk-script replays"},
-    {FileRecordStop1.name,
-     FileRecordStop1Execute,
-     {},
-     KeyScope::Window,
-     "File1",
-     "N1",
-     {},
-     "Close the script being recorded"},
+    inMenu(FileRecord1.name, FileRecord1Execute, "File1", "N1",
+           "Write every action from now on into a script that specdesk-script replays"),
+    inMenu(FileRecordStop1.name, FileRecordStop1Execute, "File1", "N1", "Close the script being recorded"),
 };
 
 } // namespace

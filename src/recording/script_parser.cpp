@@ -1,6 +1,6 @@
 #include "recording/script_parser.h"
 
-#include "platform/form.h"
+#include "platform/number_conversions.h"
 #include "platform/visible_text.h"
 
 #include <algorithm>
@@ -73,7 +73,7 @@ int coordinateArgument(std::string_view text)
 // A finite number in C notation, whatever the locale.
 std::string_view numberArgument(std::string_view text)
 {
-    if (text.empty() || !formNumber(text))
+    if (text.empty() || !readCNumber(text))
         throw ScriptFault("number " + quoted(text) + " is not a finite number");
     return text;
 }
@@ -217,10 +217,7 @@ ScriptStep parseAnswer(std::string_view rest)
     const auto list = words(rest);
     // The X window's short form: `answer form from=X1 to=X2`.
     if (list.size() == 3 && list[0] == "window")
-        return AnswerStep{
-            {Kind::Form,
-             "",
-             {{"from", std::string(numberArgument(list[1]))}, {"to", std::string(numberArgument(list[2]))}}}};
+        return AnswerStep{windowAnswer(list[1], list[2])};
     if (list.size() == 1 && list[0] == "cancel")
         return AnswerStep{{Kind::Cancel, ""}};
     if (list.size() == 1 && list[0] == "yes")
@@ -284,4 +281,11 @@ std::optional<ScriptStep> parseScriptLine(std::string_view line)
         return std::nullopt;
     const Split split = splitFirst(line);
     return parseStep(split.word, split.rest.value_or(""));
+}
+
+ScriptedAnswer windowAnswer(std::string_view from, std::string_view to)
+{
+    return {ScriptedAnswer::Kind::Form,
+            "",
+            {{"from", std::string(numberArgument(from))}, {"to", std::string(numberArgument(to))}}};
 }

@@ -20,3 +20,7 @@
  * to=X2`, with two finite numbers.
  */
 std::optional<ScriptStep> parseScriptLine(std::string_view line);
+
+/** @brief `answer window X1 X2`: the form answer setting "from" and "to"; throws ScriptFault unless both
+ * are finite numbers. */
+ScriptedAnswer windowAnswer(std::string_view from, std::string_view to);

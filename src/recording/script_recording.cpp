@@ -2,6 +2,7 @@
 
 #include "platform/app_error.h"
 #include "platform/file_kind.h"
+#include "platform/replacement_file.h"
 
 #include <cerrno>
 #include <cstring>
@@ -60,26 +61,13 @@ void ScriptRecording::writeLine(std::string_view line)
     // One write for the line and its end, so a pipe never sees them apart.
     std::string whole(line);
     whole += "\r\n";
-    std::size_t done = 0;
-    int error = 0;
-    while (done < whole.size()) {
-        const ssize_t wrote = ::write(descriptor_, whole.data() + done, whole.size() - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0) {
-            error = wrote < 0 ? errno : EIO;
-            break;
-        }
-        done += static_cast<std::size_t>(wrote);
+    if (const int error = writeAll(descriptor_, whole); error != 0) {
+        // Half a line would replay as another step: the recording keeps whole lines only.
+        if (regular_ && ::ftruncate(descriptor_, written_) == 0)
+            ::lseek(descriptor_, written_, SEEK_SET);
+        throw FileError(fileMessage("Cannot write file", path_, reason(error)));
     }
-    if (error == 0) {
-        written_ += static_cast<off_t>(done);
-        return;
-    }
-    // Half a line would replay as another step: the recording keeps whole lines only.
-    if (regular_ && done > 0 && ::ftruncate(descriptor_, written_) == 0)
-        ::lseek(descriptor_, written_, SEEK_SET);
-    throw FileError(fileMessage("Cannot write file", path_, reason(error)));
+    written_ += static_cast<off_t>(whole.size());
 }
 
 void ScriptRecording::stop()

@@ -1,6 +1,6 @@
 #include "recording/script_writer.h"
 
-#include "platform/form.h"
+#include "platform/number_conversions.h"
 #include "recording/script_parser.h"
 
 #include <filesystem>
@@ -37,7 +37,7 @@ std::string valueWord(const std::string& value)
 bool isWindowAnswer(const ScriptedAnswer& answer)
 {
     const auto isNumberWord = [](const std::string& value) {
-        return value.find(' ') == std::string::npos && formNumber(value).has_value();
+        return value.find(' ') == std::string::npos && readCNumber(value).has_value();
     };
     return answer.fields.size() == 2 && answer.fields[0].field == "from" && answer.fields[1].field == "to" &&
            isNumberWord(answer.fields[0].value) && isNumberWord(answer.fields[1].value);
@@ -45,27 +45,16 @@ bool isWindowAnswer(const ScriptedAnswer& answer)
 
 std::string answerWords(const ScriptedAnswer& answer)
 {
-    switch (answer.kind) {
-    case ScriptedAnswer::Kind::Form: {
-        if (isWindowAnswer(answer))
-            return "window " + answer.fields[0].value + " " + answer.fields[1].value;
-        std::string words = "form";
+    using Kind = ScriptedAnswer::Kind;
+    if (answer.kind == Kind::Form && isWindowAnswer(answer))
+        return "window " + answer.fields[0].value + " " + answer.fields[1].value;
+    std::string words = answerKindWord(answer.kind);
+    if (answer.kind == Kind::Open || answer.kind == Kind::Save)
+        words += " " + answer.path;
+    if (answer.kind == Kind::Form)
         for (const FieldAnswer& field : answer.fields)
             words += " " + field.field + "=" + valueWord(field.value);
-        return words;
-    }
-    case ScriptedAnswer::Kind::Open:
-        return "open " + answer.path;
-    case ScriptedAnswer::Kind::Save:
-        return "save " + answer.path;
-    case ScriptedAnswer::Kind::Cancel:
-        return "cancel";
-    case ScriptedAnswer::Kind::Yes:
-        return "yes";
-    case ScriptedAnswer::Kind::No:
-        return "no";
-    }
-    return "cancel";
+    return words;
 }
 
 struct LineWriter {

@@ -29,14 +29,11 @@ void readShard(const std::string& text, BatchOptions& options)
 // Read as the script's own `answer window X1 X2` reads them.
 void readWindow(const std::string& from, const std::string& to, BatchOptions& options)
 {
-    std::optional<ScriptStep> step;
     try {
-        step = parseScriptLine("answer window " + from + " " + to);
+        options.window = windowAnswer(from, to);
     } catch (const ScriptFault&) {
-    }
-    if (!step || from.empty() || to.empty())
         throw BatchUsageError("--window expects two numbers X1 X2, not \"" + from + " " + to + "\"");
-    options.window = std::get<AnswerStep>(*step).answer;
+    }
 }
 
 } // namespace

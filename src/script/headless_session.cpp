@@ -38,6 +38,5 @@ int HeadlessSession::startAndRun(const std::vector<std::string>& arguments, std:
     queueLeadingAnswers(session, reader);
     if (const int started = start(arguments, faults); started != ScriptRan)
         return started;
-    session.table = app_->state.CommandLinePath;
     return runScriptLines(session, reader, faults);
 }

@@ -1,9 +1,10 @@
 #include "spectrum/spectrum_header.h"
 
+#include "platform/number_conversions.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -26,18 +27,6 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::optional<double> plainNumber(std::string_view text)
-{
-    text = trimmed(text);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 // "12:34:56.7", "-05 06 07" or "12h34m56s": degrees, or hours for RA.
 std::optional<double> sexagesimal(std::string_view text)
 {
@@ -52,7 +41,7 @@ std::optional<double> sexagesimal(std::string_view text)
         const std::size_t end = text.find_first_of(": hdms", start);
         const std::string_view part = text.substr(start, end == std::string_view::npos ? end : end - start);
         if (!part.empty()) {
-            const std::optional<double> value = plainNumber(part);
+            const std::optional<double> value = readCNumber(part);
             if (!value || *value < 0)
                 return std::nullopt;
             parts[count++] = *value;
@@ -71,8 +60,8 @@ std::optional<double> angle(const HeaderCard* card, bool hours)
 {
     if (card == nullptr)
         return std::nullopt;
-    if (!card->text || plainNumber(card->value))
-        return plainNumber(card->value);
+    if (!card->text || readCNumber(card->value))
+        return readCNumber(card->value);
     const std::optional<double> value = sexagesimal(card->value);
     if (!value)
         return std::nullopt;
@@ -149,7 +138,7 @@ Observation observationOf(const std::vector<HeaderCard>& cards)
     }
     observation.dateObs = text("DATE-OBS");
     if (const HeaderCard* exposure = findCard(cards, "EXPTIME"))
-        observation.exposure = plainNumber(exposure->value);
+        observation.exposure = readCNumber(exposure->value);
     observation.site = text("OBSERVAT");
     if (observation.site.empty())
         observation.site = text("TELESCOP");

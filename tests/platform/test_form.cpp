@@ -143,34 +143,4 @@ TEST(Form, SetFromTextRefusesWhatTheFieldCannotTake)
     }
 }
 
-TEST(FormNumber, ReadsCNotationWithBlanksAroundAndNothingElse)
-{
-    struct Case {
-        const char* text;
-        std::optional<double> value;
-    };
-    const std::vector<Case> cases{
-        {"6500.5", 6500.5},
-        {" 6200.25 ", 6200.25},
-        {"6.3e3", 6300.0},
-        {"-1E-3", -0.001},
-        {"+5", 5.0},
-        {".5", 0.5},
-        {"0", 0.0},
-        {"", std::nullopt},
-        {"   ", std::nullopt},
-        {"6500,5", std::nullopt},
-        {"1 000", std::nullopt},
-        {"+-5", std::nullopt},
-        {"++5", std::nullopt},
-        {"nan", std::nullopt},
-        {"-inf", std::nullopt},
-        {"1e400", std::nullopt},
-        {"0x10", std::nullopt},
-        {"5abc", std::nullopt},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(formNumber(c.text), c.value) << "\"" << c.text << "\"";
-}
-
 } // namespace

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -656,6 +657,51 @@ TEST_F(UnderACommaLocale, ConversionsAreUnchanged)
     EXPECT_EQ(roundToSignificantDigits(0.0459999989718199L, 7), 0.046L);
     EXPECT_EQ(decimalDigitsExact(0.5L, 15), (DecimalDigits{500000000000000, -1}));
     EXPECT_STREQ(std::localeconv()->decimal_point, ",") << "the conversions must leave the locale alone";
+}
+
+TEST(ReadCNumber, ReadsCNotationWithBlanksAroundAndNothingElse)
+{
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const std::vector<Case> cases{
+        {"6500.5", 6500.5},
+        {" 6200.25 ", 6200.25},
+        {"6.3e3", 6300.0},
+        {"-1E-3", -0.001},
+        {"+5", 5.0},
+        {".5", 0.5},
+        {"0", 0.0},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"6500,5", std::nullopt},
+        {"1 000", std::nullopt},
+        {"+-5", std::nullopt},
+        {"++5", std::nullopt},
+        {"nan", std::nullopt},
+        {"-inf", std::nullopt},
+        {"1e400", std::nullopt},
+        {"0x10", std::nullopt},
+        {"5abc", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(readCNumber(c.text), c.value) << "\"" << c.text << "\"";
+}
+
+TEST(ShortestNumberText, ReadsBackAsTheSameDouble)
+{
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const std::vector<Case> cases{
+        {0.1 + 0.2, "0.30000000000000004"}, {6100, "6100"}, {-1e-300, "-1e-300"}, {0.5, "0.5"}, {0, "0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(shortestNumberText(c.value), c.text);
+        EXPECT_EQ(readCNumber(c.text), c.value) << c.text;
+    }
 }
 
 } // namespace

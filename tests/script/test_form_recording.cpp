@@ -3,6 +3,7 @@
 #include "recording/answer_recording_ui.h"
 #include "recording/script_parser.h"
 #include "recording/script_writer.h"
+#include "support/form_examples.h"
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +13,6 @@
 #include <vector>
 
 namespace {
-
-Form fitForm()
-{
-    Form form("fit", "Fit the continuum");
-    form.addNumber("from", "X from", 6100)
-        .addText("title", "Title", "NGC 4151")
-        .addChoice("function", "Function", {"spline3", "legendre"}, "spline3")
-        .addCheck("log", "Log X", false);
-    return form;
-}
 
 /** A form answer replayed as a script would: queued, then the form asked. */
 std::optional<Form> replayed(const std::string& line, const Form& form)
@@ -41,7 +32,7 @@ TEST(FormRecording, WritesEveryFieldSoTheReplayGivesTheSameForm)
         Form proposed; // when the line is replayed: it must not matter
         std::string line;
     };
-    Form changed = fitForm();
+    Form changed = formWithEveryFieldKind(6100);
     changed.setNumber("from", 0.1 + 0.2);
     changed.setText("title", "M 87 \"jet\"");
     changed.setChoice("function", "legendre");
@@ -52,8 +43,9 @@ TEST(FormRecording, WritesEveryFieldSoTheReplayGivesTheSameForm)
     otherWindow.setNumber("from", 1);
     otherWindow.setNumber("to", 2);
     const std::vector<Case> cases{
-        {fitForm(), changed, "answer form from=6100 title=\"NGC 4151\" function=spline3 log=0"},
-        {changed, fitForm(),
+        {formWithEveryFieldKind(6100), changed,
+         "answer form from=6100 title=\"NGC 4151\" function=spline3 log=0"},
+        {changed, formWithEveryFieldKind(6100),
          "answer form from=0.30000000000000004 title=\"M 87 \"\"jet\"\"\" function=legendre log=1"},
         // The X window's answer keeps the line it had before forms.
         {window, otherWindow, "answer window -1e-300 6400"},
@@ -73,10 +65,10 @@ TEST(FormRecording, TheWrappedServicesHandTheAnswerOnUnchanged)
     AnswerRecordingUi ui(inner, recorder);
     inner.queue({ScriptedAnswer::Kind::Form, "", {{"log", "1"}}});
     inner.queue({ScriptedAnswer::Kind::Cancel, ""});
-    Form expected = fitForm();
+    Form expected = formWithEveryFieldKind(6100);
     expected.setChecked("log", true);
-    EXPECT_EQ(ui.ask(fitForm()), expected);
-    EXPECT_EQ(ui.ask(fitForm()), std::nullopt);
+    EXPECT_EQ(ui.ask(formWithEveryFieldKind(6100)), expected);
+    EXPECT_EQ(ui.ask(formWithEveryFieldKind(6100)), std::nullopt);
 }
 
 } // namespace

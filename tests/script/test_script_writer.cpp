@@ -2,6 +2,7 @@
 // is refused. The table placeholder: written for the start table, replaced by the runner.
 #include "recording/script_parser.h"
 #include "recording/script_writer.h"
+#include "support/form_examples.h"
 
 #include <gtest/gtest.h>
 
@@ -55,27 +56,29 @@ TEST(ScriptWriter, EveryKindOfStepIsWrittenAsTheLineThatReadsBackAsIt)
 
 TEST(ScriptWriter, FormAnswersQuoteWhatABlankWouldSplitAndReadBackAsWritten)
 {
-    const auto form = [](std::vector<FieldAnswer> fields) {
-        return AnswerStep{{ScriptedAnswer::Kind::Form, "", std::move(fields)}};
-    };
     const std::vector<WrittenCase> cases{
-        {form({}), "answer form"},
-        {form({{"order", "3"}, {"log", "1"}, {"function", "spline3"}}),
+        {AnswerStep{answerSettingFields({})}, "answer form"},
+        {AnswerStep{answerSettingFields({{"order", "3"}, {"log", "1"}, {"function", "spline3"}})},
          "answer form order=3 log=1 function=spline3"},
-        {form({{"title", "M 87  jet "}}), "answer form title=\"M 87  jet \""},
-        {form({{"title", ""}}), "answer form title="},
-        {form({{"title", "say \"hi\""}}), "answer form title=\"say \"\"hi\"\"\""},
-        {form({{"title", "\""}}), "answer form title=\"\"\"\""},
-        {form({{"title", "ends in CR\r"}}), "answer form title=\"ends in CR\r\""},
-        {form({{"expr", "a=b"}, {"tab", "a\tb"}}), "answer form expr=a=b tab=a\tb"},
-        {form({{"title", "# not a comment"}}), "answer form title=\"# not a comment\""},
+        {AnswerStep{answerSettingFields({{"title", "M 87  jet "}})}, "answer form title=\"M 87  jet \""},
+        {AnswerStep{answerSettingFields({{"title", ""}})}, "answer form title="},
+        {AnswerStep{answerSettingFields({{"title", "say \"hi\""}})}, "answer form title=\"say \"\"hi\"\"\""},
+        {AnswerStep{answerSettingFields({{"title", "\""}})}, "answer form title=\"\"\"\""},
+        {AnswerStep{answerSettingFields({{"title", "ends in CR\r"}})}, "answer form title=\"ends in CR\r\""},
+        {AnswerStep{answerSettingFields({{"expr", "a=b"}, {"tab", "a\tb"}})},
+         "answer form expr=a=b tab=a\tb"},
+        {AnswerStep{answerSettingFields({{"title", "# not a comment"}})},
+         "answer form title=\"# not a comment\""},
         // The short form is kept for "from" and "to" holding numbers, and only for them.
-        {form({{"from", "6500"}, {"to", "6600"}}), "answer window 6500 6600"},
-        {form({{"from", "a"}, {"to", "b"}}), "answer form from=a to=b"},
-        {form({{"from", "6500"}, {"to", " 6600"}}), "answer form from=6500 to=\" 6600\""},
-        {form({{"to", "6600"}, {"from", "6500"}}), "answer form to=6600 from=6500"},
-        {form({{"from", "6500"}}), "answer form from=6500"},
-        {form({{"from", "6500"}, {"to", "6600"}, {"log", "1"}}), "answer form from=6500 to=6600 log=1"},
+        {AnswerStep{answerSettingFields({{"from", "6500"}, {"to", "6600"}})}, "answer window 6500 6600"},
+        {AnswerStep{answerSettingFields({{"from", "a"}, {"to", "b"}})}, "answer form from=a to=b"},
+        {AnswerStep{answerSettingFields({{"from", "6500"}, {"to", " 6600"}})},
+         "answer form from=6500 to=\" 6600\""},
+        {AnswerStep{answerSettingFields({{"to", "6600"}, {"from", "6500"}})},
+         "answer form to=6600 from=6500"},
+        {AnswerStep{answerSettingFields({{"from", "6500"}})}, "answer form from=6500"},
+        {AnswerStep{answerSettingFields({{"from", "6500"}, {"to", "6600"}, {"log", "1"}})},
+         "answer form from=6500 to=6600 log=1"},
     };
     for (const WrittenCase& c : cases) {
         const std::string line = scriptLine(c.step);

@@ -1,6 +1,7 @@
 #include "app/rooms.h"
 #include "core/command_runner.h"
 #include "recording/scripted_ui.h"
+#include "support/form_examples.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -56,36 +57,21 @@ TEST(ScriptedUi, MissingOrWrongAnswersAreScriptFaults)
     EXPECT_EQ(t.ui.pendingAnswers(), 0u);
 }
 
-Form fitForm()
-{
-    Form form("fit", "Fit the continuum of \"spec.txt\"");
-    form.addNumber("from", "X from", 6100.5)
-        .addText("title", "Title", "NGC 4151")
-        .addChoice("function", "Function", {"spline3", "legendre"}, "spline3")
-        .addCheck("log", "Log X", false);
-    return form;
-}
-
-ScriptedAnswer formAnswer(std::vector<FieldAnswer> fields)
-{
-    return {ScriptedAnswer::Kind::Form, "", std::move(fields)};
-}
-
 TEST(ScriptedUi, AFormIsOneLineOfProposedAndAnsweredValuesInFieldOrder)
 {
     ScriptTestApp t;
-    t.ui.queue(formAnswer({{"log", "1"}, {"from", "-2.5e-3"}, {"function", "legendre"}}));
-    t.ui.queue(formAnswer({{"title", "M 87 jet"}}));
+    t.ui.queue(answerSettingFields({{"log", "1"}, {"from", "-2.5e-3"}, {"function", "legendre"}}));
+    t.ui.queue(answerSettingFields({{"title", "M 87 jet"}}));
     t.ui.queue({ScriptedAnswer::Kind::Cancel, ""});
 
-    const std::optional<Form> answered = t.ui.ask(fitForm());
+    const std::optional<Form> answered = t.ui.ask(formWithEveryFieldKind());
     ASSERT_TRUE(answered.has_value());
     EXPECT_EQ(answered->number("from"), -0.0025);
     EXPECT_EQ(answered->text("title"), "NGC 4151") << "a field the answer does not name keeps its value";
     EXPECT_EQ(answered->choice("function"), "legendre");
     EXPECT_TRUE(answered->checked("log"));
-    EXPECT_EQ(t.ui.ask(fitForm())->text("title"), "M 87 jet");
-    EXPECT_EQ(t.ui.ask(fitForm()), std::nullopt);
+    EXPECT_EQ(t.ui.ask(formWithEveryFieldKind())->text("title"), "M 87 jet");
+    EXPECT_EQ(t.ui.ask(formWithEveryFieldKind()), std::nullopt);
 
     EXPECT_EQ(
         t.takeSeen(),
@@ -100,7 +86,7 @@ TEST(ScriptedUi, AFormIsOneLineOfProposedAndAnsweredValuesInFieldOrder)
 TEST(ScriptedUi, TheXWindowFormKeepsItsLine)
 {
     ScriptTestApp t;
-    t.ui.queue(formAnswer({{"from", "6500"}, {"to", "6600"}}));
+    t.ui.queue(answerSettingFields({{"from", "6500"}, {"to", "6600"}}));
     Form window("window", "QUESTION");
     window.addNumber("from", "X from", 6100).addNumber("to", "X to", 6500);
     t.ui.ask(window);
@@ -114,29 +100,30 @@ TEST(ScriptedUi, FormAnswersThatDoNotFitAreScriptFaultsNamingTheField)
         std::function<void(ScriptTestApp&)> ask;
         const char* message;
     };
-    const auto askFit = [](ScriptTestApp& t) { t.ui.ask(fitForm()); };
+    const auto askFit = [](ScriptTestApp& t) { t.ui.ask(formWithEveryFieldKind()); };
     const std::vector<Case> cases{
-        {formAnswer({{"colour", "red"}}), askFit, "answer form: the form \"fit\" has no field \"colour\""},
-        {formAnswer({{"from", "6500,5"}}), askFit,
+        {answerSettingFields({{"colour", "red"}}), askFit,
+         "answer form: the form \"fit\" has no field \"colour\""},
+        {answerSettingFields({{"from", "6500,5"}}), askFit,
          "answer form: the field \"from\" of the form \"fit\" takes a finite number such as 6500.5, not "
          "\"6500,5\""},
-        {formAnswer({{"function", "poly"}}), askFit,
+        {answerSettingFields({{"function", "poly"}}), askFit,
          "the field \"function\" of the form \"fit\" takes one of spline3, legendre, not \"poly\""},
-        {formAnswer({{"log", "true"}}), askFit,
+        {answerSettingFields({{"log", "true"}}), askFit,
          "the field \"log\" of the form \"fit\" takes 1 (ticked) or 0"},
         {{ScriptedAnswer::Kind::Open, "/x"}, askFit, "the open answer queued does not fit the form \"fit\""},
         {{ScriptedAnswer::Kind::Yes, ""}, askFit, "the yes answer queued does not fit the form \"fit\""},
-        {formAnswer({}),
+        {answerSettingFields({}),
          [](ScriptTestApp& t) {
              t.ui.openDialog({"", ""});
          },
          "the form answer queued does not fit the open-dialog"},
-        {formAnswer({}),
+        {answerSettingFields({}),
          [](ScriptTestApp& t) {
              t.ui.saveDialog({"", ""});
          },
          "the form answer queued does not fit the save-dialog"},
-        {formAnswer({}), [](ScriptTestApp& t) { t.ui.confirm("Store?"); },
+        {answerSettingFields({}), [](ScriptTestApp& t) { t.ui.confirm("Store?"); },
          "the form answer queued does not fit the question \"Store?\""},
     };
     for (const Case& c : cases) {
@@ -151,7 +138,7 @@ TEST(ScriptedUi, FormAnswersThatDoNotFitAreScriptFaultsNamingTheField)
         EXPECT_TRUE(t.takeSeen().empty()) << "a faulty answer shows nothing: " << c.message;
     }
     ScriptTestApp t;
-    EXPECT_THROW(t.ui.ask(fitForm()), ScriptFault) << "no answer queued";
+    EXPECT_THROW(t.ui.ask(formWithEveryFieldKind()), ScriptFault) << "no answer queued";
 }
 
 TEST(CommandRunner, ScriptFaultsAreNotProgramErrors)

@@ -101,6 +101,7 @@ TEST(SpectrumHeader, ObservationPickedOutOfTheCards)
           {"OBJRA", "10.5", "", false},
           {"OBJDEC", "-5.25", "", false}},
          {"", 10.5, -5.25, "", std::nullopt, ""}},
+        {"a plus before a minus is no number", {{"EXPTIME", "+-5", "", false}}, {}},
         {"nothing", {{"COMMENT", "", "hello", false}}, {}},
     };
     for (const Case& c : cases) {
