@@ -141,11 +141,15 @@ Observation observationOf(const std::vector<HeaderCard>& cards)
     observation.object = text("OBJECT");
     // The most specific position first: an SDSS file's RA/DEC are the plate's boresight, up to 1.5 degrees
     // from the fibre's object (PLUG_RA/PLUG_DEC), which moves a barycentric correction by ~0.7 km/s.
+    // Half a pair is no position: the next pair is looked at instead.
     for (const auto& [ra, dec] : {std::pair{"PLUG_RA", "PLUG_DEC"}, {"OBJRA", "OBJDEC"}, {"RA", "DEC"}}) {
-        if (observation.ra || observation.dec)
+        const std::optional<double> raValue = angle(findCard(cards, ra), true);
+        const std::optional<double> decValue = angle(findCard(cards, dec), false);
+        if (raValue && decValue) {
+            observation.ra = raValue;
+            observation.dec = decValue;
             break;
-        observation.ra = angle(findCard(cards, ra), true);
-        observation.dec = angle(findCard(cards, dec), false);
+        }
     }
     observation.dateObs = text("DATE-OBS");
     if (const HeaderCard* exposure = findCard(cards, "EXPTIME"))

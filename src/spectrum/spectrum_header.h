@@ -29,8 +29,9 @@ SigmaFromFile sigmaFromValues(SigmaKind kind, const std::vector<double>& values)
 const HeaderCard* findCard(const std::vector<HeaderCard>& cards, std::string_view keyword);
 
 /**
- * @brief What identifies the observation: OBJECT; RA and DEC (else OBJRA/OBJDEC, else PLUG_RA/PLUG_DEC)
- * in degrees, read as numbers of degrees or as sexagesimal text (RA in hours); DATE-OBS; EXPTIME;
+ * @brief What identifies the observation: OBJECT; PLUG_RA and PLUG_DEC (else OBJRA/OBJDEC, else RA/DEC, the
+ * first pair of which both parse) in degrees, read as numbers of degrees or as sexagesimal text (RA in
+ * hours); DATE-OBS; EXPTIME;
  * OBSERVAT, else TELESCOP. The first card of a keyword counts.
  */
 Observation observationOf(const std::vector<HeaderCard>& cards);

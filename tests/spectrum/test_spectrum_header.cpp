@@ -101,6 +101,13 @@ TEST(SpectrumHeader, ObservationPickedOutOfTheCards)
           {"OBJRA", "10.5", "", false},
           {"OBJDEC", "-5.25", "", false}},
          {"", 10.5, -5.25, "", std::nullopt, ""}},
+        {"half a pair is passed over for a whole one",
+         {{"PLUG_RA", "147.32107", "", false},
+          {"OBJDEC", "-5.25", "", false},
+          {"RA", "1", "", false},
+          {"DEC", "2", "", false}},
+         {"", 1.0, 2.0, "", std::nullopt, ""}},
+        {"a pair whose Dec does not parse", {{"RA", "1", "", false}, {"DEC", "north", "", true}}, {}},
         {"nothing", {{"COMMENT", "", "hello", false}}, {}},
     };
     for (const Case& c : cases) {
