@@ -8,6 +8,7 @@
 #include "platform/number_conversions.h"
 #include "plot/draw_plot.h"
 #include "spectrum/spectrum_header.h"
+#include "spectrum/result_sigma.h"
 #include "spectrum/spectrum_model.h"
 #include "table/axis_ranging.h"
 #include "table/right_table_text.h"
@@ -211,10 +212,8 @@ void FileExportFits1Click(App& app)
     const FilePath file = app.path(*chosen);
     const auto points = static_cast<std::size_t>(count);
     const SpectrumModel& model = app.part<SpectrumModel>();
-    const std::vector<Extended>& sigma = app.part<SpectrumSigma>().sigma;
     FitsExportExtras extras;
-    if (sigma.size() == points)
-        extras.sigma = sigma;
+    extras.sigma = spectrumSigmaOf(app);
     extras.header = model.header;
     extras.spectralUnit = model.spectralUnit;
     extras.fluxUnit = model.fluxUnit;
