@@ -44,6 +44,8 @@ bool openPlainTableOrImport(App& app, const FilePath& file)
 
 std::string startTableOf(const std::vector<std::string>& arguments)
 {
+    // Only the first argument names the table; further arguments are ignored rather than glued onto
+    // it, which would name some other file.
     if (arguments.empty() || arguments.front() == CalibratorMarker)
         return "";
     return arguments.front();
@@ -51,16 +53,11 @@ std::string startTableOf(const std::vector<std::string>& arguments)
 
 void startpart(App& app, const std::vector<std::string>& arguments)
 {
-    app.state.CalibratorMode = 0;
-    if (arguments.empty())
+    app.state.CalibratorMode = !arguments.empty() && arguments.front() == CalibratorMarker ? 1 : 0;
+    const std::string table = startTableOf(arguments);
+    if (table.empty())
         return;
-    if (arguments.front() == CalibratorMarker) {
-        app.state.CalibratorMode = 1;
-        return;
-    }
-    // Only the first argument names the table; further arguments are ignored rather than glued onto
-    // it, which would name some other file.
-    app.state.CommandLinePath += arguments.front();
+    app.state.CommandLinePath += table;
     // A FITS file is imported, which ranges and draws it as below.
     if (openPlainTableOrImport(app, app.path(app.state.CommandLinePath)) && preplotAndOfferStore(app))
         DrawPlot(app);
