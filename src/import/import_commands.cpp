@@ -108,7 +108,6 @@ SpectrumModel modelOf(ImportedSpectrum&& spectrum, const FilePath& file)
     model.medium = spectrum.medium;
     model.observation = observationOf(spectrum.header);
     model.header = std::move(spectrum.header);
-    model.sigmaInTable = model.sigma.has_value();
     return model;
 }
 

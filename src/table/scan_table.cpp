@@ -193,7 +193,7 @@ bool ScanTable(App& app)
         model = SpectrumModel{};
     std::vector<Extended>& sigma = app.part<SpectrumSigma>().sigma;
     sigma.clear();
-    const bool readSigma = importsTable && model.sigmaInTable && app.controls.RadioButton6.checked;
+    const bool readSigma = importsTable && model.sigmaInTable() && app.controls.RadioButton6.checked;
     // A remembered reading has no σ: a table with σ is read afresh.
     if (!readSigma && restoreRememberedScan(app, table))
         return true;

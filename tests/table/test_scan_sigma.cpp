@@ -66,7 +66,6 @@ class ImportedTable : public ::testing::Test {
         SpectrumModel& model = t.app->part<SpectrumModel>();
         model.file = "star.fits";
         model.sigma = std::vector<double>{0.25, 0.5};
-        model.sigmaInTable = true;
         model.table = t.controls.Memo1.lines;
         t.controls.selectRadio(t.controls.RadioButton6);
     }
