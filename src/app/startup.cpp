@@ -19,19 +19,12 @@ bool openTableFile(App& app, const FilePath& file)
     return showTableFileOrImport(app, file, MaxTableFileBytes);
 }
 
-/** A FITS file imported, with what an import brings beyond its table. */
-void importAndOpenFile(App& app, const FilePath& file)
-{
-    importAndOpen(
-        app, [&file](App& importing) { importSpectrumFile(importing, file); }, file.shown);
-}
-
 /** A file into the right table: a FITS file is imported, any other is shown as the table it is. True
  * for a plain table. */
 bool openPlainTableOrImport(App& app, const FilePath& file)
 {
     if (isFitsFile(file)) {
-        importAndOpenFile(app, file);
+        importSpectrumFile(app, file);
         return false;
     }
     if (openTableFile(app, file))

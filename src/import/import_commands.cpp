@@ -7,8 +7,9 @@
 #include "platform/atomic_file.h"
 #include "platform/number_conversions.h"
 #include "plot/draw_plot.h"
-#include "spectrum/spectrum_header.h"
 #include "spectrum/result_sigma.h"
+#include "spectrum/spectrum_arrival.h"
+#include "spectrum/spectrum_header.h"
 #include "spectrum/spectrum_model.h"
 #include "table/axis_ranging.h"
 #include "table/right_table_text.h"
@@ -131,9 +132,9 @@ bool isFitsFile(const FilePath& file)
     return first.size() == FitsSignature && startsLikeFits(first);
 }
 
-void importSpectrumFile(App& app, const FilePath& file)
+bool importSpectrumFile(App& app, const FilePath& file)
 {
-    importSpectrumBytes(app, file, readWholeFile(file, MaxImportFileBytes));
+    return importSpectrumBytes(app, file, readWholeFile(file, MaxImportFileBytes));
 }
 
 bool showTableFileOrImport(App& app, const FilePath& file, std::uint64_t maxBytes)
@@ -147,7 +148,7 @@ bool showTableFileOrImport(App& app, const FilePath& file, std::uint64_t maxByte
     return false;
 }
 
-void importSpectrumBytes(App& app, const FilePath& file, const std::string& bytes)
+bool importSpectrumBytes(App& app, const FilePath& file, const std::string& bytes)
 {
     const auto refusal = [&](const SpectrumFormatError& error) {
         return AppError("Cannot import \"" + file.native.string() + "\": " + error.what());
@@ -161,7 +162,7 @@ void importSpectrumBytes(App& app, const FilePath& file, const std::string& byte
     if (spectrum.x.size() > static_cast<std::size_t>(MaxPoints)) {
         std::optional<ImportedSpectrum> window = chooseWindow(app, file, spectrum);
         if (!window)
-            return;
+            return false;
         window->fileX = std::move(spectrum.fileX);
         window->fileY = std::move(spectrum.fileY);
         window->fileSigma = std::move(spectrum.fileSigma);
@@ -186,6 +187,8 @@ void importSpectrumBytes(App& app, const FilePath& file, const std::string& byte
     if (preplotAndOfferStore(app))
         DrawPlot(app);
     app.ui.showMessage(message);
+    spectrumArrived(app);
+    return true;
 }
 
 void FileImport1Click(App& app)
