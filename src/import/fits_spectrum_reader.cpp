@@ -533,14 +533,13 @@ bool isAxisLengthCard(std::string_view card)
  * Some IRAF-era writers put NAXIS1 further down the primary header than the standard allows, which
  * cfitsio refuses; the cards are moved up behind NAXIS, in the order they came, before cfitsio reads.
  */
-std::string withAxisLengthsAfterNaxis(std::string_view bytes)
+std::string withAxisLengthsAfterNaxis(std::string bytes)
 {
-    std::string result(bytes);
     std::vector<std::string> axisCards;
     std::vector<std::string> otherCards;
     std::size_t end = 0;
     for (std::size_t at = 0; at + CardSize <= bytes.size(); at += CardSize) {
-        const std::string_view card = bytes.substr(at, CardSize);
+        const std::string_view card = std::string_view(bytes).substr(at, CardSize);
         if (card.substr(0, 8) == "END     ") {
             end = at;
             break;
@@ -548,7 +547,7 @@ std::string withAxisLengthsAfterNaxis(std::string_view bytes)
         (isAxisLengthCard(card) ? axisCards : otherCards).emplace_back(card);
     }
     if (end == 0 || axisCards.empty() || otherCards.size() < 3)
-        return result;
+        return bytes;
     // SIMPLE, BITPIX, NAXIS come first in every valid header; the axis lengths follow them.
     std::string ordered;
     for (std::size_t i = 0; i < 3; ++i)
@@ -557,8 +556,8 @@ std::string withAxisLengthsAfterNaxis(std::string_view bytes)
         ordered += card;
     for (std::size_t i = 3; i < otherCards.size(); ++i)
         ordered += otherCards[i];
-    result.replace(0, ordered.size(), ordered);
-    return result;
+    bytes.replace(0, ordered.size(), ordered);
+    return bytes;
 }
 
 } // namespace
@@ -571,10 +570,10 @@ bool startsLikeFits(std::string_view firstBytes)
     return firstBytes[29] == 'T' && firstBytes.substr(9, 20).find_first_not_of(' ') == std::string_view::npos;
 }
 
-ImportedSpectrum readFitsSpectrum(std::string_view bytes)
+ImportedSpectrum readFitsSpectrum(std::string bytes)
 {
     if (!startsLikeFits(bytes))
         throw SpectrumFormatError("it does not begin as a FITS file (SIMPLE = T)");
-    FitsSpectrumReader reader(withAxisLengthsAfterNaxis(bytes));
+    FitsSpectrumReader reader(withAxisLengthsAfterNaxis(std::move(bytes)));
     return reader.read();
 }

@@ -123,39 +123,15 @@ std::string exportedObject(const App& app)
     return title == TitlePlaceholder && !object.empty() ? object : title;
 }
 
-} // namespace
-
-bool isFitsFile(const FilePath& file)
-{
-    constexpr std::size_t FitsSignature = 30;
-    const std::string first = readFileStart(file, FitsSignature);
-    return first.size() == FitsSignature && startsLikeFits(first);
-}
-
-bool importSpectrumFile(App& app, const FilePath& file)
-{
-    return importSpectrumBytes(app, file, readWholeFile(file, MaxImportFileBytes));
-}
-
-bool showTableFileOrImport(App& app, const FilePath& file, std::uint64_t maxBytes)
-{
-    std::string bytes = readWholeFile(file, maxBytes);
-    if (startsLikeFits(bytes)) {
-        importSpectrumBytes(app, file, bytes);
-        return true;
-    }
-    showRightTableText(app, std::move(bytes));
-    return false;
-}
-
-bool importSpectrumBytes(App& app, const FilePath& file, const std::string& bytes)
+/** An import of the bytes read from `file`; true when it loaded a spectrum. */
+bool importSpectrumBytes(App& app, const FilePath& file, std::string bytes)
 {
     const auto refusal = [&](const SpectrumFormatError& error) {
         return AppError("Cannot import \"" + file.native.string() + "\": " + error.what());
     };
     ImportedSpectrum spectrum;
     try {
-        spectrum = startsLikeFits(bytes) ? readFitsSpectrum(bytes) : readTextSpectrum(bytes);
+        spectrum = startsLikeFits(bytes) ? readFitsSpectrum(std::move(bytes)) : readTextSpectrum(bytes);
     } catch (const SpectrumFormatError& error) {
         throw refusal(error);
     }
@@ -189,6 +165,31 @@ bool importSpectrumBytes(App& app, const FilePath& file, const std::string& byte
     app.ui.showMessage(message);
     spectrumArrived(app);
     return true;
+}
+
+} // namespace
+
+bool isFitsFile(const FilePath& file)
+{
+    constexpr std::size_t FitsSignature = 30;
+    const std::string first = readFileStart(file, FitsSignature);
+    return first.size() == FitsSignature && startsLikeFits(first);
+}
+
+bool importSpectrumFile(App& app, const FilePath& file)
+{
+    return importSpectrumBytes(app, file, readWholeFile(file, MaxImportFileBytes));
+}
+
+bool showTableFileOrImport(App& app, const FilePath& file, std::uint64_t maxBytes)
+{
+    std::string bytes = readWholeFile(file, maxBytes);
+    if (startsLikeFits(bytes)) {
+        importSpectrumBytes(app, file, std::move(bytes));
+        return true;
+    }
+    showRightTableText(app, std::move(bytes));
+    return false;
 }
 
 void FileImport1Click(App& app)

@@ -19,9 +19,6 @@ bool isFitsFile(const FilePath& file);
  */
 bool importSpectrumFile(App& app, const FilePath& file);
 
-/** @brief `importSpectrumFile` on the bytes already read from `file`. */
-bool importSpectrumBytes(App& app, const FilePath& file, const std::string& bytes);
-
 /**
  * @brief A table file (at most `maxBytes`) into the right table, its bytes as they are; bytes that begin
  * as a FITS file are imported instead (the file changed after `isFitsFile` looked at it), and true is
