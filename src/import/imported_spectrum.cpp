@@ -154,7 +154,7 @@ void attachSigma(ImportedSpectrum& spectrum, SigmaKind kind, const std::vector<d
                                 countOf(spectrum.y.size(), "point") + " and is ignored";
         return;
     }
-    spectrum.sigma = sigmaFromValues(kind, values).sigma;
+    spectrum.sigma = sigmaFromValues(kind, values);
     spectrum.sigmaSource = source;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "import/column_roles.h"
 #include "spectrum/spectrum_header.h"
 #include "spectrum/spectrum_model.h"
 
