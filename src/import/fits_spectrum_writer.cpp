@@ -301,15 +301,20 @@ bool isWrittenByTheWriter(const HeaderCard& card)
                card.comment.find("2001A&A...376..359H") != std::string::npos;
     const std::string_view keyword = card.keyword;
     static const std::set<std::string, std::less<>> exact{
-        "SIMPLE", "BITPIX",   "EXTEND",   "PCOUNT", "GCOUNT", "TFIELDS", "XTENSION", "EXTNAME",
-        "END",    "CHECKSUM", "DATASUM",  "BSCALE", "BZERO",  "BLANK",   "DC-FLAG",  "WCSDIM",
-        "OBJECT", "BUNIT",    "AIRORVAC", "VACUUM", "THEAP",  "EXTVER",  "EXTLEVEL"};
+        "SIMPLE", "BITPIX", "EXTEND", "PCOUNT", "GCOUNT", "TFIELDS", "XTENSION", "EXTNAME", "END", "CHECKSUM",
+        "DATASUM", "BSCALE", "BZERO", "BLANK", "DC-FLAG", "WCSDIM", "OBJECT", "BUNIT", "AIRORVAC", "VACUUM",
+        "THEAP", "EXTVER", "EXTLEVEL",
+        // The tile compression of the source's image: the export is not compressed.
+        "ZIMAGE", "ZCMPTYPE", "ZBITPIX", "ZNAXIS", "ZMASKCMP", "ZSIMPLE", "ZTENSION", "ZEXTEND", "ZBLOCKED",
+        "ZPCOUNT", "ZGCOUNT", "ZHECKSUM", "ZDATASUM", "ZQUANTIZ", "ZDITHER0", "ZBLANK", "ZSCALE", "ZZERO",
+        "ZTHEAP", "ZTABLE", "ZTILELEN"};
     if (exact.count(keyword) != 0)
         return true;
     // Keywords with an axis or column number: NAXISn, TTYPEn, CRVALn, CD1_1, WAT1_001, ...
-    static const std::array<std::string_view, 22> numbered{
-        "NAXIS", "TTYPE", "TFORM", "TUNIT", "TNULL", "TSCAL", "TZERO", "TDIM", "TDISP", "TLMIN", "TLMAX",
-        "CRVAL", "CDELT", "CRPIX", "CTYPE", "CUNIT", "CROTA", "CD",    "PC",   "WAT",   "LTV",   "LTM"};
+    static const std::array<std::string_view, 28> numbered{
+        "NAXIS", "TTYPE", "TFORM", "TUNIT", "TNULL", "TSCAL",  "TZERO", "TDIM", "TDISP", "TLMIN",
+        "TLMAX", "CRVAL", "CDELT", "CRPIX", "CTYPE", "CUNIT",  "CROTA", "CD",   "PC",    "WAT",
+        "LTV",   "LTM",   "ZTILE", "ZNAME", "ZVAL",  "ZNAXIS", "ZFORM", "ZCTYP"};
     for (std::string_view stem : numbered)
         if (keyword.size() > stem.size() && keyword.substr(0, stem.size()) == stem &&
             std::isdigit(static_cast<unsigned char>(keyword[stem.size()])))
