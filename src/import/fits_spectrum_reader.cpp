@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -110,11 +111,9 @@ class FitsSpectrumReader {
     // The primary header (where the observation is described), then the spectrum's own HDU.
     void describe(ImportedSpectrum& spectrum, const Hdu& hdu)
     {
-        file_.moveTo(0);
-        spectrum.header = file_.cards();
+        spectrum.header = cardsOf(0);
         if (hdu.number != 0) {
-            file_.moveTo(hdu.number);
-            const std::vector<HeaderCard> own = file_.cards();
+            const std::vector<HeaderCard>& own = cardsOf(hdu.number);
             spectrum.header.insert(spectrum.header.end(), own.begin(), own.end());
         }
         if (spectrum.fluxUnit.empty())
@@ -135,9 +134,7 @@ class FitsSpectrumReader {
             const std::string source =
                 hdu.name + " HDU (" + std::to_string(hdu.number) + ")" + sigmaConversionNote(kind);
             if (!hdu.isOneDimensional() || hdu.pixels() < pixels) {
-                spectrum.sigmaIgnored =
-                    "the " + source + " holds " + countOf(static_cast<std::size_t>(hdu.pixels()), "value") +
-                    " for " + countOf(static_cast<std::size_t>(pixels), "point") + " and is ignored";
+                ignoreSigma(spectrum, source, static_cast<std::size_t>(hdu.pixels()));
                 return;
             }
             attachSigma(spectrum, kind, imageValues(hdu, pixels), source);
@@ -374,15 +371,15 @@ class FitsSpectrumReader {
     }
 
     /**
-     * WAT2_001, WAT2_002, ... joined, up to the first number missing. The header is read once: a
+     * WAT2_001, WAT2_002, ... of HDU `hdu` joined, up to the first number missing. The header is read once: a
      * look-up by name searches it from the card last read, so cards in reverse order would make it
      * quadratic in the header.
      */
-    std::string multispecText()
+    std::string multispecText(int hdu)
     {
         constexpr std::size_t MaxCards = 999;
         std::vector<std::optional<std::string>> parts(MaxCards);
-        for (HeaderCard& card : file_.cards()) {
+        for (const HeaderCard& card : cardsOf(hdu)) {
             const std::string_view key = card.keyword;
             if (key.size() != 8 || key.substr(0, 5) != "WAT2_" ||
                 key.substr(5).find_first_not_of("0123456789") != std::string_view::npos)
@@ -390,7 +387,7 @@ class FitsSpectrumReader {
             const std::size_t number = std::stoul(std::string(key.substr(5)));
             // The first card of a number counts, as a look-up by name finds it.
             if (number >= 1 && number <= MaxCards && !parts[number - 1])
-                parts[number - 1] = std::move(card.value);
+                parts[number - 1] = card.value;
         }
         std::string wat2;
         for (const std::optional<std::string>& part : parts) {
@@ -414,7 +411,7 @@ class FitsSpectrumReader {
         long long pixels = hdu.axes[0];
         guardSize(pixels, hdu.label());
         if (ctype == "MULTISPE") {
-            const MultispecAperture aperture = firstMultispecAperture(multispecText());
+            const MultispecAperture aperture = firstMultispecAperture(multispecText(hdu.number));
             if (aperture.pixels > 0)
                 pixels = std::min(pixels, aperture.pixels);
             axis = multispecDispersion(aperture, static_cast<std::size_t>(pixels));
@@ -509,8 +506,20 @@ class FitsSpectrumReader {
         return spectrum;
     }
 
+    /** The cards of an HDU, read from the file once however often they are asked for. */
+    const std::vector<HeaderCard>& cardsOf(int hdu)
+    {
+        auto found = cards_.find(hdu);
+        if (found == cards_.end()) {
+            file_.moveTo(hdu);
+            found = cards_.emplace(hdu, file_.cards()).first;
+        }
+        return found->second;
+    }
+
     std::size_t fileSize_;
     FitsFile file_;
+    std::map<int, std::vector<HeaderCard>> cards_;
     std::vector<Hdu> hdus_;
 };
 

@@ -80,6 +80,9 @@ std::string importSummary(const ImportedSpectrum& spectrum);
  */
 std::string sigmaSummary(const ImportedSpectrum& spectrum, const std::string& fileName);
 
+/** @brief Records in `sigmaIgnored` that `source` holds `values` values, not one for each point. */
+void ignoreSigma(ImportedSpectrum& spectrum, const std::string& source, std::size_t values);
+
 /**
  * @brief Takes σ from `values` read as `kind` says (see sigmaFromValues) when it has one value for each
  * point, naming it `source`; otherwise records in `sigmaIgnored` that `source` holds another count.
