@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     ImportedSpectrum spectrum;
     try {
-        spectrum = readFitsSpectrum(std::string_view(reinterpret_cast<const char*>(data), size));
+        spectrum = readFitsSpectrum(std::string(reinterpret_cast<const char*>(data), size));
     } catch (const SpectrumFormatError&) {
         return 0;
     }

@@ -1,10 +1,10 @@
 #include "app/rooms.h"
 
-#include "app/spectrum_arrival.h"
 #include "app/window_room.h"
 #include "continuum/continuum_room.h"
 #include "exchange/exchange_room.h"
 #include "export/export_room.h"
+#include "import/import_room.h"
 #include "measure/measure_room.h"
 #include "operations/operations_room.h"
 #include "plot/plot_room.h"
@@ -18,10 +18,9 @@ namespace {
 
 const std::array<Room, 11>& allRooms()
 {
-    static const std::array<Room, 11> joined{windowRoom(),        tableRoom(),      exchangeRoom(),
-                                             openingImportRoom(), recordingRoom(),  continuumRoom(),
-                                             measureRoom(),       operationsRoom(), plotRoom(),
-                                             exportRoom(),        velocityRoom()};
+    static const std::array<Room, 11> joined{
+        windowRoom(),  tableRoom(),      exchangeRoom(), importRoom(), recordingRoom(), continuumRoom(),
+        measureRoom(), operationsRoom(), plotRoom(),     exportRoom(), velocityRoom()};
     return joined;
 }
 

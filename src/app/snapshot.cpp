@@ -199,7 +199,7 @@ void appendSpectrum(std::string& out, const SpectrumModel& model, const Spectrum
     object.key("points") += std::to_string(model.x.size());
     appendBool(object.key("sigma"), model.sigma.has_value());
     field(object, "sigmaSource", model.sigmaSource);
-    appendBool(object.key("sigmaInTable"), model.sigmaInTable);
+    appendBool(object.key("sigmaInTable"), model.sigmaInTable());
     object.key("sigmaRead") += std::to_string(read.sigma.size());
     object.key("masked") += std::to_string(std::count(model.masked.begin(), model.masked.end(), true));
     field(object, "spectralUnit", model.spectralUnit);

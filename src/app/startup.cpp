@@ -19,19 +19,12 @@ bool openTableFile(App& app, const FilePath& file)
     return showTableFileOrImport(app, file, MaxTableFileBytes);
 }
 
-/** A FITS file imported, with what an import brings beyond its table. */
-void importAndOpenFile(App& app, const FilePath& file)
-{
-    importAndOpen(
-        app, [&file](App& importing) { importSpectrumFile(importing, file); }, file.shown);
-}
-
 /** A file into the right table: a FITS file is imported, any other is shown as the table it is. True
  * for a plain table. */
 bool openPlainTableOrImport(App& app, const FilePath& file)
 {
     if (isFitsFile(file)) {
-        importAndOpenFile(app, file);
+        importSpectrumFile(app, file);
         return false;
     }
     if (openTableFile(app, file))
@@ -44,6 +37,8 @@ bool openPlainTableOrImport(App& app, const FilePath& file)
 
 std::string startTableOf(const std::vector<std::string>& arguments)
 {
+    // Only the first argument names the table; further arguments are ignored rather than glued onto
+    // it, which would name some other file.
     if (arguments.empty() || arguments.front() == CalibratorMarker)
         return "";
     return arguments.front();
@@ -51,16 +46,11 @@ std::string startTableOf(const std::vector<std::string>& arguments)
 
 void startpart(App& app, const std::vector<std::string>& arguments)
 {
-    app.state.CalibratorMode = 0;
-    if (arguments.empty())
+    app.state.CalibratorMode = !arguments.empty() && arguments.front() == CalibratorMarker ? 1 : 0;
+    const std::string table = startTableOf(arguments);
+    if (table.empty())
         return;
-    if (arguments.front() == CalibratorMarker) {
-        app.state.CalibratorMode = 1;
-        return;
-    }
-    // Only the first argument names the table; further arguments are ignored rather than glued onto
-    // it, which would name some other file.
-    app.state.CommandLinePath += arguments.front();
+    app.state.CommandLinePath += table;
     // A FITS file is imported, which ranges and draws it as below.
     if (openPlainTableOrImport(app, app.path(app.state.CommandLinePath)) && preplotAndOfferStore(app))
         DrawPlot(app);

@@ -1,8 +1,10 @@
 #include "app/window_room.h"
 
 #include "app/help.h"
+#include "app/spectrum_arrival.h"
 #include "app/startup.h"
 #include "app/window_controls.h"
+#include "spectrum/spectrum_arrival.h"
 
 namespace {
 
@@ -47,5 +49,5 @@ constexpr Command commands[] = {
 
 Room windowRoom()
 {
-    return {"window", controls, {}, commands};
+    return {"window", controls, {}, commands, [](App& app) { addArrivalViewStep(app, nameArrivedFile); }};
 }

@@ -6,7 +6,10 @@
 #include "continuum/flat_continuum.h"
 #include "continuum/point_picking.h"
 #include "continuum/red_shift.h"
+#include "platform/number_conversions.h"
+#include "plot/plot_controls.h"
 #include "plot/plot_tool.h"
+#include "spectrum/spectrum_arrival.h"
 
 namespace {
 
@@ -29,9 +32,25 @@ constexpr PlotTool tools[] = {
     {{}, [](App& app, const PlotGesture& gesture) { MouseD(app, gesture.x, gesture.y); }},
 };
 
+// Points picked on another spectrum would go into the next FIT of an imported one.
+void forgetPicksOfTheSpectrumBefore(App& app)
+{
+    const int picks = app.state.PickCount;
+    if (picks <= 0)
+        return;
+    Button18Click(app);
+    if (Control* status = app.controls.find(StatusBar1.name))
+        status->text = "Import: the " + IntToStr(picks) +
+                       (picks == 1 ? " continuum point" : " continuum points") +
+                       " picked on the spectrum before were forgotten";
+}
+
 } // namespace
 
 Room continuumRoom()
 {
-    return {"continuum", controls, {}, commands, [](App& app) { addPlotTools(app, tools); }};
+    return {"continuum", controls, {}, commands, [](App& app) {
+                addPlotTools(app, tools);
+                addArrivalStep(app, forgetPicksOfTheSpectrumBefore);
+            }};
 }

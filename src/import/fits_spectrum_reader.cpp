@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -110,11 +111,9 @@ class FitsSpectrumReader {
     // The primary header (where the observation is described), then the spectrum's own HDU.
     void describe(ImportedSpectrum& spectrum, const Hdu& hdu)
     {
-        file_.moveTo(0);
-        spectrum.header = file_.cards();
+        spectrum.header = cardsOf(0);
         if (hdu.number != 0) {
-            file_.moveTo(hdu.number);
-            const std::vector<HeaderCard> own = file_.cards();
+            const std::vector<HeaderCard>& own = cardsOf(hdu.number);
             spectrum.header.insert(spectrum.header.end(), own.begin(), own.end());
         }
         if (spectrum.fluxUnit.empty())
@@ -135,9 +134,7 @@ class FitsSpectrumReader {
             const std::string source =
                 hdu.name + " HDU (" + std::to_string(hdu.number) + ")" + sigmaConversionNote(kind);
             if (!hdu.isOneDimensional() || hdu.pixels() < pixels) {
-                spectrum.sigmaIgnored =
-                    "the " + source + " holds " + countOf(static_cast<std::size_t>(hdu.pixels()), "value") +
-                    " for " + countOf(static_cast<std::size_t>(pixels), "point") + " and is ignored";
+                ignoreSigma(spectrum, source, static_cast<std::size_t>(hdu.pixels()));
                 return;
             }
             attachSigma(spectrum, kind, imageValues(hdu, pixels), source);
@@ -374,15 +371,15 @@ class FitsSpectrumReader {
     }
 
     /**
-     * WAT2_001, WAT2_002, ... joined, up to the first number missing. The header is read once: a
+     * WAT2_001, WAT2_002, ... of HDU `hdu` joined, up to the first number missing. The header is read once: a
      * look-up by name searches it from the card last read, so cards in reverse order would make it
      * quadratic in the header.
      */
-    std::string multispecText()
+    std::string multispecText(int hdu)
     {
         constexpr std::size_t MaxCards = 999;
         std::vector<std::optional<std::string>> parts(MaxCards);
-        for (HeaderCard& card : file_.cards()) {
+        for (const HeaderCard& card : cardsOf(hdu)) {
             const std::string_view key = card.keyword;
             if (key.size() != 8 || key.substr(0, 5) != "WAT2_" ||
                 key.substr(5).find_first_not_of("0123456789") != std::string_view::npos)
@@ -390,7 +387,7 @@ class FitsSpectrumReader {
             const std::size_t number = std::stoul(std::string(key.substr(5)));
             // The first card of a number counts, as a look-up by name finds it.
             if (number >= 1 && number <= MaxCards && !parts[number - 1])
-                parts[number - 1] = std::move(card.value);
+                parts[number - 1] = card.value;
         }
         std::string wat2;
         for (const std::optional<std::string>& part : parts) {
@@ -414,7 +411,7 @@ class FitsSpectrumReader {
         long long pixels = hdu.axes[0];
         guardSize(pixels, hdu.label());
         if (ctype == "MULTISPE") {
-            const MultispecAperture aperture = firstMultispecAperture(multispecText());
+            const MultispecAperture aperture = firstMultispecAperture(multispecText(hdu.number));
             if (aperture.pixels > 0)
                 pixels = std::min(pixels, aperture.pixels);
             axis = multispecDispersion(aperture, static_cast<std::size_t>(pixels));
@@ -509,8 +506,20 @@ class FitsSpectrumReader {
         return spectrum;
     }
 
+    /** The cards of an HDU, read from the file once however often they are asked for. */
+    const std::vector<HeaderCard>& cardsOf(int hdu)
+    {
+        auto found = cards_.find(hdu);
+        if (found == cards_.end()) {
+            file_.moveTo(hdu);
+            found = cards_.emplace(hdu, file_.cards()).first;
+        }
+        return found->second;
+    }
+
     std::size_t fileSize_;
     FitsFile file_;
+    std::map<int, std::vector<HeaderCard>> cards_;
     std::vector<Hdu> hdus_;
 };
 
@@ -533,14 +542,13 @@ bool isAxisLengthCard(std::string_view card)
  * Some IRAF-era writers put NAXIS1 further down the primary header than the standard allows, which
  * cfitsio refuses; the cards are moved up behind NAXIS, in the order they came, before cfitsio reads.
  */
-std::string withAxisLengthsAfterNaxis(std::string_view bytes)
+std::string withAxisLengthsAfterNaxis(std::string bytes)
 {
-    std::string result(bytes);
     std::vector<std::string> axisCards;
     std::vector<std::string> otherCards;
     std::size_t end = 0;
     for (std::size_t at = 0; at + CardSize <= bytes.size(); at += CardSize) {
-        const std::string_view card = bytes.substr(at, CardSize);
+        const std::string_view card = std::string_view(bytes).substr(at, CardSize);
         if (card.substr(0, 8) == "END     ") {
             end = at;
             break;
@@ -548,7 +556,7 @@ std::string withAxisLengthsAfterNaxis(std::string_view bytes)
         (isAxisLengthCard(card) ? axisCards : otherCards).emplace_back(card);
     }
     if (end == 0 || axisCards.empty() || otherCards.size() < 3)
-        return result;
+        return bytes;
     // SIMPLE, BITPIX, NAXIS come first in every valid header; the axis lengths follow them.
     std::string ordered;
     for (std::size_t i = 0; i < 3; ++i)
@@ -557,8 +565,8 @@ std::string withAxisLengthsAfterNaxis(std::string_view bytes)
         ordered += card;
     for (std::size_t i = 3; i < otherCards.size(); ++i)
         ordered += otherCards[i];
-    result.replace(0, ordered.size(), ordered);
-    return result;
+    bytes.replace(0, ordered.size(), ordered);
+    return bytes;
 }
 
 } // namespace
@@ -571,10 +579,10 @@ bool startsLikeFits(std::string_view firstBytes)
     return firstBytes[29] == 'T' && firstBytes.substr(9, 20).find_first_not_of(' ') == std::string_view::npos;
 }
 
-ImportedSpectrum readFitsSpectrum(std::string_view bytes)
+ImportedSpectrum readFitsSpectrum(std::string bytes)
 {
     if (!startsLikeFits(bytes))
         throw SpectrumFormatError("it does not begin as a FITS file (SIMPLE = T)");
-    FitsSpectrumReader reader(withAxisLengthsAfterNaxis(bytes));
+    FitsSpectrumReader reader(withAxisLengthsAfterNaxis(std::move(bytes)));
     return reader.read();
 }

@@ -15,6 +15,7 @@ bool startsLikeFits(std::string_view firstBytes);
  * 3. every table with one wavelength column and one flux column (see columnRole), as scalar rows or
  *    vectors; an SDSS and_mask column masks its rows.
  * NaN and blank values and masked pixels are left out. Throws SpectrumFormatError when the file is
- * not readable FITS, holds no spectrum or more than one, or its X values are unusable.
+ * not readable FITS, holds no spectrum or more than one, or its X values are unusable. The bytes are
+ * taken, as the reader keeps them while it reads.
  */
-ImportedSpectrum readFitsSpectrum(std::string_view bytes);
+ImportedSpectrum readFitsSpectrum(std::string bytes);

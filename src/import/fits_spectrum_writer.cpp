@@ -174,7 +174,7 @@ std::optional<std::string> cardText(const HeaderCard& card)
 std::size_t writeHeaderCards(const FitsFile& file, const std::vector<HeaderCard>& cards)
 {
     std::size_t leftOut = 0;
-    std::vector<std::string> written;
+    std::set<std::string, std::less<>> written;
     bool lastWritten = false;
     for (const HeaderCard& card : cards) {
         bool write = true;
@@ -183,14 +183,13 @@ std::size_t writeHeaderCards(const FitsFile& file, const std::vector<HeaderCard>
         else if (card.keyword == "COMMENT")
             write = !isWrittenByTheWriter(card);
         else if (!isCommentary(card.keyword))
-            write = !isWrittenByTheWriter(card) &&
-                    std::find(written.begin(), written.end(), card.keyword) == written.end();
+            write = !isWrittenByTheWriter(card) && written.count(card.keyword) == 0;
         if (card.keyword != "CONTINUE")
             lastWritten = write;
         if (!write)
             continue;
         if (!isCommentary(card.keyword) && card.keyword != "CONTINUE")
-            written.push_back(card.keyword);
+            written.insert(card.keyword);
         const std::optional<std::string> text = cardText(card);
         int status = 0;
         if (text)
@@ -203,16 +202,17 @@ std::size_t writeHeaderCards(const FitsFile& file, const std::vector<HeaderCard>
     return leftOut;
 }
 
-void writeUnitAndMedium(const FitsFile& file, const FitsExportExtras& extras, bool image)
+/** CUNIT1 and BUNIT when given, and AIRORVAC when known. */
+void writeUnitAndMedium(const FitsFile& file, std::string_view spectralUnit, std::string_view fluxUnit,
+                        WavelengthMedium medium)
 {
     int status = 0;
-    if (image && !extras.spectralUnit.empty())
-        fits_update_key_str(file.get(), "CUNIT1", fitsText(extras.spectralUnit).c_str(), "unit of X",
-                            &status);
-    if (!extras.fluxUnit.empty())
-        fits_update_key_str(file.get(), "BUNIT", fitsText(extras.fluxUnit).c_str(), "unit of Y", &status);
-    if (extras.medium != WavelengthMedium::Unknown)
-        fits_update_key_str(file.get(), "AIRORVAC", extras.medium == WavelengthMedium::Air ? "air" : "vac",
+    if (!spectralUnit.empty())
+        fits_update_key_str(file.get(), "CUNIT1", fitsText(spectralUnit).c_str(), "unit of X", &status);
+    if (!fluxUnit.empty())
+        fits_update_key_str(file.get(), "BUNIT", fitsText(fluxUnit).c_str(), "unit of Y", &status);
+    if (medium != WavelengthMedium::Unknown)
+        fits_update_key_str(file.get(), "AIRORVAC", medium == WavelengthMedium::Air ? "air" : "vac",
                             "wavelengths in air or vacuum", &status);
     FitsFile::check(status, "the units cannot be written");
 }
@@ -239,7 +239,7 @@ std::string imageBytes(const EvenAxis& axis, std::vector<double>& y, const std::
     fits_update_key(file.get(), TINT, "DC-FLAG", &flag, axis.log10 ? "X log-linear" : "X linear", &status);
     FitsFile::check(status, "the image header cannot be written");
     writeObject(file, object);
-    writeUnitAndMedium(file, extras, true);
+    writeUnitAndMedium(file, extras.spectralUnit, extras.fluxUnit, extras.medium);
     cardsLeftOut = writeHeaderCards(file, extras.header);
     fits_write_img(file.get(), TDOUBLE, 1, length, y.data(), &status);
     FitsFile::check(status, "the image cannot be written");
@@ -264,7 +264,8 @@ std::string tableBytes(std::vector<double>& x, std::vector<double>& y, const std
     fits_create_img(file.get(), BYTE_IMG, 0, nullptr, &status);
     FitsFile::check(status, "the primary HDU cannot be written");
     writeObject(file, object);
-    writeUnitAndMedium(file, {{}, {}, {}, {}, extras.medium}, false);
+    // The table's columns carry the units.
+    writeUnitAndMedium(file, {}, {}, extras.medium);
     cardsLeftOut = writeHeaderCards(file, extras.header);
     char wave[] = "WAVE";
     char flux[] = "FLUX";
@@ -301,15 +302,20 @@ bool isWrittenByTheWriter(const HeaderCard& card)
                card.comment.find("2001A&A...376..359H") != std::string::npos;
     const std::string_view keyword = card.keyword;
     static const std::set<std::string, std::less<>> exact{
-        "SIMPLE", "BITPIX",   "EXTEND",   "PCOUNT", "GCOUNT", "TFIELDS", "XTENSION", "EXTNAME",
-        "END",    "CHECKSUM", "DATASUM",  "BSCALE", "BZERO",  "BLANK",   "DC-FLAG",  "WCSDIM",
-        "OBJECT", "BUNIT",    "AIRORVAC", "VACUUM", "THEAP",  "EXTVER",  "EXTLEVEL"};
+        "SIMPLE", "BITPIX", "EXTEND", "PCOUNT", "GCOUNT", "TFIELDS", "XTENSION", "EXTNAME", "END", "CHECKSUM",
+        "DATASUM", "BSCALE", "BZERO", "BLANK", "DC-FLAG", "WCSDIM", "OBJECT", "BUNIT", "AIRORVAC", "VACUUM",
+        "THEAP", "EXTVER", "EXTLEVEL",
+        // The tile compression of the source's image: the export is not compressed.
+        "ZIMAGE", "ZCMPTYPE", "ZBITPIX", "ZNAXIS", "ZMASKCMP", "ZSIMPLE", "ZTENSION", "ZEXTEND", "ZBLOCKED",
+        "ZPCOUNT", "ZGCOUNT", "ZHECKSUM", "ZDATASUM", "ZQUANTIZ", "ZDITHER0", "ZBLANK", "ZSCALE", "ZZERO",
+        "ZTHEAP", "ZTABLE", "ZTILELEN"};
     if (exact.count(keyword) != 0)
         return true;
     // Keywords with an axis or column number: NAXISn, TTYPEn, CRVALn, CD1_1, WAT1_001, ...
-    static const std::array<std::string_view, 22> numbered{
-        "NAXIS", "TTYPE", "TFORM", "TUNIT", "TNULL", "TSCAL", "TZERO", "TDIM", "TDISP", "TLMIN", "TLMAX",
-        "CRVAL", "CDELT", "CRPIX", "CTYPE", "CUNIT", "CROTA", "CD",    "PC",   "WAT",   "LTV",   "LTM"};
+    static const std::array<std::string_view, 28> numbered{
+        "NAXIS", "TTYPE", "TFORM", "TUNIT", "TNULL", "TSCAL",  "TZERO", "TDIM", "TDISP", "TLMIN",
+        "TLMAX", "CRVAL", "CDELT", "CRPIX", "CTYPE", "CUNIT",  "CROTA", "CD",   "PC",    "WAT",
+        "LTV",   "LTM",   "ZTILE", "ZNAME", "ZVAL",  "ZNAXIS", "ZFORM", "ZCTYP"};
     for (std::string_view stem : numbered)
         if (keyword.size() > stem.size() && keyword.substr(0, stem.size()) == stem &&
             std::isdigit(static_cast<unsigned char>(keyword[stem.size()])))

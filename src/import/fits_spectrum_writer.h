@@ -31,8 +31,8 @@ struct FitsExportExtras {
 /** @brief Whether the writer makes the card itself (or it describes the source's layout), so that
  * the imported card is not written back: SIMPLE, BITPIX, NAXIS*, EXTEND, PCOUNT, GCOUNT, XTENSION,
  * EXTNAME, TFIELDS and the column keywords, the axis keywords, the data scaling, CHECKSUM, DATASUM,
- * END, OBJECT, BUNIT, AIRORVAC (written from the model), and the two COMMENT cards cfitsio puts in
- * every primary header. */
+ * END, OBJECT, BUNIT, AIRORVAC (written from the model), the two COMMENT cards cfitsio puts in
+ * every primary header, and the tile compression's (ZIMAGE, ZCMPTYPE, ZNAXISn, ZTILEn, ZNAMEn, ...). */
 bool isWrittenByTheWriter(const HeaderCard& card);
 
 /**

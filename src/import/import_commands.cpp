@@ -7,6 +7,8 @@
 #include "platform/atomic_file.h"
 #include "platform/number_conversions.h"
 #include "plot/draw_plot.h"
+#include "spectrum/result_sigma.h"
+#include "spectrum/spectrum_arrival.h"
 #include "spectrum/spectrum_header.h"
 #include "spectrum/spectrum_model.h"
 #include "table/axis_ranging.h"
@@ -107,7 +109,6 @@ SpectrumModel modelOf(ImportedSpectrum&& spectrum, const FilePath& file)
     model.medium = spectrum.medium;
     model.observation = observationOf(spectrum.header);
     model.header = std::move(spectrum.header);
-    model.sigmaInTable = model.sigma.has_value();
     return model;
 }
 
@@ -122,46 +123,22 @@ std::string exportedObject(const App& app)
     return title == TitlePlaceholder && !object.empty() ? object : title;
 }
 
-} // namespace
-
-bool isFitsFile(const FilePath& file)
-{
-    constexpr std::size_t FitsSignature = 30;
-    const std::string first = readFileStart(file, FitsSignature);
-    return first.size() == FitsSignature && startsLikeFits(first);
-}
-
-void importSpectrumFile(App& app, const FilePath& file)
-{
-    importSpectrumBytes(app, file, readWholeFile(file, MaxImportFileBytes));
-}
-
-bool showTableFileOrImport(App& app, const FilePath& file, std::uint64_t maxBytes)
-{
-    std::string bytes = readWholeFile(file, maxBytes);
-    if (startsLikeFits(bytes)) {
-        importSpectrumBytes(app, file, bytes);
-        return true;
-    }
-    showRightTableText(app, std::move(bytes));
-    return false;
-}
-
-void importSpectrumBytes(App& app, const FilePath& file, const std::string& bytes)
+/** An import of the bytes read from `file`; true when it loaded a spectrum. */
+bool importSpectrumBytes(App& app, const FilePath& file, std::string bytes)
 {
     const auto refusal = [&](const SpectrumFormatError& error) {
         return AppError("Cannot import \"" + file.native.string() + "\": " + error.what());
     };
     ImportedSpectrum spectrum;
     try {
-        spectrum = startsLikeFits(bytes) ? readFitsSpectrum(bytes) : readTextSpectrum(bytes);
+        spectrum = startsLikeFits(bytes) ? readFitsSpectrum(std::move(bytes)) : readTextSpectrum(bytes);
     } catch (const SpectrumFormatError& error) {
         throw refusal(error);
     }
     if (spectrum.x.size() > static_cast<std::size_t>(MaxPoints)) {
         std::optional<ImportedSpectrum> window = chooseWindow(app, file, spectrum);
         if (!window)
-            return;
+            return false;
         window->fileX = std::move(spectrum.fileX);
         window->fileY = std::move(spectrum.fileY);
         window->fileSigma = std::move(spectrum.fileSigma);
@@ -186,6 +163,33 @@ void importSpectrumBytes(App& app, const FilePath& file, const std::string& byte
     if (preplotAndOfferStore(app))
         DrawPlot(app);
     app.ui.showMessage(message);
+    spectrumArrived(app);
+    return true;
+}
+
+} // namespace
+
+bool isFitsFile(const FilePath& file)
+{
+    constexpr std::size_t FitsSignature = 30;
+    const std::string first = readFileStart(file, FitsSignature);
+    return first.size() == FitsSignature && startsLikeFits(first);
+}
+
+bool importSpectrumFile(App& app, const FilePath& file)
+{
+    return importSpectrumBytes(app, file, readWholeFile(file, MaxImportFileBytes));
+}
+
+bool showTableFileOrImport(App& app, const FilePath& file, std::uint64_t maxBytes)
+{
+    std::string bytes = readWholeFile(file, maxBytes);
+    if (startsLikeFits(bytes)) {
+        importSpectrumBytes(app, file, std::move(bytes));
+        return true;
+    }
+    showRightTableText(app, std::move(bytes));
+    return false;
 }
 
 void FileImport1Click(App& app)
@@ -211,10 +215,8 @@ void FileExportFits1Click(App& app)
     const FilePath file = app.path(*chosen);
     const auto points = static_cast<std::size_t>(count);
     const SpectrumModel& model = app.part<SpectrumModel>();
-    const std::vector<Extended>& sigma = app.part<SpectrumSigma>().sigma;
     FitsExportExtras extras;
-    if (sigma.size() == points)
-        extras.sigma = sigma;
+    extras.sigma = spectrumSigmaOf(app);
     extras.header = model.header;
     extras.spectralUnit = model.spectralUnit;
     extras.fluxUnit = model.fluxUnit;

@@ -13,12 +13,11 @@ bool isFitsFile(const FilePath& file);
 /**
  * @brief A FITS file or a text table into the right table, then ranged and drawn as start-up does
  * with a file argument. More points than a table holds ask for a window of X. A file that gives no
- * spectrum is an error naming the file and the reason; nothing is then loaded or written.
+ * spectrum is an error naming the file and the reason; nothing is then loaded or written. A spectrum
+ * loaded is followed by the rooms' arrival steps (`spectrumArrived`); true then, false when the user
+ * cancelled the window of X.
  */
-void importSpectrumFile(App& app, const FilePath& file);
-
-/** @brief `importSpectrumFile` on the bytes already read from `file`. */
-void importSpectrumBytes(App& app, const FilePath& file, const std::string& bytes);
+bool importSpectrumFile(App& app, const FilePath& file);
 
 /**
  * @brief A table file (at most `maxBytes`) into the right table, its bytes as they are; bytes that begin

@@ -146,15 +146,20 @@ std::string sigmaSummary(const ImportedSpectrum& spectrum, const std::string& fi
     return text;
 }
 
+void ignoreSigma(ImportedSpectrum& spectrum, const std::string& source, std::size_t values)
+{
+    spectrum.sigmaIgnored = "the " + source + " holds " + countOf(values, "value") + " for " +
+                            countOf(spectrum.y.size(), "point") + " and is ignored";
+}
+
 void attachSigma(ImportedSpectrum& spectrum, SigmaKind kind, const std::vector<double>& values,
                  const std::string& source)
 {
     if (values.size() != spectrum.y.size()) {
-        spectrum.sigmaIgnored = "the " + source + " holds " + countOf(values.size(), "value") + " for " +
-                                countOf(spectrum.y.size(), "point") + " and is ignored";
+        ignoreSigma(spectrum, source, values.size());
         return;
     }
-    spectrum.sigma = sigmaFromValues(kind, values).sigma;
+    spectrum.sigma = sigmaFromValues(kind, values);
     spectrum.sigmaSource = source;
 }
 

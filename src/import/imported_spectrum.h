@@ -1,5 +1,6 @@
 #pragma once
 
+#include "import/column_roles.h"
 #include "spectrum/spectrum_header.h"
 #include "spectrum/spectrum_model.h"
 
@@ -78,6 +79,9 @@ std::string importSummary(const ImportedSpectrum& spectrum);
  * masked for their σ), or "the file has no σ", and an uncertainty column ignored with the file's name.
  */
 std::string sigmaSummary(const ImportedSpectrum& spectrum, const std::string& fileName);
+
+/** @brief Records in `sigmaIgnored` that `source` holds `values` values, not one for each point. */
+void ignoreSigma(ImportedSpectrum& spectrum, const std::string& source, std::size_t values);
 
 /**
  * @brief Takes σ from `values` read as `kind` says (see sigmaFromValues) when it has one value for each

@@ -5,6 +5,7 @@
 #include "plot/plot_controls.h"
 #include "plot/plot_navigation.h"
 #include "plot/plot_tool.h"
+#include "spectrum/spectrum_arrival.h"
 
 namespace {
 
@@ -106,5 +107,12 @@ constexpr PlotTool tools[] = {
 
 Room plotRoom()
 {
-    return {"plot", controls, menus, commands, [](App& app) { addPlotTools(app, tools); }};
+    return {"plot", controls, menus, commands, [](App& app) {
+                addPlotTools(app, tools);
+                // An imported spectrum opens fitted to its data while "Fit new spectra" is ticked.
+                addArrivalViewStep(app, [](App& arrived) {
+                    if (arrived.controls[FitNewSpectra1].checked && arrived.state.PointCount > 0)
+                        FitToData1Click(arrived);
+                });
+            }};
 }

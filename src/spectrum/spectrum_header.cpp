@@ -4,20 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 namespace {
-
-std::string lower(std::string_view text)
-{
-    std::string result(text);
-    for (char& c : result)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return result;
-}
 
 std::string_view trimmed(std::string_view text)
 {
@@ -70,49 +60,6 @@ std::optional<double> angle(const HeaderCard* card, bool hours)
 
 } // namespace
 
-SigmaKind sigmaKind(std::string_view name)
-{
-    const std::string word = lower(trimmed(name));
-    for (const char* sigma : {"err", "error", "sigma", "stddev", "uncert"})
-        if (word == sigma)
-            return SigmaKind::Sigma;
-    if (word == "ivar" || word == "invvar")
-        return SigmaKind::InverseVariance;
-    if (word == "var" || word == "variance")
-        return SigmaKind::Variance;
-    return SigmaKind::None;
-}
-
-SigmaFromFile sigmaFromValues(SigmaKind kind, const std::vector<double>& values)
-{
-    SigmaFromFile result;
-    result.sigma.resize(values.size());
-    result.bad.resize(values.size());
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const double value = values[i];
-        double sigma = std::numeric_limits<double>::quiet_NaN();
-        if (std::isfinite(value) && value > 0) {
-            switch (kind) {
-            case SigmaKind::InverseVariance:
-                sigma = 1 / std::sqrt(value);
-                break;
-            case SigmaKind::Variance:
-                sigma = std::sqrt(value);
-                break;
-            default:
-                sigma = value;
-            }
-        }
-        if (!(std::isfinite(sigma) && sigma > 0)) {
-            result.bad[i] = true;
-            ++result.badCount;
-            sigma = std::numeric_limits<double>::quiet_NaN();
-        }
-        result.sigma[i] = sigma;
-    }
-    return result;
-}
-
 const HeaderCard* findCard(const std::vector<HeaderCard>& cards, std::string_view keyword)
 {
     const auto found = std::find_if(cards.begin(), cards.end(),
@@ -130,11 +77,15 @@ Observation observationOf(const std::vector<HeaderCard>& cards)
     observation.object = text("OBJECT");
     // The most specific position first: an SDSS file's RA/DEC are the plate's boresight, up to 1.5 degrees
     // from the fibre's object (PLUG_RA/PLUG_DEC), which moves a barycentric correction by ~0.7 km/s.
+    // Half a pair is no position: the next pair is looked at instead.
     for (const auto& [ra, dec] : {std::pair{"PLUG_RA", "PLUG_DEC"}, {"OBJRA", "OBJDEC"}, {"RA", "DEC"}}) {
-        if (observation.ra || observation.dec)
+        const std::optional<double> raValue = angle(findCard(cards, ra), true);
+        const std::optional<double> decValue = angle(findCard(cards, dec), false);
+        if (raValue && decValue) {
+            observation.ra = raValue;
+            observation.dec = decValue;
             break;
-        observation.ra = angle(findCard(cards, ra), true);
-        observation.dec = angle(findCard(cards, dec), false);
+        }
     }
     observation.dateObs = text("DATE-OBS");
     if (const HeaderCard* exposure = findCard(cards, "EXPTIME"))
@@ -143,30 +94,6 @@ Observation observationOf(const std::vector<HeaderCard>& cards)
     if (observation.site.empty())
         observation.site = text("TELESCOP");
     return observation;
-}
-
-WavelengthMedium mediumOf(const std::vector<HeaderCard>& cards)
-{
-    if (const HeaderCard* card = findCard(cards, "AIRORVAC")) {
-        const std::string value = lower(trimmed(card->value));
-        if (value == "air")
-            return WavelengthMedium::Air;
-        if (value.rfind("vac", 0) == 0)
-            return WavelengthMedium::Vacuum;
-    }
-    if (const HeaderCard* card = findCard(cards, "VACUUM")) {
-        const std::string value = lower(trimmed(card->value));
-        if (value == "t" || value == "f")
-            return value == "t" ? WavelengthMedium::Vacuum : WavelengthMedium::Air;
-    }
-    if (const HeaderCard* card = findCard(cards, "CTYPE1")) {
-        const std::string value = lower(trimmed(card->value));
-        if (value.rfind("awav", 0) == 0)
-            return WavelengthMedium::Air;
-        if (value == "wave" || value.rfind("wave-", 0) == 0)
-            return WavelengthMedium::Vacuum;
-    }
-    return WavelengthMedium::Unknown;
 }
 
 std::string mediumName(WavelengthMedium medium)

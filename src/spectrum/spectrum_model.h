@@ -38,7 +38,7 @@ struct Observation {
  * @brief The spectrum as its file has it, kept beside the tables (`app.part<SpectrumModel>()`): the
  * points with their uncertainties and mask, the units, air or vacuum, and the header. The right table
  * stays the pipe of the designed commands; with σ it holds three columns X, Y, σ and the model says so
- * (`sigmaInTable`), so that reading the table also reads σ (SpectrumSigma).
+ * (`sigmaInTable()`), so that reading the table also reads σ (SpectrumSigma).
  */
 struct SpectrumModel {
     /** @brief The file it came from, or empty for a spectrum typed or opened as a plain table. */
@@ -58,9 +58,8 @@ struct SpectrumModel {
     WavelengthMedium medium = WavelengthMedium::Unknown;
     std::vector<HeaderCard> header;
     Observation observation;
-    /** @brief The right table's third column is σ (set by an import with σ, or by a table whose header
-     * names its third column err, sigma, error, ivar or var). */
-    bool sigmaInTable = false;
+    /** @brief The right table's third column is σ: an import writes σ there whenever the file gives it. */
+    bool sigmaInTable() const { return sigma.has_value(); }
     /** @brief The right table as the import wrote it. The first reading of a right table with other text
      * (opened, typed, edited, moved in) makes the model "from the table": empty, without σ. */
     std::optional<TableText> table;

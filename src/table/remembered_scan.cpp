@@ -1,6 +1,7 @@
 #include "table/remembered_scan.h"
 
 #include "platform/number_conversions.h"
+#include "spectrum/spectrum_model.h"
 
 #include <utility>
 
@@ -11,15 +12,16 @@ TableScanMemory::Settings scanSettings(const App& app)
             c.RadioButton5.checked};
 }
 
-bool restoreRememberedScan(App& app, const TableText& table)
+bool restoreRememberedScan(App& app, const TableText& table, const TableScanMemory::Settings& settings)
 {
     TableScanMemory& memory = app.part<TableScanMemory>();
-    if (!memory.table || memory.settings != scanSettings(app) || !(*memory.table == table))
+    if (!memory.table || memory.settings != settings || !(*memory.table == table))
         return false;
     AppState& s = app.state;
     const std::size_t points = memory.x.size();
     s.SpectrumX.assignFront(memory.x);
     s.SpectrumY.assignFront(memory.y);
+    app.part<SpectrumSigma>().sigma = memory.sigma;
     s.LineText = memory.lineText;
     s.XText = memory.xText;
     s.YText = memory.yText;
@@ -34,14 +36,16 @@ bool restoreRememberedScan(App& app, const TableText& table)
     return true;
 }
 
-void rememberScan(App& app, const TableText& table, std::vector<Extended> x, std::vector<Extended> y)
+void rememberScan(App& app, const TableText& table, const TableScanMemory::Settings& settings,
+                  std::vector<Extended> x, std::vector<Extended> y)
 {
     TableScanMemory& memory = app.part<TableScanMemory>();
     const AppState& s = app.state;
     memory.table = table;
-    memory.settings = scanSettings(app);
+    memory.settings = settings;
     memory.x = std::move(x);
     memory.y = std::move(y);
+    memory.sigma = app.part<SpectrumSigma>().sigma;
     memory.lineText = s.LineText;
     memory.xText = s.XText;
     memory.yText = s.YText;

@@ -79,31 +79,39 @@ void splitFields(const WorkText& line, WorkText& x, WorkText& y, WorkText* rest,
     }
 }
 
-// σ is the field after Y in the trimmed rest of a line of three columns; "" when it is usable, else
-// why not.
+// The field after Y in the trimmed rest of a line of three columns; empty when there is none.
+WorkText sigmaFieldOf(const WorkText& rest)
+{
+    WorkText field;
+    const std::size_t q = rest.find(' ');
+    if (q == none)
+        return field;
+    field.assign(rest, q + 1);
+    field.trimBlanksAndControls();
+    if (const std::size_t r = field.find(' '); r != none) {
+        WorkText first;
+        first.assign(field, 0, r);
+        field = std::move(first);
+    }
+    return field;
+}
+
+// σ of a line from the trimmed rest of it; "" when it is usable, else why not. The reason is written
+// only for a refusal, with the field as the line has it (the reading turns its '.' into ',').
 std::string readSigmaField(const WorkText& rest, char separator, int line, Extended& sigma)
 {
-    const std::size_t q = rest.find(' ');
-    WorkText field;
-    if (q != none) {
-        field.assign(rest, q + 1);
-        field.trimBlanksAndControls();
-        const std::size_t r = field.find(' ');
-        if (r != none)
-            field = WorkText(field.str().substr(0, r));
-    }
-    const std::string shown = "line " + std::to_string(line + 1);
+    WorkText field = sigmaFieldOf(rest);
+    const auto refusal = [&](const std::string& why) { return "line " + std::to_string(line + 1) + why; };
     if (field.empty())
-        return shown + " has no third column";
-    const std::string text = field.str();
+        return refusal(" has no third column");
     try {
         readyCommaNumber(separator, field);
         sigma = field.toFloat(separator);
     } catch (const ConversionError&) {
-        return shown + " holds \"" + text + "\" where sigma belongs";
+        return refusal(" holds \"" + sigmaFieldOf(rest).str() + "\" where sigma belongs");
     }
     if (!(std::isfinite(sigma) && sigma > 0))
-        return shown + " holds sigma " + text + ", which is not above zero";
+        return refusal(" holds sigma " + sigmaFieldOf(rest).str() + ", which is not above zero");
     return {};
 }
 
@@ -115,9 +123,10 @@ template <typename T> void moveIfSet(T& field, std::optional<T>& value)
 
 } // namespace
 
-TableScan scanTable(const TableText& table, const TableScanSettings& settings, char separator, bool readSigma)
+TableScan scanTable(const TableText& table, const TableScanSettings& settings, char separator)
 {
-    readSigma = readSigma && settings.secondOfThree;
+    // σ follows Y only when Y is the second column.
+    const bool readSigma = settings.readSigma && settings.secondOfThree;
     TableScan scan;
     scan.separator = separator;
     int count = table.count();
@@ -193,13 +202,13 @@ bool ScanTable(App& app)
         model = SpectrumModel{};
     std::vector<Extended>& sigma = app.part<SpectrumSigma>().sigma;
     sigma.clear();
-    const bool readSigma = importsTable && model.sigmaInTable && app.controls.RadioButton6.checked;
-    // A remembered reading has no σ: a table with σ is read afresh.
-    if (!readSigma && restoreRememberedScan(app, table))
+    TableScanSettings settings = scanSettings(app);
+    settings.readSigma = importsTable && model.sigmaInTable();
+    if (restoreRememberedScan(app, table, settings))
         return true;
 
-    TableScan scan = scanTable(table, scanSettings(app), app.DecimalSeparator, readSigma);
-    if (readSigma && scan.sigmaRefusal.empty() && !scan.refusal && !scan.tooLong)
+    TableScan scan = scanTable(table, settings, app.DecimalSeparator);
+    if (scan.sigmaRefusal.empty() && !scan.refusal && !scan.tooLong)
         sigma = std::move(scan.sigma);
     // What was read before a refused line stays read.
     moveIfSet(s.LineText, scan.lineText);
@@ -214,7 +223,7 @@ bool ScanTable(App& app)
         scan.refusal->setHint(tableLineHint(app, table.lineView(scan.refusedLine), scan.refusedLine));
         throw *scan.refusal;
     }
-    if (readSigma && !scan.sigmaRefusal.empty() && !scan.tooLong)
+    if (!scan.sigmaRefusal.empty() && !scan.tooLong)
         app.ui.showMessage("Sigma not read: " + scan.sigmaRefusal + "; the spectrum has no sigma");
     if (scan.tooLong) {
         // The window stays open so that the text of both tables is not lost.
@@ -226,7 +235,8 @@ bool ScanTable(App& app)
     s.TableCount = points;
     s.PointCount = points;
     app.controls.StaticText5.text = IntToStr(s.TableCount + 1);
-    if (points > 0)
-        rememberScan(app, table, std::move(scan.x), std::move(scan.y));
+    // A refused σ is said at each reading, so such a reading is not remembered.
+    if (points > 0 && scan.sigmaRefusal.empty())
+        rememberScan(app, table, settings, std::move(scan.x), std::move(scan.y));
     return true;
 }

@@ -47,11 +47,10 @@ struct TableScan {
  * @brief Reads `table` as the program reads its tables: a first line without blank, ',' or '.' is a
  * count line (the number of lines including itself), every other line gives X and Y as `settings`
  * say. Reading stops at the first refused number; a table of more than `MaxPoints` lines is not read.
- * With `readSigma` and Y from the second field, the field after Y is σ: a field that is missing or no
- * positive finite number stops the reading of σ alone (`sigmaRefusal`), never of X and Y.
+ * With `settings.readSigma` and Y from the second field, the field after Y is σ: a field that is missing
+ * or no positive finite number stops the reading of σ alone (`sigmaRefusal`), never of X and Y.
  */
-TableScan scanTable(const TableText& table, const TableScanSettings& settings, char separator,
-                    bool readSigma = false);
+TableScan scanTable(const TableText& table, const TableScanSettings& settings, char separator);
 
 /**
  * @brief Reads the selected table (the right one, or the left one when "PLOT THIS DATA" is ticked)

@@ -57,11 +57,6 @@ std::string trimBlanksAndControls(std::string_view text)
     return std::string(trimmedView(text));
 }
 
-void CleanHiddenCharacters(App& app)
-{
-    cleanHiddenCharacters(app.state.LineText, app.controls.CheckBox5.checked, app.controls.CheckBox4.checked);
-}
-
 void cleanHiddenCharacters(WorkText& line, bool separatorsToBlanks, bool tabsToBlanks)
 {
     if (separatorsToBlanks)

@@ -27,8 +27,6 @@ std::string trimBlanksAndControls(std::string_view text);
 /** @brief `trimBlanksAndControls` as a view into `text`, for trimming before a copy is made. */
 std::string_view trimmedView(std::string_view text);
 
-/** @brief In `LineText`: with ": , to blanck" ticked every , and ; becomes a blank; with "Tabs"
- * ticked every tab becomes a blank. */
-void CleanHiddenCharacters(App& app);
-/** @brief The same in `line`, with the two boxes given. */
+/** @brief In `line`: with ": , to blanck" ticked (`separatorsToBlanks`) every , and ; becomes a blank;
+ * with "Tabs" ticked (`tabsToBlanks`) every tab becomes a blank. */
 void cleanHiddenCharacters(WorkText& line, bool separatorsToBlanks, bool tabsToBlanks);

@@ -21,6 +21,8 @@ struct TableScanMemory {
         bool twoColumns = false;
         bool secondOfThree = false;
         bool thirdOfThree = false;
+        /** @brief The table is an import's with σ in its third column (read with Y in the second). */
+        bool readSigma = false;
         bool operator==(const Settings&) const = default;
     };
 
@@ -28,6 +30,8 @@ struct TableScanMemory {
     Settings settings;
     std::vector<Extended> x;
     std::vector<Extended> y;
+    /** @brief σ as the reading gave it (SpectrumSigma); empty without. */
+    std::vector<Extended> sigma;
     WorkText lineText;
     WorkText xText;
     WorkText yText;

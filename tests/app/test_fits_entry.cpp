@@ -1,5 +1,6 @@
 // FITS files through File Open, the command line, the menu items and Ctrl+I.
 #include "app/rooms.h"
+#include "app/spectrum_arrival.h"
 #include "app/startup.h"
 #include "core/command_runner.h"
 #include "import/import_commands.h"
@@ -85,6 +86,49 @@ TEST(FitsEntry, AnImportForgetsThePicksAndOpensFittedUnlessFitNewSpectraIsOff)
     cancelled.run(clickCommand("FileImport1")->handler);
     EXPECT_EQ(cancelled.state.PickCount, 2);
     EXPECT_EQ(cancelled.controls[StatusBar1].text, "");
+}
+
+// However a FITS file comes in, it ends in what a new spectrum brings: the picks of the one before are
+// forgotten and the title names the file. The last path finds FITS bytes where a table was expected
+// (the file changed after it was looked at).
+TEST(FitsEntry, EveryImportPathEndsInTheArrivalSteps)
+{
+    using Test = FurnishedTestApp<RecordingUi, furnishApp>;
+    const struct {
+        const char* name;
+        void (*enter)(Test& t, const std::string& file);
+    } paths[] = {
+        {"File > Import",
+         [](Test& t, const std::string& file) {
+             t.ui.queue({Kind::Open, file});
+             t.run(clickCommand("FileImport1")->handler);
+         }},
+        {"File Open",
+         [](Test& t, const std::string& file) {
+             t.ui.queue({Kind::Open, file});
+             t.run(FileOpen1Execute);
+         }},
+        {"the command line",
+         [](Test& t, const std::string& file) {
+             runCommand(*t.app, [&file](App& app) { startpart(app, {file}); });
+         }},
+        {"FITS bytes where a table was expected",
+         [](Test& t, const std::string& file) {
+             runCommand(*t.app, [&file](App& app) { showTableFileOrImport(app, app.path(file), 1 << 20); });
+         }},
+    };
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path.name);
+        Test t;
+        const std::string file = (SpectraFolder / "L5g_0355+11_Cruz09.fits").string();
+        t.state.PickCount = 3;
+        path.enter(t, file);
+        EXPECT_EQ(t.state.PointCount, 3020);
+        EXPECT_EQ(t.state.PickCount, 0);
+        EXPECT_EQ(t.controls[StatusBar1].text,
+                  "Import: the 3 continuum points picked on the spectrum before were forgotten");
+        EXPECT_EQ(t.app->part<ShownFile>().name, t.app->path(file).shown);
+    }
 }
 
 } // namespace

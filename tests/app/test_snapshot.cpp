@@ -66,7 +66,6 @@ TEST(Snapshot, TheSpectrumModelWithItsSigmaUnitsAndObservation)
     model.sigma = std::vector<double>{0.5, 0, 0.25};
     model.masked = {false, true, false};
     model.sigmaSource = "IVAR HDU (1)";
-    model.sigmaInTable = true;
     model.spectralUnit = "Angstrom";
     model.fluxUnit = "erg/cm2/s/A";
     model.medium = WavelengthMedium::Vacuum;

@@ -2,6 +2,7 @@
 #include "import/fits_spectrum_reader.h"
 #include "import/fits_spectrum_writer.h"
 #include "platform/number_conversions.h"
+#include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,27 @@ TEST(FitsSpectrumWriter, ImportedCardsGoBackAndAnInvalidOneIsLeftOutAndCounted)
     EXPECT_EQ(back, (std::vector<HeaderCard>{{"OBSERVER", "O'Brien", "who observed", true},
                                              {"AIRMASS", "1.25", "", false},
                                              {"HISTORY", "", "reduced", false}}));
+}
+
+// A tile-compressed image's header describes its compression (ZIMAGE, ZCMPTYPE, ZTILE1, ...): the export
+// is not compressed, so those cards are not carried over.
+TEST(FitsSpectrumWriter, CompressionCardsOfAnImportAreNotCarriedOver)
+{
+    for (const char* kind : {"rice_1", "gzip_1", "gzip_2", "plio_1"}) {
+        SCOPED_TRACE(kind);
+        const ImportedSpectrum read = readFitsSpectrum(readFileBytes(
+            std::filesystem::path(SPECDESK_TEST_DATA) / "compressed" / (std::string(kind) + ".fits")));
+        FitsExportExtras extras;
+        extras.header = read.header;
+        const std::vector<Extended> x(read.x.begin(), read.x.end());
+        const std::vector<Extended> y(read.y.begin(), read.y.end());
+        const FitsExport written = writeFitsSpectrum(x, y, "star", extras);
+        std::string carried;
+        for (const HeaderCard& card : FitsFile(written.bytes).cards())
+            if (card.keyword.front() == 'Z')
+                carried += card.keyword + " ";
+        EXPECT_EQ(carried, "");
+    }
 }
 
 } // namespace

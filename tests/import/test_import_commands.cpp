@@ -270,7 +270,7 @@ TEST(SpectrumModelImport, SigmaFillsAThirdColumnReadBackAsTheSpectrumsSigma)
     EXPECT_TRUE(t.controls.RadioButton6.checked) << "the mode that reads Y from the second field";
     const SpectrumModel& model = t.app->part<SpectrumModel>();
     EXPECT_EQ(model.file, (SpectraFolder / "NGC4151sic2a.fits").string());
-    EXPECT_TRUE(model.sigmaInTable);
+    EXPECT_TRUE(model.sigmaInTable());
     ASSERT_TRUE(model.sigma.has_value());
     EXPECT_EQ(model.sigma->size(), 6694u);
     EXPECT_EQ(model.sigmaSource, "ERROR column of HDU 1");
@@ -299,7 +299,7 @@ TEST(SpectrumModelImport, WithoutSigmaTheTableAndTheControlsAreWhatTheyWere)
     EXPECT_FALSE(anyRadioChecked(t));
     EXPECT_TRUE(t.app->part<SpectrumSigma>().sigma.empty());
     const SpectrumModel& model = t.app->part<SpectrumModel>();
-    EXPECT_FALSE(model.sigmaInTable);
+    EXPECT_FALSE(model.sigmaInTable());
     EXPECT_EQ(model.header.size(), 213u);
     EXPECT_EQ(model.fluxUnit, "erg/cm2/s/A");
     EXPECT_EQ(model.spectralUnit, "Angstroms");
@@ -326,7 +326,7 @@ TEST(SpectrumModelImport, AnotherTableMakesTheModelFromTheTable)
         t.run(Button1Click);
         EXPECT_TRUE(t.app->part<SpectrumSigma>().sigma.empty());
         EXPECT_EQ(t.app->part<SpectrumModel>().file, "");
-        EXPECT_FALSE(t.app->part<SpectrumModel>().sigmaInTable);
+        EXPECT_FALSE(t.app->part<SpectrumModel>().sigmaInTable());
     }
 }
 

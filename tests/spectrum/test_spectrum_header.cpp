@@ -2,66 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
-
 namespace {
-
-TEST(SpectrumHeader, ColumnNamesSayHowTheyHoldSigma)
-{
-    struct Case {
-        const char* name;
-        SigmaKind kind;
-    } cases[] = {
-        {"ERROR", SigmaKind::Sigma},
-        {"err", SigmaKind::Sigma},
-        {"Sigma", SigmaKind::Sigma},
-        {"STDDEV", SigmaKind::Sigma},
-        {"uncert", SigmaKind::Sigma},
-        {"ivar", SigmaKind::InverseVariance},
-        {"INVVAR", SigmaKind::InverseVariance},
-        {"VAR", SigmaKind::Variance},
-        {"variance", SigmaKind::Variance},
-        {"flux", SigmaKind::None},
-        {"errors", SigmaKind::None},
-        {"", SigmaKind::None},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(sigmaKind(c.name), c.kind) << c.name;
-}
-
-TEST(SpectrumHeader, SigmaConventions)
-{
-    const double inf = std::numeric_limits<double>::infinity();
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Case {
-        const char* name;
-        SigmaKind kind;
-        double value;
-        double sigma; // NaN: the pixel is masked
-    } cases[] = {
-        {"error as it is", SigmaKind::Sigma, 0.25, 0.25},
-        {"inverse variance", SigmaKind::InverseVariance, 16, 0.25},
-        {"variance", SigmaKind::Variance, 0.0625, 0.25},
-        {"inverse variance 0 masks", SigmaKind::InverseVariance, 0, nan},
-        {"infinite inverse variance gives sigma 0", SigmaKind::InverseVariance, inf, nan},
-        {"error 0", SigmaKind::Sigma, 0, nan},
-        {"negative error", SigmaKind::Sigma, -1, nan},
-        {"negative variance", SigmaKind::Variance, -4, nan},
-        {"NaN", SigmaKind::Sigma, nan, nan},
-        {"infinite error", SigmaKind::Sigma, inf, nan},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const SigmaFromFile result = sigmaFromValues(c.kind, {c.value});
-        ASSERT_EQ(result.sigma.size(), 1u);
-        const bool masked = std::isnan(c.sigma);
-        EXPECT_EQ(result.bad[0], masked);
-        EXPECT_EQ(result.badCount, masked ? 1u : 0u);
-        if (!masked)
-            EXPECT_EQ(result.sigma[0], c.sigma);
-    }
-}
 
 TEST(SpectrumHeader, ObservationPickedOutOfTheCards)
 {
@@ -102,6 +43,13 @@ TEST(SpectrumHeader, ObservationPickedOutOfTheCards)
           {"OBJDEC", "-5.25", "", false}},
          {"", 10.5, -5.25, "", std::nullopt, ""}},
         {"a plus before a minus is no number", {{"EXPTIME", "+-5", "", false}}, {}},
+        {"half a pair is passed over for a whole one",
+         {{"PLUG_RA", "147.32107", "", false},
+          {"OBJDEC", "-5.25", "", false},
+          {"RA", "1", "", false},
+          {"DEC", "2", "", false}},
+         {"", 1.0, 2.0, "", std::nullopt, ""}},
+        {"a pair whose Dec does not parse", {{"RA", "1", "", false}, {"DEC", "north", "", true}}, {}},
         {"nothing", {{"COMMENT", "", "hello", false}}, {}},
     };
     for (const Case& c : cases) {
@@ -118,29 +66,6 @@ TEST(SpectrumHeader, ObservationPickedOutOfTheCards)
         EXPECT_EQ(observation.exposure, c.expected.exposure);
         EXPECT_EQ(observation.site, c.expected.site);
     }
-}
-
-TEST(SpectrumHeader, AirOrVacuumAsTheHeaderSays)
-{
-    struct Case {
-        const char* name;
-        std::vector<HeaderCard> cards;
-        WavelengthMedium medium;
-    } cases[] = {
-        {"AIRORVAC air", {{"AIRORVAC", "air", "", true}}, WavelengthMedium::Air},
-        {"AIRORVAC vac", {{"AIRORVAC", "vac", "", true}}, WavelengthMedium::Vacuum},
-        {"VACUUM T (SDSS)", {{"VACUUM", "T", "", false}}, WavelengthMedium::Vacuum},
-        {"VACUUM F", {{"VACUUM", "F", "", false}}, WavelengthMedium::Air},
-        {"CTYPE1 AWAV", {{"CTYPE1", "AWAV", "", true}}, WavelengthMedium::Air},
-        {"CTYPE1 WAVE", {{"CTYPE1", "WAVE", "", true}}, WavelengthMedium::Vacuum},
-        {"AIRORVAC before CTYPE1",
-         {{"CTYPE1", "WAVE", "", true}, {"AIRORVAC", "air", "", true}},
-         WavelengthMedium::Air},
-        {"CTYPE1 LINEAR says nothing", {{"CTYPE1", "LINEAR", "", true}}, WavelengthMedium::Unknown},
-        {"no cards", {}, WavelengthMedium::Unknown},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(mediumOf(c.cards), c.medium) << c.name;
 }
 
 } // namespace

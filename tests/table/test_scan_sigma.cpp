@@ -1,6 +1,7 @@
 #include "platform/app_error.h"
 #include "spectrum/spectrum_model.h"
 #include "support/test_app.h"
+#include "table/remembered_scan.h"
 #include "table/scan_table.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,11 @@
 
 namespace {
 
-TableScanSettings secondOfThree()
+TableScanSettings secondOfThree(bool readSigma)
 {
     TableScanSettings settings;
     settings.secondOfThree = true;
+    settings.readSigma = readSigma;
     return settings;
 }
 
@@ -34,7 +36,7 @@ TEST(ScanTableSigma, TheFieldAfterYIsSigmaOrWhyNot)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TableScan scan = scanTable(TableText(c.table), secondOfThree(), '.', true);
+        const TableScan scan = scanTable(TableText(c.table), secondOfThree(true), '.');
         // X and Y are read whatever σ gives.
         EXPECT_EQ(scan.points(), 2);
         EXPECT_FALSE(scan.refusal.has_value());
@@ -48,11 +50,12 @@ TEST(ScanTableSigma, NoSigmaUnlessAskedForWithYInTheSecondColumn)
     const TableText table("1 2 0.25\r\n2 3 0.5\r\n");
     TableScanSettings third;
     third.thirdOfThree = true;
-    EXPECT_TRUE(scanTable(table, secondOfThree(), '.', false).sigma.empty());
-    EXPECT_TRUE(scanTable(table, third, '.', true).sigma.empty());
+    third.readSigma = true;
+    EXPECT_TRUE(scanTable(table, secondOfThree(false), '.').sigma.empty());
+    EXPECT_TRUE(scanTable(table, third, '.').sigma.empty());
     // The work texts are what they are without σ.
-    const TableScan with = scanTable(table, secondOfThree(), '.', true);
-    const TableScan without = scanTable(table, secondOfThree(), '.', false);
+    const TableScan with = scanTable(table, secondOfThree(true), '.');
+    const TableScan without = scanTable(table, secondOfThree(false), '.');
     EXPECT_EQ(with.restText->str(), without.restText->str());
     EXPECT_EQ(with.yText->str(), without.yText->str());
     EXPECT_EQ(with.separator, without.separator);
@@ -66,7 +69,6 @@ class ImportedTable : public ::testing::Test {
         SpectrumModel& model = t.app->part<SpectrumModel>();
         model.file = "star.fits";
         model.sigma = std::vector<double>{0.25, 0.5};
-        model.sigmaInTable = true;
         model.table = t.controls.Memo1.lines;
         t.controls.selectRadio(t.controls.RadioButton6);
     }
@@ -84,6 +86,16 @@ TEST_F(ImportedTable, TheImportsTableGivesSigmaEveryTimeItIsRead)
             << "reading " << reading;
     }
     EXPECT_EQ(t.takeSeen(), std::vector<std::string>{});
+}
+
+TEST_F(ImportedTable, AReadingWithSigmaIsRememberedWithIt)
+{
+    ASSERT_TRUE(ScanTable(*t.app));
+    t.app->part<SpectrumSigma>().sigma.clear();
+    TableScanSettings settings = scanSettings(*t.app);
+    settings.readSigma = true;
+    ASSERT_TRUE(restoreRememberedScan(*t.app, t.controls.Memo1.lines, settings));
+    EXPECT_EQ(t.app->part<SpectrumSigma>().sigma, (std::vector<Extended>{0.25L, 0.5L}));
 }
 
 TEST_F(ImportedTable, AnEditedTableIsFromTheTableAndHasNoSigma)

@@ -510,12 +510,13 @@ TEST(ScanTable, ReadingAgainGivesWhatReadingEveryLineGives)
                     read = ScanTable(*t.app);
                 } catch (const ConversionError&) {
                     // A table this column mode cannot read is not remembered: it is refused again.
-                    EXPECT_FALSE(restoreRememberedScan(*t.app, t.controls.Memo1.lines));
+                    EXPECT_FALSE(restoreRememberedScan(*t.app, t.controls.Memo1.lines, scanSettings(*t.app)));
                     EXPECT_THROW((void)ScanTable(*t.app), ConversionError);
                     continue;
                 }
                 ASSERT_TRUE(read);
-                ASSERT_TRUE(restoreRememberedScan(*t.app, t.controls.Memo1.lines)) << "remembered";
+                ASSERT_TRUE(restoreRememberedScan(*t.app, t.controls.Memo1.lines, scanSettings(*t.app)))
+                    << "remembered";
 
                 disturb(t);
                 ASSERT_TRUE(ScanTable(*t.app));
@@ -539,19 +540,21 @@ TEST(ScanTable, AChangedTableOrSettingIsReadAnew)
     EXPECT_EQ(t.state.SpectrumY[1], 20);
 
     selectMode(t.controls, Mode::SecondOfThree);
-    EXPECT_FALSE(restoreRememberedScan(*t.app, t.controls.Memo1.lines)) << "another column";
+    EXPECT_FALSE(restoreRememberedScan(*t.app, t.controls.Memo1.lines, scanSettings(*t.app)))
+        << "another column";
     ASSERT_TRUE(ScanTable(*t.app));
     EXPECT_EQ(t.state.SpectrumY[1], 200);
 
     t.controls.Memo1.lines.setLine(1, "2 30 300");
-    EXPECT_FALSE(restoreRememberedScan(*t.app, t.controls.Memo1.lines)) << "an edited line";
+    EXPECT_FALSE(restoreRememberedScan(*t.app, t.controls.Memo1.lines, scanSettings(*t.app)))
+        << "an edited line";
     ASSERT_TRUE(ScanTable(*t.app));
     EXPECT_EQ(t.state.SpectrumY[1], 300);
 
     // An equal table made anew is the same table.
     t.setTable(t.controls.Memo2, "1 10 100\r\n2 30 300\r\n");
     t.controls.CheckBox11.checked = true;
-    EXPECT_TRUE(restoreRememberedScan(*t.app, t.controls.Memo2.lines));
+    EXPECT_TRUE(restoreRememberedScan(*t.app, t.controls.Memo2.lines, scanSettings(*t.app)));
 
     // A table that cannot be read is refused each time.
     t.setTable(t.controls.Memo1, "1 1\r\nx 2\r\n");

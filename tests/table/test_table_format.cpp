@@ -69,10 +69,8 @@ TEST(TableFormat, CleanHiddenCharactersFollowsTheTwoBoxes)
     };
     for (const Case& c : cases) {
         TestApp t;
-        t.controls.CheckBox4.checked = c.tabs;
-        t.controls.CheckBox5.checked = c.separators;
         t.state.LineText = line;
-        CleanHiddenCharacters(*t.app);
+        cleanHiddenCharacters(t.state.LineText, c.separators, c.tabs);
         EXPECT_EQ(t.state.LineText, c.cleaned) << "tabs " << c.tabs << ", separators " << c.separators;
     }
 }
