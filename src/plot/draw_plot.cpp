@@ -213,6 +213,8 @@ std::string titleOf(const std::string& typed, std::string_view untyped, const st
     return typed == untyped && !fromModel.empty() ? fromModel : typed;
 }
 
+} // namespace
+
 PlotInputs plotInputs(const App& app)
 {
     const AppState& s = app.state;
@@ -244,8 +246,6 @@ PlotInputs plotInputs(const App& app)
     inputs.separator = app.DecimalSeparator;
     return inputs;
 }
-
-} // namespace
 
 RenderedPlot renderPlot(const PlotInputs& inputs, Raster background, Picture canvas)
 {

@@ -153,21 +153,16 @@ struct DataExtent {
     }
 };
 
-std::span<const Extended> firstPoints(const SpectrumArray& values, std::int32_t count)
-{
-    return {values.data(), static_cast<std::size_t>(std::clamp<std::int32_t>(count, 0, MaxPoints))};
-}
-
-/** The spectrum, and the result and the second plot when they are drawn. */
+/** The curves the plot draws: the spectrum, and the result and the second plot when they are shown. */
 DataExtent extentOnDisplay(const App& app)
 {
-    const AppState& s = app.state;
+    const PlotInputs inputs = plotInputs(app);
     DataExtent extent;
-    extent.add(firstPoints(s.SpectrumX, s.PointCount), firstPoints(s.SpectrumY, s.PointCount));
-    if (app.controls.CheckBox10.checked)
-        extent.add(firstPoints(s.ResultX, s.PointCount), firstPoints(s.ResultY, s.PointCount));
-    if (app.controls.CheckBox3.checked)
-        extent.add(firstPoints(s.SecondX, s.SecondCount), firstPoints(s.SecondY, s.SecondCount));
+    extent.add(inputs.spectrumX, inputs.spectrumY);
+    if (inputs.resultCurve)
+        extent.add(inputs.resultX, inputs.resultY);
+    if (inputs.secondCurve)
+        extent.add(inputs.secondX, inputs.secondY);
     return extent;
 }
 
