@@ -10,41 +10,15 @@
 #include <stdexcept>
 #include <utility>
 
-namespace {
-
-std::string threeColumnTable(std::span<const Extended> x, std::span<const Extended> y,
-                             std::span<const Extended> sigma, char separator)
-{
-    // As the two-column table: a number's only possible comma is its separator.
-    const char written = separator == ',' ? '.' : separator;
-    std::string text;
-    text.reserve(x.size() * 75);
-    char line[3 * MaxFloatTextSpace + 10];
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        char* next = writeFloatText(line, x[i], written);
-        next = std::copy_n("    ", 4, next);
-        next = writeFloatText(next, y[i], written);
-        next = std::copy_n("    ", 4, next);
-        next = writeFloatText(next, sigma[i], written);
-        next = std::copy_n("\r\n", 2, next);
-        text.append(line, next);
-    }
-    return text;
-}
-
-} // namespace
-
 std::string formatResultTable(const SpectrumArray& x, const SpectrumArray& y, int count, char separator,
                               std::span<const Extended> sigma)
 {
     const auto points = static_cast<std::size_t>(count > 0 ? count : 0);
     const std::span<const Extended> xs(x.data(), points);
     const std::span<const Extended> ys(y.data(), points);
-    if (sigma.empty())
-        return formatTwoColumnTable(xs, ys, separator);
-    if (sigma.size() < points)
+    if (!sigma.empty() && sigma.size() < points)
         throw std::logic_error("a result table with fewer sigma than points");
-    return threeColumnTable(xs, ys, sigma.first(points), separator);
+    return formatThreeColumnTable(xs, ys, sigma.first(std::min(sigma.size(), points)), separator);
 }
 
 bool publishResultTable(App& app, std::string_view programPath, const std::string& failureMessage,
