@@ -27,6 +27,8 @@ template <class Continuum> void normaliseByContinuum(App& app, Continuum continu
     const std::span<Extended> resultX = s.ResultX.frontForWriting(count);
     const std::span<Extended> resultY = s.ResultY.frontForWriting(count);
     const std::span<const Extended> sigma = spectrumSigmaOf(app);
+    // The result runs over the spectrum's points, as the designed commands' results do.
+    app.part<ResultSigma>().count.reset();
     std::vector<Extended>& resultSigma = app.part<ResultSigma>().sigma;
     resultSigma.clear();
     resultSigma.reserve(sigma.size());
@@ -56,5 +58,5 @@ template <class Continuum> void normaliseByContinuum(App& app, Continuum continu
 template <class Continuum> bool publishContinuum(App& app, Continuum continuumAt)
 {
     normaliseByContinuum(app, continuumAt);
-    return publishResultTable(app, NormalisedFile, NormalisedWriteFailure, app.part<ResultSigma>().sigma);
+    return publishResultTable(app, NormalisedFile, NormalisedWriteFailure);
 }

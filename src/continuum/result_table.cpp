@@ -3,10 +3,13 @@
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"
 #include "platform/number_conversions.h"
+#include "spectrum/result_sigma.h"
 #include "table/table_format.h"
 #include "table/two_column_table.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -21,18 +24,23 @@ std::string formatResultTable(const SpectrumArray& x, const SpectrumArray& y, in
     return formatThreeColumnTable(xs, ys, sigma.first(std::min(sigma.size(), points)), separator);
 }
 
-bool publishResultTable(App& app, std::string_view programPath, const std::string& failureMessage,
-                        std::span<const Extended> sigma)
+void keepResult(App& app, std::span<const Extended> x, std::span<const Extended> y,
+                std::vector<Extended> sigma, ResultLength length)
 {
-    return publishResultTable(app, programPath, failureMessage, sigma, app.state.PointCount);
+    app.state.ResultX.assignFront(x);
+    app.state.ResultY.assignFront(y);
+    ResultSigma& kept = app.part<ResultSigma>();
+    kept.sigma = std::move(sigma);
+    kept.count = length == ResultLength::Own
+                     ? std::optional<std::int32_t>(static_cast<std::int32_t>(std::min(y.size(), x.size())))
+                     : std::nullopt;
 }
 
-bool publishResultTable(App& app, std::string_view programPath, const std::string& failureMessage,
-                        std::span<const Extended> sigma, int count)
+bool publishResultTable(App& app, std::string_view programPath, const std::string& failureMessage)
 {
     const FilePath file = app.path(programPath);
-    std::string text =
-        formatResultTable(app.state.ResultX, app.state.ResultY, count, app.DecimalSeparator, sigma);
+    std::string text = formatResultTable(app.state.ResultX, app.state.ResultY, resultCountOf(app),
+                                         app.DecimalSeparator, app.part<ResultSigma>().sigma);
     try {
         replaceFileWhole(file, text);
     } catch (const FileError&) {
@@ -44,4 +52,12 @@ bool publishResultTable(App& app, std::string_view programPath, const std::strin
     app.controls.Memo2.lines.adoptText(std::move(text));
     app.ui.showMessage("LOADED LEFT TABLE");
     return true;
+}
+
+bool publishResult(App& app, std::span<const Extended> x, std::span<const Extended> y,
+                   std::vector<Extended> sigma, std::string_view programPath,
+                   const std::string& failureMessage, ResultLength length)
+{
+    keepResult(app, x, y, std::move(sigma), length);
+    return publishResultTable(app, programPath, failureMessage);
 }

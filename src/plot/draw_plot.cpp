@@ -223,8 +223,8 @@ PlotInputs plotInputs(const App& app)
     inputs.axes = frameOfState(s);
     inputs.spectrumX = curvePoints(s.SpectrumX, s.PointCount);
     inputs.spectrumY = curvePoints(s.SpectrumY, s.PointCount);
-    inputs.resultX = curvePoints(s.ResultX, s.PointCount);
-    inputs.resultY = curvePoints(s.ResultY, s.PointCount);
+    inputs.resultX = curvePoints(s.ResultX, resultCountOf(app));
+    inputs.resultY = curvePoints(s.ResultY, resultCountOf(app));
     inputs.secondX = curvePoints(s.SecondX, s.SecondCount);
     inputs.secondY = curvePoints(s.SecondY, s.SecondCount);
     // A context without the plot room has no "Show errors" and draws no band.
