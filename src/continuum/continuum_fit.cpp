@@ -4,7 +4,7 @@
 #include "continuum/continuum_normalisation.h"
 #include "continuum/least_squares_line.h"
 #include "platform/number_conversions.h"
-#include "plot/plot_controls.h"
+#include "plot/status_bar.h"
 
 #include <algorithm>
 #include <span>
@@ -34,8 +34,7 @@ void warnOfNonPositiveContinuum(App& app)
                              " to X=" + FloatToStr(high, '.') +
                              ": the spectrum divided by it changes sign there";
     app.ui.reportResult("warning: " + text);
-    if (Control* status = app.controls.find(StatusBar1.name))
-        status->text = "Warning: " + text;
+    showStatus(app, "Warning: " + text);
 }
 
 } // namespace

@@ -13,8 +13,8 @@
 #include "platform/app_error.h"
 #include "platform/number_conversions.h"
 #include "plot/frame_mapping.h"
-#include "plot/plot_controls.h"
 #include "plot/plot_tool.h"
+#include "plot/status_bar.h"
 #include "spectrum/spectrum_model.h"
 
 #include <algorithm>
@@ -182,7 +182,7 @@ void Statistics1Click(App& app)
     turnPlotTool(app, Statistics1.name, on);
     app.part<StatisticsSession>().firstX.reset();
     if (on)
-        app.controls[StatusBar1].text = "Statistics: click both ends of the region";
+        showStatus(app, "Statistics: click both ends of the region");
 }
 
 void StatisticsMark(App& app, int x, int y)
@@ -205,7 +205,7 @@ void StatisticsMark(App& app, int x, int y)
         const RegionStatistics statistics =
             regionStatistics(spectrum.x, spectrum.y, first, toDouble(clicked->x), spectrum.sigma);
         app.ui.reportResult(statisticsLine(statistics));
-        app.controls[StatusBar1].text = statisticsStatus(statistics);
+        showStatus(app, statisticsStatus(statistics));
     } catch (const MeasureRefusal& refusal) {
         app.ui.showMessage(refusal.what());
     }

@@ -3,7 +3,7 @@
 #include "platform/number_conversions.h"
 #include "plot/frame_mapping.h"
 #include "plot/pixel_mapping.h"
-#include "plot/plot_controls.h"
+#include "plot/status_bar.h"
 #include "spectrum/result_sigma.h"
 
 #include <algorithm>
@@ -92,5 +92,5 @@ std::string cursorReadout(const App& app, int x, int y)
 
 void PlotMouseMove(App& app, int x, int y)
 {
-    app.controls[StatusBar1].text = cursorReadout(app, x, y);
+    showStatus(app, cursorReadout(app, x, y));
 }
