@@ -66,11 +66,13 @@ std::string cursorReadout(const App& app, int x, int y)
         return "No plot: load a spectrum and plot it";
     // A plot drawn on an axis without span (a constant spectrum, or 0 steps typed) is on screen, but
     // no pixel of that axis stands for a value.
-    if (!mapsPixels(frame))
-        return std::string("The plot's ") + (fx.end == fx.start || fx.endPixel == OriginColumn ? "X" : "Y") +
-               " axis spans nothing (a constant spectrum?), so the cursor reads no value: set that axis in "
-               "\"AXIS " +
-               (fx.end == fx.start || fx.endPixel == OriginColumn ? "X" : "Y") + "\" and plot again";
+    if (!mapsPixels(frame)) {
+        const std::string axis = fx.end == fx.start || fx.endPixel == OriginColumn ? "X" : "Y";
+        return "The plot's " + axis +
+               " axis spans nothing (a constant spectrum?), so the cursor reads no value: "
+               "set that axis in \"AXIS " +
+               axis + "\" and plot again";
+    }
     if (!insideAxes(frame, x, y))
         return "Outside the axes";
     // A new display: '.' whatever the designed separator.

@@ -61,12 +61,8 @@ std::optional<std::string> whyNotNavigable(App& app)
         return "Nothing to zoom: no spectrum on display";
     if (app.state.PointCount < 2)
         return "Nothing to zoom: one point on display";
-    const PlotFrame frame = frameOnDisplay(app);
-    for (const bool isX : {true, false}) {
-        const FrameAxis& axis = isX ? frame.x : frame.y;
-        if (drawnPixels(axis, isX) == 0 || axis.end == axis.start)
-            return "Nothing to zoom: the axes have no span";
-    }
+    if (!mapsPixels(frameOnDisplay(app)))
+        return "Nothing to zoom: the axes have no span";
     return std::nullopt;
 }
 
