@@ -13,6 +13,7 @@
 #include "plot/tick_steps.h"
 #include "spectrum/result_sigma.h"
 #include "spectrum/spectrum_model.h"
+#include "spectrum/spectrum_title.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -183,8 +184,7 @@ std::span<const Extended> curvePoints(const SpectrumArray& values, std::int32_t 
     return {values.data(), static_cast<std::size_t>(std::clamp<std::int32_t>(count, 0, MaxPoints))};
 }
 
-// The title boxes' own texts, which stand until the user types a title.
-constexpr std::string_view UntypedTopTitle = "TITLE";
+// The bottom title box's own text, which stands until the user types a title.
 constexpr std::string_view UntypedBottomTitle = "TOP";
 
 /** The top title a spectrum brings: its object, with the flux unit in brackets when the file has one. */
@@ -205,12 +205,6 @@ std::string modelBottomTitle(const SpectrumModel& model)
                          : model.medium == WavelengthMedium::Vacuum ? " (vacuum)"
                                                                     : "";
     return std::string("Wavelength") + medium + " [" + model.spectralUnit + "]";
-}
-
-/** A title box's text, or the spectrum's own title while the box holds its untyped text. */
-std::string titleOf(const std::string& typed, std::string_view untyped, const std::string& fromModel)
-{
-    return typed == untyped && !fromModel.empty() ? fromModel : typed;
 }
 
 } // namespace
