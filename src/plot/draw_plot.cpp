@@ -126,13 +126,16 @@ PlotBox axesBox(const PlotFrame& frame)
             std::max<Extended>(OriginColumn, right), std::max<Extended>(OriginRow, top)};
 }
 
-/** One step of a clipped curve: only the part inside the box is drawn. */
+/** One step of a clipped curve: only the part inside the box is drawn. A step from a point inside
+ * the box goes on from where the pen stands: the step before ended there. */
 Pixel drawClippedSegment(Picture& picture, PlotPoint from, PlotPoint to, const PlotBox& box)
 {
     if (const auto inside = clipToBox(from, to, box)) {
-        const Pixel start = pixelOf(inside->first);
+        if (inside->first.x != from.x || inside->first.y != from.y) {
+            const Pixel start = pixelOf(inside->first);
+            picture.moveTo(start.x, start.y);
+        }
         const Pixel end = pixelOf(inside->second);
-        picture.moveTo(start.x, start.y);
         picture.lineTo(end.x, end.y);
     }
     return pixelOf(to);
