@@ -4,41 +4,9 @@
 #include "continuum/continuum_normalisation.h"
 #include "continuum/least_squares_line.h"
 #include "platform/number_conversions.h"
-#include "plot/plot_controls.h"
 
 #include <algorithm>
 #include <span>
-
-namespace {
-
-/** A spectrum divided by a continuum that is not positive changes sign or blows up: FIT keeps its
- * output, and says where (a `warning:` line, and the status bar). */
-void warnOfNonPositiveContinuum(App& app)
-{
-    const AppState& s = app.state;
-    if (app.controls.RadioButton1.checked)
-        return; // subtracted: any continuum will do
-    bool found = false;
-    Extended low = 0;
-    Extended high = 0;
-    for (std::int32_t i = 0; i < std::min(s.SecondCount, MaxPoints); ++i) {
-        if (s.SecondY[i] > 0)
-            continue;
-        low = found ? std::min(low, s.SecondX[i]) : s.SecondX[i];
-        high = found ? std::max(high, s.SecondX[i]) : s.SecondX[i];
-        found = true;
-    }
-    if (!found)
-        return;
-    const std::string text = "the continuum is <= 0 from X=" + FloatToStr(low, '.') +
-                             " to X=" + FloatToStr(high, '.') +
-                             ": the spectrum divided by it changes sign there";
-    app.ui.reportResult("warning: " + text);
-    if (Control* status = app.controls.find(StatusBar1.name))
-        status->text = "Warning: " + text;
-}
-
-} // namespace
 
 void Button15Click(App& app)
 {
@@ -65,7 +33,6 @@ void Button15Click(App& app)
         const Extended product = b * x;
         return checkedResult(product + a);
     });
-    warnOfNonPositiveContinuum(app);
 }
 
 void Button18Click(App& app)

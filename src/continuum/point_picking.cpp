@@ -4,7 +4,7 @@
 #include "platform/app_error.h"
 #include "platform/colour.h"
 #include "platform/number_conversions.h"
-#include "plot/pixel_mapping.h"
+#include "plot/frame_mapping.h"
 
 namespace {
 
@@ -26,8 +26,7 @@ PickedPoint pickedPointExplained(const App& app, int x, int y)
         return pickedPoint(app.state, x, y);
     } catch (MathError& error) {
         const AppState& s = app.state;
-        const bool noSpan = s.XAxisEndPixel == OriginColumn || s.YAxisEndPixel == OriginRow;
-        if (s.PointCount == 0 && noSpan)
+        if (s.PointCount == 0 && !mapsPixels(frameOfState(s)))
             error.setHint("There are no points on the plot, so its axes span nothing and a pixel has no X or "
                           "Y. Read a table of points with \"" +
                           app.controls.Button1.text + "\" and draw it with \"" + app.controls.Button11.text +

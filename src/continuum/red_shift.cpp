@@ -41,15 +41,15 @@ void Button23Click(App& app)
 
     const auto points = static_cast<std::size_t>(std::clamp(s.PointCount, 0, MaxPoints));
     const ShiftedWavelengths shifted = shiftWavelengths(std::span(s.SpectrumX.data(), points), z);
-    // The points before a fault keep their new values, each with its intensity.
-    s.ResultX.assignFront(shifted.x);
-    s.ResultY.assignFront(std::span<const Extended>(s.SpectrumY.data(), shifted.x.size()));
+    const std::span<const Extended> y(s.SpectrumY.data(), shifted.x.size());
     // A change of the wavelength scale leaves every intensity, and so its σ, as it was.
     const std::span<const Extended> sigma = spectrumSigmaOf(app);
-    const std::span<const Extended> kept = sigma.first(std::min(sigma.size(), shifted.x.size()));
-    std::vector<Extended>& resultSigma = app.part<ResultSigma>().sigma;
-    resultSigma.assign(kept.begin(), kept.end());
-    if (shifted.fault)
+    std::vector<Extended> kept(sigma.begin(), sigma.begin() + std::min(sigma.size(), shifted.x.size()));
+    if (shifted.fault) {
+        // The points before a fault keep their new values, each with its intensity.
+        keepResult(app, shifted.x, y, std::move(kept), ResultLength::OfSpectrum);
         throw *shifted.fault;
-    publishResultTable(app, ShiftedFile, ShiftedWriteFailure, resultSigma);
+    }
+    publishResult(app, shifted.x, y, std::move(kept), ShiftedFile, ShiftedWriteFailure,
+                  ResultLength::OfSpectrum);
 }

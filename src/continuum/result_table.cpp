@@ -3,36 +3,15 @@
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"
 #include "platform/number_conversions.h"
+#include "spectrum/result_sigma.h"
 #include "table/table_format.h"
 #include "table/two_column_table.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <utility>
-
-namespace {
-
-std::string threeColumnTable(std::span<const Extended> x, std::span<const Extended> y,
-                             std::span<const Extended> sigma, char separator)
-{
-    // As the two-column table: a number's only possible comma is its separator.
-    const char written = separator == ',' ? '.' : separator;
-    std::string text;
-    text.reserve(x.size() * 75);
-    char line[3 * MaxFloatTextSpace + 10];
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        char* next = writeFloatText(line, x[i], written);
-        next = std::copy_n("    ", 4, next);
-        next = writeFloatText(next, y[i], written);
-        next = std::copy_n("    ", 4, next);
-        next = writeFloatText(next, sigma[i], written);
-        next = std::copy_n("\r\n", 2, next);
-        text.append(line, next);
-    }
-    return text;
-}
-
-} // namespace
 
 std::string formatResultTable(const SpectrumArray& x, const SpectrumArray& y, int count, char separator,
                               std::span<const Extended> sigma)
@@ -40,25 +19,28 @@ std::string formatResultTable(const SpectrumArray& x, const SpectrumArray& y, in
     const auto points = static_cast<std::size_t>(count > 0 ? count : 0);
     const std::span<const Extended> xs(x.data(), points);
     const std::span<const Extended> ys(y.data(), points);
-    if (sigma.empty())
-        return formatTwoColumnTable(xs, ys, separator);
-    if (sigma.size() < points)
+    if (!sigma.empty() && sigma.size() < points)
         throw std::logic_error("a result table with fewer sigma than points");
-    return threeColumnTable(xs, ys, sigma.first(points), separator);
+    return formatThreeColumnTable(xs, ys, sigma.first(std::min(sigma.size(), points)), separator);
 }
 
-bool publishResultTable(App& app, std::string_view programPath, const std::string& failureMessage,
-                        std::span<const Extended> sigma)
+void keepResult(App& app, std::span<const Extended> x, std::span<const Extended> y,
+                std::vector<Extended> sigma, ResultLength length)
 {
-    return publishResultTable(app, programPath, failureMessage, sigma, app.state.PointCount);
+    app.state.ResultX.assignFront(x);
+    app.state.ResultY.assignFront(y);
+    ResultSigma& kept = app.part<ResultSigma>();
+    kept.sigma = std::move(sigma);
+    kept.count = length == ResultLength::Own
+                     ? std::optional<std::int32_t>(static_cast<std::int32_t>(std::min(y.size(), x.size())))
+                     : std::nullopt;
 }
 
-bool publishResultTable(App& app, std::string_view programPath, const std::string& failureMessage,
-                        std::span<const Extended> sigma, int count)
+bool publishResultTable(App& app, std::string_view programPath, const std::string& failureMessage)
 {
     const FilePath file = app.path(programPath);
-    std::string text =
-        formatResultTable(app.state.ResultX, app.state.ResultY, count, app.DecimalSeparator, sigma);
+    std::string text = formatResultTable(app.state.ResultX, app.state.ResultY, resultCountOf(app),
+                                         app.DecimalSeparator, app.part<ResultSigma>().sigma);
     try {
         replaceFileWhole(file, text);
     } catch (const FileError&) {
@@ -70,4 +52,12 @@ bool publishResultTable(App& app, std::string_view programPath, const std::strin
     app.controls.Memo2.lines.adoptText(std::move(text));
     app.ui.showMessage("LOADED LEFT TABLE");
     return true;
+}
+
+bool publishResult(App& app, std::span<const Extended> x, std::span<const Extended> y,
+                   std::vector<Extended> sigma, std::string_view programPath,
+                   const std::string& failureMessage, ResultLength length)
+{
+    keepResult(app, x, y, std::move(sigma), length);
+    return publishResultTable(app, programPath, failureMessage);
 }

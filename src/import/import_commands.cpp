@@ -11,6 +11,7 @@
 #include "spectrum/spectrum_arrival.h"
 #include "spectrum/spectrum_header.h"
 #include "spectrum/spectrum_model.h"
+#include "spectrum/spectrum_title.h"
 #include "table/axis_ranging.h"
 #include "table/right_table_text.h"
 #include "table/two_column_table.h"
@@ -112,15 +113,10 @@ SpectrumModel modelOf(ImportedSpectrum&& spectrum, const FilePath& file)
     return model;
 }
 
-// The title box's own text until the user types one: "TITLE".
-constexpr std::string_view TitlePlaceholder = "TITLE";
-
 /** OBJECT of an export: the title the user typed, else the imported file's object, else the box's text. */
 std::string exportedObject(const App& app)
 {
-    const std::string& title = app.controls.Edit8.text;
-    const std::string& object = app.part<SpectrumModel>().observation.object;
-    return title == TitlePlaceholder && !object.empty() ? object : title;
+    return titleOf(app.controls.Edit8.text, UntypedTopTitle, app.part<SpectrumModel>().observation.object);
 }
 
 /** An import of the bytes read from `file`; true when it loaded a spectrum. */

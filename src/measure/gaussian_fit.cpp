@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,38 +86,50 @@ double startingSigma(const LineMeasurement& start, double span)
     return sigma;
 }
 
+/** The residuals of a fit and their Jacobian, both at its parameters. */
+struct Linearised {
+    Eigen::VectorXd r;
+    Eigen::MatrixXd jacobian;
+};
+
 /**
  * Gauss-Newton steps from where Levenberg-Marquardt stopped: its tolerances end it ~1e-5 short of the
  * optimum on real lines, while near the optimum each step doubles the digits. The sum of squares cannot
  * tell the last digits apart (it changes by their square), so a step is taken while the steps shrink and
- * the sum does not grow beyond its rounding.
+ * the sum does not grow beyond its rounding. Returns the residuals and the Jacobian at the final `p`.
  */
-void polish(const UnitGaussianResiduals& residuals, Eigen::VectorXd& p, Eigen::Index n)
+Linearised polish(const UnitGaussianResiduals& residuals, Eigen::VectorXd& p, Eigen::Index n)
 {
-    Eigen::VectorXd r(n);
-    Eigen::MatrixXd jacobian(n, 3);
-    residuals(p, r);
-    double sum = r.squaredNorm();
+    Linearised at{Eigen::VectorXd(n), Eigen::MatrixXd(n, 3)};
+    residuals(p, at.r);
+    double sum = at.r.squaredNorm();
     double lastStep = std::numeric_limits<double>::infinity();
+    // A step taken leaves the Jacobian of the parameters before it.
+    bool jacobianAtP = false;
     for (int step = 0; step < 50; ++step) {
-        residuals.df(p, jacobian);
-        const Eigen::VectorXd delta = jacobian.colPivHouseholderQr().solve(-r);
+        residuals.df(p, at.jacobian);
+        jacobianAtP = true;
+        const Eigen::VectorXd delta = at.jacobian.colPivHouseholderQr().solve(-at.r);
         const double size = (delta.array().abs() / p.array().abs().max(1e-300)).maxCoeff();
         if (!(size < lastStep))
-            return;
+            break;
         const Eigen::VectorXd next = p + delta;
         Eigen::VectorXd nextR(n);
         residuals(next, nextR);
         const double nextSum = nextR.squaredNorm();
         if (!next.allFinite() || !(nextSum <= sum * (1 + 1e-12)))
-            return;
+            break;
         p = next;
-        r = nextR;
+        at.r = nextR;
+        jacobianAtP = false;
         sum = nextSum;
         lastStep = size;
         if (size <= 1e-16)
-            return;
+            break;
     }
+    if (!jacobianAtP)
+        residuals.df(p, at.jacobian);
+    return at;
 }
 
 /** The weights 1/σ in units of `scale` of the pixels fitted, or why σ cannot weigh them. */
@@ -181,18 +194,17 @@ GaussianFit fitGaussian(std::span<const double> x, std::span<const double> y, co
     solver.setXtol(1e-14);
     solver.setFtol(1e-14);
     const auto status = solver.minimize(p);
+    // Polished only from a converged fit: then the residuals and the Jacobian are polish's own.
+    std::optional<Linearised> at;
     if (converged(status) && p.allFinite() && p[2] != 0)
-        polish(residuals, p, n);
-    const bool finite = p.allFinite();
-    if (!converged(status) || !finite || p[2] == 0)
+        at = polish(residuals, p, n);
+    if (!at || !p.allFinite() || p[2] == 0)
         throw MeasureRefusal("The Gaussian fit did not converge; nothing is recorded.");
     if (std::abs(p[1]) > 1)
         throw MeasureRefusal("The Gaussian fit put the centre outside the marks; nothing is recorded.");
 
-    Eigen::VectorXd r(n);
-    Eigen::MatrixXd jacobian(n, 3);
-    residuals(p, r);
-    residuals.df(p, jacobian);
+    const Eigen::VectorXd& r = at->r;
+    const Eigen::MatrixXd& jacobian = at->jacobian;
     const Eigen::Matrix3d normal = jacobian.transpose() * jacobian;
     const Eigen::FullPivLU<Eigen::Matrix3d> lu(normal);
     if (!lu.isInvertible())

@@ -13,8 +13,9 @@
 #include "platform/app_error.h"
 #include "platform/number_conversions.h"
 #include "plot/frame_mapping.h"
-#include "plot/plot_controls.h"
 #include "plot/plot_tool.h"
+#include "plot/status_bar.h"
+#include "spectrum/result_sigma.h"
 #include "spectrum/spectrum_model.h"
 
 #include <algorithm>
@@ -50,11 +51,9 @@ SpectrumOnDisplay spectrumOnDisplay(App& app)
         spectrum.x.push_back(toDouble(s.SpectrumX[i]));
         spectrum.y.push_back(toDouble(s.SpectrumY[i]));
     }
-    // σ is read with the table, point for point; one that does not match the points is no σ of theirs.
-    const std::vector<Extended>& sigma = app.part<SpectrumSigma>().sigma;
-    if (sigma.size() == spectrum.x.size())
-        for (const Extended value : sigma)
-            spectrum.sigma.push_back(toDouble(value));
+    // σ only while it is the one read with these points.
+    for (const Extended value : spectrumSigmaOf(app))
+        spectrum.sigma.push_back(toDouble(value));
     return spectrum;
 }
 
@@ -103,8 +102,7 @@ void measureBetweenMarks(App& app, const ContinuumMarks& marks)
 
 void MeasureLine1Click(App& app)
 {
-    turnPlotTool(app, MeasureLine1.name, !app.controls[MeasureLine1].checked);
-    app.part<MeasureSession>().firstMark.reset();
+    togglePlotTool(app, MeasureLine1.name);
 }
 
 void MeasureMark(App& app, int x, int y)
@@ -124,7 +122,7 @@ void MeasureMark(App& app, int x, int y)
     const ContinuumMarks marks{session.firstMark->x, session.firstMark->y, toDouble(picked.x),
                                toDouble(picked.y)};
     session.firstMark.reset();
-    app.controls[MeasureLine1].checked = false;
+    turnPlotTool(app, MeasureLine1.name, false);
     try {
         measureBetweenMarks(app, marks);
     } catch (const MeasureRefusal& refusal) {
@@ -178,11 +176,8 @@ std::string statisticsStatus(const RegionStatistics& s)
 
 void Statistics1Click(App& app)
 {
-    const bool on = !app.controls[Statistics1].checked;
-    turnPlotTool(app, Statistics1.name, on);
-    app.part<StatisticsSession>().firstX.reset();
-    if (on)
-        app.controls[StatusBar1].text = "Statistics: click both ends of the region";
+    if (togglePlotTool(app, Statistics1.name))
+        showStatus(app, "Statistics: click both ends of the region");
 }
 
 void StatisticsMark(App& app, int x, int y)
@@ -198,14 +193,14 @@ void StatisticsMark(App& app, int x, int y)
     }
     const double first = *session.firstX;
     session.firstX.reset();
-    app.controls[Statistics1].checked = false;
+    turnPlotTool(app, Statistics1.name, false);
     drawContinuumMark(app.controls.Image1.picture, x, y);
     const SpectrumOnDisplay spectrum = spectrumOnDisplay(app);
     try {
         const RegionStatistics statistics =
             regionStatistics(spectrum.x, spectrum.y, first, toDouble(clicked->x), spectrum.sigma);
         app.ui.reportResult(statisticsLine(statistics));
-        app.controls[StatusBar1].text = statisticsStatus(statistics);
+        showStatus(app, statisticsStatus(statistics));
     } catch (const MeasureRefusal& refusal) {
         app.ui.showMessage(refusal.what());
     }

@@ -3,7 +3,6 @@
 #include "measure/measure_commands.h"
 #include "measure/measure_controls.h"
 #include "measure/measure_session.h"
-#include "measure/region_statistics.h"
 #include "plot/plot_tool.h"
 
 namespace {

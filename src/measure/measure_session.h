@@ -65,3 +65,8 @@ struct MeasureSession {
     std::optional<ContinuumMarks> marks;
     std::vector<MeasurementRecord> records;
 };
+
+/** @brief What "Statistics" keeps between the two clicks (app.part<StatisticsSession>()). */
+struct StatisticsSession {
+    std::optional<double> firstX;
+};

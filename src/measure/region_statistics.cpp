@@ -2,7 +2,7 @@
 
 #include "measure/line_measurement.h"
 #include "measure/measure_refusal.h"
-#include "platform/number_conversions.h"
+#include "measure/measurement_record.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,10 +25,10 @@ RegionStatistics regionStatistics(std::span<const double> x, std::span<const dou
             continue;
         if (!std::isfinite(y[i]))
             throw MeasureRefusal("The spectrum has a value that is not a finite number at X=" +
-                                 FloatToStr(x[i], '.') + " in the region.");
+                                 resultNumber(x[i]) + " in the region.");
         if (withSigma) {
             if (!unusableSigmaReason(sigma[i], x[i]).empty())
-                throw MeasureRefusal("No statistics: sigma at X=" + FloatToStr(x[i], '.') +
+                throw MeasureRefusal("No statistics: sigma at X=" + resultNumber(x[i]) +
                                      " is not a positive number.");
             ratios.push_back(y[i] / sigma[i]);
         }
@@ -36,8 +36,8 @@ RegionStatistics regionStatistics(std::span<const double> x, std::span<const dou
         sum += y[i];
     }
     if (inside.empty())
-        throw MeasureRefusal("There is no point of the spectrum between X=" + FloatToStr(s.x1, '.') +
-                             " and X=" + FloatToStr(s.x2, '.') + ".");
+        throw MeasureRefusal("There is no point of the spectrum between X=" + resultNumber(s.x1) +
+                             " and X=" + resultNumber(s.x2) + ".");
     s.count = static_cast<int>(inside.size());
     const long double mean = sum / s.count;
     long double squares = 0;

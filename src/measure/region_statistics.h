@@ -24,8 +24,3 @@ struct RegionStatistics {
  */
 RegionStatistics regionStatistics(std::span<const double> x, std::span<const double> y, double x1, double x2,
                                   std::span<const double> sigma = {});
-
-/** @brief What "Statistics" keeps between the two clicks (app.part<StatisticsSession>()). */
-struct StatisticsSession {
-    std::optional<double> firstX;
-};

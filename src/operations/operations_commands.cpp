@@ -54,26 +54,6 @@ void requireIncreasing(std::span<const Extended> x, const char* whose)
         throw AppError(std::string("The X of ") + whose + " must increase from point to point");
 }
 
-/** Puts `y` (and `x`) in the result arrays, keeps σ for the result and publishes `file`. */
-bool publishOperation(App& app, std::span<const Extended> x, std::span<const Extended> y,
-                      std::vector<Extended> sigma, const char* file, const char* failure)
-{
-    app.state.ResultX.assignFront(x);
-    app.state.ResultY.assignFront(y);
-    // The result curve is drawn over the spectrum's PointCount points: a shorter result repeats its last
-    // point up to there, so the curve ends where the result ends instead of running to older values.
-    const auto shown = static_cast<std::size_t>(std::clamp(app.state.PointCount, 0, MaxPoints));
-    if (!y.empty() && y.size() < shown) {
-        const std::span<Extended> curveX = app.state.ResultX.frontForWriting(shown).subspan(y.size());
-        const std::span<Extended> curveY = app.state.ResultY.frontForWriting(shown).subspan(y.size());
-        std::fill(curveX.begin(), curveX.end(), x.back());
-        std::fill(curveY.begin(), curveY.end(), y.back());
-    }
-    std::vector<Extended>& resultSigma = app.part<ResultSigma>().sigma;
-    resultSigma = std::move(sigma);
-    return publishResultTable(app, file, failure, resultSigma, static_cast<int>(y.size()));
-}
-
 std::string sigmaWord(std::span<const Extended> sigma)
 {
     return sigma.empty() ? "no" : "yes";
@@ -129,8 +109,8 @@ void Smooth1Click(App& app)
             smoothed = boxcarSmooth(shown.y, shown.sigma, width);
         settings = "width=" + std::to_string(width);
     }
-    if (!publishOperation(app, shown.x, smoothed.y, std::move(smoothed.sigma), SmoothedFile,
-                          writeFailureMessage(SmoothedFile).c_str()))
+    if (!publishResult(app, shown.x, smoothed.y, std::move(smoothed.sigma), SmoothedFile,
+                       writeFailureMessage(SmoothedFile).c_str(), ResultLength::Own))
         return;
     app.ui.reportResult("smooth: kernel=" + kernel + " " + settings +
                         " points=" + std::to_string(shown.y.size()) + " sigma=" + sigmaWord(shown.sigma));
@@ -184,8 +164,8 @@ void Rebin1Click(App& app)
                                            : rebinFluxConserving(shown.x, shown.y, shown.sigma, outX);
     if (rebinned.x.empty())
         throw AppError("The grid lies outside the spectrum: no pixel of it is covered, nothing was written");
-    if (!publishOperation(app, rebinned.x, rebinned.y, std::move(rebinned.sigma), RebinnedFile,
-                          writeFailureMessage(RebinnedFile).c_str()))
+    if (!publishResult(app, rebinned.x, rebinned.y, std::move(rebinned.sigma), RebinnedFile,
+                       writeFailureMessage(RebinnedFile).c_str(), ResultLength::Own))
         return;
     app.ui.reportResult("rebin: method=" + method + " grid=" + grid +
                         " points=" + std::to_string(rebinned.x.size()) +
@@ -252,8 +232,8 @@ void Arithmetic1Click(App& app)
         if (!std::isfinite(combined.y[i]))
             throw AppError("The result is not a finite number at X=" + FloatToStr(x[i], '.') +
                            ": nothing was written");
-    if (!publishOperation(app, x, combined.y, std::move(combined.sigma), ArithmeticFile,
-                          writeFailureMessage(ArithmeticFile).c_str()))
+    if (!publishResult(app, x, combined.y, std::move(combined.sigma), ArithmeticFile,
+                       writeFailureMessage(ArithmeticFile).c_str(), ResultLength::Own))
         return;
     std::string line = "arith: op=" + answer->choice("op") + " operand=" + operand;
     if (operand == "constant")

@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -26,6 +29,31 @@ AxisProposal problem(std::string text)
 Extended powerOfTen(int exponent)
 {
     return std::pow(10.0L, static_cast<Extended>(exponent));
+}
+
+AxisProposal beyondLargestValue(const std::string& act)
+{
+    return problem("Cannot " + act + " further: the axis would pass 1E15");
+}
+
+/**
+ * `axis` started at `wanted` rounded to whole 10^exponent, so that the start stays short to type. A
+ * problem (`act` says what was tried) when the axis would pass LargestAxisValue, the exponent is below
+ * `finest`, or the start has too many digits.
+ */
+AxisProposal startedAt(AxisProposal axis, Extended wanted, int exponent, int finest, const std::string& act)
+{
+    if (std::isfinite(wanted) && std::fabs(wanted) + axis.step * axis.steps > LargestAxisValue)
+        return beyondLargestValue(act);
+    if (exponent < finest)
+        return problem("Cannot " + act + ": the step is below 1E-60");
+    const Extended quantum = powerOfTen(exponent);
+    const Extended digits = std::round(wanted / quantum);
+    if (!std::isfinite(digits) || std::fabs(digits) > 9e18L)
+        return problem("Cannot " + act + ": the start has too many digits for its step");
+    axis.start = digits * quantum;
+    axis.startText = decimalText(static_cast<std::int64_t>(digits), exponent);
+    return axis;
 }
 
 } // namespace
@@ -136,13 +164,8 @@ AxisProposal zoomedAxisAtCursor(Extended start, Extended end, Extended cursorPix
     const Extended shown = proposal.end() - proposal.start;
     const Extended wanted = about - cursor / newDrawn * shown;
     const int exponent = static_cast<int>(std::floor(std::log10(proposal.step))) - 2;
-    const Extended quantum = powerOfTen(exponent);
-    const Extended digits = std::round(wanted / quantum);
-    if (!std::isfinite(digits) || std::fabs(digits) > 9e18L)
-        return problem("Cannot zoom: the start has too many digits for its step");
-    proposal.start = digits * quantum;
-    proposal.startText = decimalText(static_cast<std::int64_t>(digits), exponent);
-    return proposal;
+    // The nice axis has checked its step's decade.
+    return startedAt(std::move(proposal), wanted, exponent, std::numeric_limits<int>::min(), "zoom");
 }
 
 AxisProposal pannedAxis(Extended start, Extended step, std::int32_t steps, Extended shift)
@@ -150,19 +173,11 @@ AxisProposal pannedAxis(Extended start, Extended step, std::int32_t steps, Exten
     if (!std::isfinite(step) || !(step > 0) || steps < 1)
         return problem("Cannot pan: the axis does not rise from its start");
     const Extended moved = start + shift;
-    if (!std::isfinite(moved) || std::fabs(moved) + step * steps > LargestAxisValue)
-        return problem("Cannot pan further: the axis would pass 1E15");
-    const int exponent = static_cast<int>(std::floor(std::log10(step))) - 1;
-    if (exponent < FinestExponent)
-        return problem("Cannot pan: the step is below 1E-60");
-    const Extended quantum = powerOfTen(exponent);
-    const Extended digits = std::round(moved / quantum);
-    if (std::fabs(digits) > 9e18L)
-        return problem("Cannot pan: the start has too many digits for its step");
+    if (!std::isfinite(moved))
+        return beyondLargestValue("pan");
     AxisProposal proposal;
-    proposal.start = digits * quantum;
     proposal.step = step;
     proposal.steps = steps;
-    proposal.startText = decimalText(static_cast<std::int64_t>(digits), exponent);
-    return proposal;
+    const int exponent = static_cast<int>(std::floor(std::log10(step))) - 1;
+    return startedAt(std::move(proposal), moved, exponent, FinestExponent, "pan");
 }

@@ -3,7 +3,7 @@
 #include "platform/number_conversions.h"
 #include "plot/frame_mapping.h"
 #include "plot/pixel_mapping.h"
-#include "plot/plot_controls.h"
+#include "plot/status_bar.h"
 #include "spectrum/result_sigma.h"
 
 #include <algorithm>
@@ -66,11 +66,13 @@ std::string cursorReadout(const App& app, int x, int y)
         return "No plot: load a spectrum and plot it";
     // A plot drawn on an axis without span (a constant spectrum, or 0 steps typed) is on screen, but
     // no pixel of that axis stands for a value.
-    if (!mapsPixels(frame))
-        return std::string("The plot's ") + (fx.end == fx.start || fx.endPixel == OriginColumn ? "X" : "Y") +
-               " axis spans nothing (a constant spectrum?), so the cursor reads no value: set that axis in "
-               "\"AXIS " +
-               (fx.end == fx.start || fx.endPixel == OriginColumn ? "X" : "Y") + "\" and plot again";
+    if (!mapsPixels(frame)) {
+        const std::string axis = fx.end == fx.start || fx.endPixel == OriginColumn ? "X" : "Y";
+        return "The plot's " + axis +
+               " axis spans nothing (a constant spectrum?), so the cursor reads no value: "
+               "set that axis in \"AXIS " +
+               axis + "\" and plot again";
+    }
     if (!insideAxes(frame, x, y))
         return "Outside the axes";
     // A new display: '.' whatever the designed separator.
@@ -92,5 +94,5 @@ std::string cursorReadout(const App& app, int x, int y)
 
 void PlotMouseMove(App& app, int x, int y)
 {
-    app.controls[StatusBar1].text = cursorReadout(app, x, y);
+    showStatus(app, cursorReadout(app, x, y));
 }

@@ -35,21 +35,21 @@ bool clipEdge(Extended p, Extended q, Edge edge, Extended& t0, Edge& edge0, Exte
 }
 
 /**
- * Where the line through `base` with direction (hx, hy) crosses `edge`: the coordinate across the edge
- * is the edge's own, the other follows from the slope. Computing from the nearer end keeps the
+ * Where the line through `base` with direction (hx, hy) crosses `edge` of `box`: the coordinate across
+ * the edge is the edge's own, the other follows from the slope. Computing from the nearer end keeps the
  * crossing as exact as the ends themselves, however far the other end lies.
  */
-PlotPoint crossing(PlotPoint base, Extended hx, Extended hy, Edge edge)
+PlotPoint crossing(PlotPoint base, Extended hx, Extended hy, Edge edge, const PlotBox& box)
 {
     switch (edge) {
     case Edge::Left:
     case Edge::Right: {
-        const Extended x = edge == Edge::Left ? -PixelLimit : PixelLimit;
+        const Extended x = edge == Edge::Left ? box.left : box.right;
         return {x, base.y + (x - base.x) * (hy / hx)};
     }
     case Edge::Top:
     case Edge::Bottom: {
-        const Extended y = edge == Edge::Top ? -PixelLimit : PixelLimit;
+        const Extended y = edge == Edge::Top ? box.top : box.bottom;
         return {base.x + (y - base.y) * (hx / hy), y};
     }
     case Edge::None:
@@ -58,12 +58,9 @@ PlotPoint crossing(PlotPoint base, Extended hx, Extended hy, Edge edge)
     return base;
 }
 
-} // namespace
-
-std::optional<std::pair<Pixel, Pixel>> clipSegment(PlotPoint a, PlotPoint b)
+/** The part of the segment from `a` to `b` (finite coordinates) inside `box` (Liang-Barsky). */
+std::optional<std::pair<PlotPoint, PlotPoint>> clipFinite(PlotPoint a, PlotPoint b, const PlotBox& box)
 {
-    a = {finiteCoordinate(a.x), finiteCoordinate(a.y)};
-    b = {finiteCoordinate(b.x), finiteCoordinate(b.y)};
     // Halves keep every difference finite even for the largest extended values: the point at t is
     // a + 2 t h with h = (b - a) / 2.
     const Extended hx = b.x / 2 - a.x / 2;
@@ -72,14 +69,27 @@ std::optional<std::pair<Pixel, Pixel>> clipSegment(PlotPoint a, PlotPoint b)
     Extended t1 = 1;
     Edge edge0 = Edge::None;
     Edge edge1 = Edge::None;
-    if (!clipEdge(-hx, (a.x + PixelLimit) / 2, Edge::Left, t0, edge0, t1, edge1) ||
-        !clipEdge(hx, (PixelLimit - a.x) / 2, Edge::Right, t0, edge0, t1, edge1) ||
-        !clipEdge(-hy, (a.y + PixelLimit) / 2, Edge::Top, t0, edge0, t1, edge1) ||
-        !clipEdge(hy, (PixelLimit - a.y) / 2, Edge::Bottom, t0, edge0, t1, edge1))
+    if (!clipEdge(-hx, (a.x - box.left) / 2, Edge::Left, t0, edge0, t1, edge1) ||
+        !clipEdge(hx, (box.right - a.x) / 2, Edge::Right, t0, edge0, t1, edge1) ||
+        !clipEdge(-hy, (a.y - box.top) / 2, Edge::Top, t0, edge0, t1, edge1) ||
+        !clipEdge(hy, (box.bottom - a.y) / 2, Edge::Bottom, t0, edge0, t1, edge1))
         return std::nullopt;
-    const PlotPoint start = edge0 == Edge::None ? a : crossing(edge1 == Edge::None ? b : a, hx, hy, edge0);
-    const PlotPoint end = edge1 == Edge::None ? b : crossing(a, hx, hy, edge1);
-    return std::pair{pixelOf(start), pixelOf(end)};
+    const PlotPoint start =
+        edge0 == Edge::None ? a : crossing(edge1 == Edge::None ? b : a, hx, hy, edge0, box);
+    const PlotPoint end = edge1 == Edge::None ? b : crossing(a, hx, hy, edge1, box);
+    return std::pair{start, end};
+}
+
+} // namespace
+
+std::optional<std::pair<Pixel, Pixel>> clipSegment(PlotPoint a, PlotPoint b)
+{
+    constexpr PlotBox square{-PixelLimit, -PixelLimit, PixelLimit, PixelLimit};
+    const auto inside = clipFinite({finiteCoordinate(a.x), finiteCoordinate(a.y)},
+                                   {finiteCoordinate(b.x), finiteCoordinate(b.y)}, square);
+    if (!inside)
+        return std::nullopt;
+    return std::pair{pixelOf(inside->first), pixelOf(inside->second)};
 }
 
 namespace {
@@ -112,35 +122,13 @@ std::optional<std::pair<PlotPoint, PlotPoint>> clipToBox(PlotPoint a, PlotPoint 
 {
     if (std::isnan(a.x) || std::isnan(a.y) || std::isnan(b.x) || std::isnan(b.y))
         return std::nullopt;
-    a = {finiteCoordinate(a.x), finiteCoordinate(a.y)};
-    b = {finiteCoordinate(b.x), finiteCoordinate(b.y)};
-    const Extended dx = b.x - a.x;
-    const Extended dy = b.y - a.y;
-    Extended t0 = 0;
-    Extended t1 = 1;
-    // Each edge keeps the parameters t where p t <= q.
-    const Extended edges[4][2] = {
-        {-dx, a.x - box.left}, {dx, box.right - a.x}, {-dy, a.y - box.top}, {dy, box.bottom - a.y}};
-    for (const auto& [p, q] : edges) {
-        if (p == 0) {
-            if (q < 0)
-                return std::nullopt;
-            continue;
-        }
-        const Extended r = q / p;
-        if (p < 0)
-            t0 = std::max(t0, r);
-        else
-            t1 = std::min(t1, r);
-        if (t0 > t1)
-            return std::nullopt;
-    }
+    const auto inside = clipFinite({finiteCoordinate(a.x), finiteCoordinate(a.y)},
+                                   {finiteCoordinate(b.x), finiteCoordinate(b.y)}, box);
+    if (!inside)
+        return std::nullopt;
     // A crossing is held on the box: rounding must not put it a hair outside.
-    const auto at = [&](Extended t) {
-        return t == 0   ? a
-               : t == 1 ? b
-                        : PlotPoint{std::clamp(a.x + t * dx, box.left, box.right),
-                                    std::clamp(a.y + t * dy, box.top, box.bottom)};
+    const auto held = [&](PlotPoint p) {
+        return PlotPoint{std::clamp(p.x, box.left, box.right), std::clamp(p.y, box.top, box.bottom)};
     };
-    return std::pair{at(t0), at(t1)};
+    return std::pair{held(inside->first), held(inside->second)};
 }

@@ -13,6 +13,7 @@
 #include "plot/tick_steps.h"
 #include "spectrum/result_sigma.h"
 #include "spectrum/spectrum_model.h"
+#include "spectrum/spectrum_title.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -125,13 +126,16 @@ PlotBox axesBox(const PlotFrame& frame)
             std::max<Extended>(OriginColumn, right), std::max<Extended>(OriginRow, top)};
 }
 
-/** One step of a clipped curve: only the part inside the box is drawn. */
+/** One step of a clipped curve: only the part inside the box is drawn. A step from a point inside
+ * the box goes on from where the pen stands: the step before ended there. */
 Pixel drawClippedSegment(Picture& picture, PlotPoint from, PlotPoint to, const PlotBox& box)
 {
     if (const auto inside = clipToBox(from, to, box)) {
-        const Pixel start = pixelOf(inside->first);
+        if (inside->first.x != from.x || inside->first.y != from.y) {
+            const Pixel start = pixelOf(inside->first);
+            picture.moveTo(start.x, start.y);
+        }
         const Pixel end = pixelOf(inside->second);
-        picture.moveTo(start.x, start.y);
         picture.lineTo(end.x, end.y);
     }
     return pixelOf(to);
@@ -183,8 +187,7 @@ std::span<const Extended> curvePoints(const SpectrumArray& values, std::int32_t 
     return {values.data(), static_cast<std::size_t>(std::clamp<std::int32_t>(count, 0, MaxPoints))};
 }
 
-// The title boxes' own texts, which stand until the user types a title.
-constexpr std::string_view UntypedTopTitle = "TITLE";
+// The bottom title box's own text, which stands until the user types a title.
 constexpr std::string_view UntypedBottomTitle = "TOP";
 
 /** The top title a spectrum brings: its object, with the flux unit in brackets when the file has one. */
@@ -207,11 +210,7 @@ std::string modelBottomTitle(const SpectrumModel& model)
     return std::string("Wavelength") + medium + " [" + model.spectralUnit + "]";
 }
 
-/** A title box's text, or the spectrum's own title while the box holds its untyped text. */
-std::string titleOf(const std::string& typed, std::string_view untyped, const std::string& fromModel)
-{
-    return typed == untyped && !fromModel.empty() ? fromModel : typed;
-}
+} // namespace
 
 PlotInputs plotInputs(const App& app)
 {
@@ -221,8 +220,8 @@ PlotInputs plotInputs(const App& app)
     inputs.axes = frameOfState(s);
     inputs.spectrumX = curvePoints(s.SpectrumX, s.PointCount);
     inputs.spectrumY = curvePoints(s.SpectrumY, s.PointCount);
-    inputs.resultX = curvePoints(s.ResultX, s.PointCount);
-    inputs.resultY = curvePoints(s.ResultY, s.PointCount);
+    inputs.resultX = curvePoints(s.ResultX, resultCountOf(app));
+    inputs.resultY = curvePoints(s.ResultY, resultCountOf(app));
     inputs.secondX = curvePoints(s.SecondX, s.SecondCount);
     inputs.secondY = curvePoints(s.SecondY, s.SecondCount);
     // A context without the plot room has no "Show errors" and draws no band.
@@ -244,8 +243,6 @@ PlotInputs plotInputs(const App& app)
     inputs.separator = app.DecimalSeparator;
     return inputs;
 }
-
-} // namespace
 
 RenderedPlot renderPlot(const PlotInputs& inputs, Raster background, Picture canvas)
 {

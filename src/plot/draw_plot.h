@@ -47,6 +47,9 @@ struct RenderedPlot {
     std::optional<Pixel> lastPoint;
 };
 
+/** @brief What the plot shows now: the state's axes and curves, the check boxes and the titles. */
+PlotInputs plotInputs(const App& app);
+
 /**
  * @brief Draws the plot over `background`: axes (closed to a frame on request), ticks and labels, the
  * ±1σ band of the spectrum when it has σ (with the axis lines drawn again over it), the result, the

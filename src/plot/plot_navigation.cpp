@@ -9,6 +9,7 @@
 #include "plot/pixel_mapping.h"
 #include "plot/plot_controls.h"
 #include "plot/plot_tool.h"
+#include "plot/status_bar.h"
 #include "table/axis_ranging.h"
 
 #include <algorithm>
@@ -53,11 +54,6 @@ Extended valuePerPixel(const FrameAxis& axis, bool isX)
     return (axis.end - axis.start) / drawnPixels(axis, isX);
 }
 
-void say(App& app, std::string text)
-{
-    app.controls[StatusBar1].text = std::move(text);
-}
-
 /** Why the plot on display cannot be zoomed or panned, or nothing when it can. */
 std::optional<std::string> whyNotNavigable(App& app)
 {
@@ -65,12 +61,8 @@ std::optional<std::string> whyNotNavigable(App& app)
         return "Nothing to zoom: no spectrum on display";
     if (app.state.PointCount < 2)
         return "Nothing to zoom: one point on display";
-    const PlotFrame frame = frameOnDisplay(app);
-    for (const bool isX : {true, false}) {
-        const FrameAxis& axis = isX ? frame.x : frame.y;
-        if (drawnPixels(axis, isX) == 0 || axis.end == axis.start)
-            return "Nothing to zoom: the axes have no span";
-    }
+    if (!mapsPixels(frameOnDisplay(app)))
+        return "Nothing to zoom: the axes have no span";
     return std::nullopt;
 }
 
@@ -99,7 +91,7 @@ std::string axisSummary(const char* name, const PlotAxis& axis)
 
 void sayAxes(App& app)
 {
-    say(app, axisSummary("X", xAxis(app)) + ", " + axisSummary("Y", yAxis(app)));
+    showStatus(app, axisSummary("X", xAxis(app)) + ", " + axisSummary("Y", yAxis(app)));
 }
 
 /** Applies the proposals that are given (a problem of either leaves both axes alone), draws again and
@@ -108,7 +100,7 @@ void applyAxes(App& app, const std::optional<AxisProposal>& x, const std::option
 {
     for (const auto* proposal : {&x, &y}) {
         if (*proposal && !(*proposal)->ok()) {
-            say(app, (*proposal)->problem);
+            showStatus(app, (*proposal)->problem);
             return;
         }
     }
@@ -153,21 +145,16 @@ struct DataExtent {
     }
 };
 
-std::span<const Extended> firstPoints(const SpectrumArray& values, std::int32_t count)
-{
-    return {values.data(), static_cast<std::size_t>(std::clamp<std::int32_t>(count, 0, MaxPoints))};
-}
-
-/** The spectrum, and the result and the second plot when they are drawn. */
+/** The curves the plot draws: the spectrum, and the result and the second plot when they are shown. */
 DataExtent extentOnDisplay(const App& app)
 {
-    const AppState& s = app.state;
+    const PlotInputs inputs = plotInputs(app);
     DataExtent extent;
-    extent.add(firstPoints(s.SpectrumX, s.PointCount), firstPoints(s.SpectrumY, s.PointCount));
-    if (app.controls.CheckBox10.checked)
-        extent.add(firstPoints(s.ResultX, s.PointCount), firstPoints(s.ResultY, s.PointCount));
-    if (app.controls.CheckBox3.checked)
-        extent.add(firstPoints(s.SecondX, s.SecondCount), firstPoints(s.SecondY, s.SecondCount));
+    extent.add(inputs.spectrumX, inputs.spectrumY);
+    if (inputs.resultCurve)
+        extent.add(inputs.resultX, inputs.resultY);
+    if (inputs.secondCurve)
+        extent.add(inputs.secondX, inputs.secondY);
     return extent;
 }
 
@@ -183,7 +170,7 @@ AxisProposal fittedAxis(Extended low, Extended high)
 void PlotWheel(App& app, int x, int y, int steps, bool onYAxis)
 {
     if (const auto why = whyNotNavigable(app))
-        return say(app, *why);
+        return showStatus(app, *why);
     if (steps == 0)
         return;
     // Zoom and pan act on the picture on display, whatever the axis settings are now.
@@ -208,10 +195,10 @@ void PlotWheel(App& app, int x, int y, int steps, bool onYAxis)
 void PlotZoomBox(App& app, int x1, int y1, int x2, int y2)
 {
     if (const auto why = whyNotNavigable(app))
-        return say(app, *why);
+        return showStatus(app, *why);
     if (std::abs(std::int64_t{x2} - x1) < SmallestZoomBox ||
         std::abs(std::int64_t{y2} - y1) < SmallestZoomBox)
-        return say(app, "Zoom box too small: drag a rectangle over the plot");
+        return showStatus(app, "Zoom box too small: drag a rectangle over the plot");
     const PlotFrame frame = frameOnDisplay(app);
     const FrameAxis& xs = frame.x;
     const FrameAxis& ys = frame.y;
@@ -226,7 +213,7 @@ void PlotZoomBox(App& app, int x1, int y1, int x2, int y2)
 void PlotDragPan(App& app, int dx, int dy)
 {
     if (const auto why = whyNotNavigable(app))
-        return say(app, *why);
+        return showStatus(app, *why);
     // The value under the mouse follows it: the axes move against the drag (rows grow downwards).
     const PlotFrame frame = frameOnDisplay(app);
     const FrameAxis& xs = frame.x;
@@ -240,7 +227,7 @@ void PlotDragPan(App& app, int dx, int dy)
 void PlotStepPan(App& app, int xSteps, int ySteps)
 {
     if (const auto why = whyNotNavigable(app))
-        return say(app, *why);
+        return showStatus(app, *why);
     const PlotFrame frame = frameOnDisplay(app);
     const FrameAxis& xs = frame.x;
     const FrameAxis& ys = frame.y;
@@ -253,10 +240,10 @@ void PlotStepPan(App& app, int xSteps, int ySteps)
 void FitToData1Click(App& app)
 {
     if (app.state.PointCount < 1)
-        return say(app, "Nothing to fit: no spectrum on display");
+        return showStatus(app, "Nothing to fit: no spectrum on display");
     const DataExtent extent = extentOnDisplay(app);
     if (!extent.found)
-        return say(app, "Nothing to fit: no finite point on display");
+        return showStatus(app, "Nothing to fit: no finite point on display");
     applyAxes(app, fittedAxis(extent.xLow, extent.xHigh), fittedAxis(extent.yLow, extent.yHigh));
 }
 
@@ -267,7 +254,7 @@ void ShowResult1Click(App& app)
     if (!preplotAndOfferStore(app))
         return;
     if (app.state.PointCount < 1)
-        return say(app, "No result to show: the left table holds no points");
+        return showStatus(app, "No result to show: the left table holds no points");
     FitToData1Click(app);
 }
 
@@ -275,14 +262,14 @@ void ZoomBox1Click(App& app)
 {
     const bool on = !app.controls[ZoomBox1].checked;
     turnPlotTool(app, ZoomBox1.name, on);
-    say(app, on ? "Zoom box on: drag a rectangle to zoom" : "Zoom box off: a click picks a point");
+    showStatus(app, on ? "Zoom box on: drag a rectangle to zoom" : "Zoom box off: a click picks a point");
 }
 
 void ZoomReset1Click(App& app)
 {
     // Axes without span are what a reset mends, so only the points are asked for.
     if (app.state.PointCount < 2)
-        return say(app, *whyNotNavigable(app));
+        return showStatus(app, *whyNotNavigable(app));
     RangeAxes(app);
     DrawPlot(app);
     sayAxes(app);

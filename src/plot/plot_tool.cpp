@@ -38,3 +38,15 @@ void turnPlotTool(App& app, std::string_view id, bool on)
     if (Control* control = app.controls.find(id))
         control->checked = on;
 }
+
+bool togglePlotTool(App& app, std::string_view id)
+{
+    const Control* control = app.controls.find(id);
+    const bool on = control == nullptr || !control->checked;
+    turnPlotTool(app, id, on);
+    if (!on)
+        for (const PlotTool& tool : app.part<PlotTools>().tools)
+            if (tool.id == id && tool.stop != nullptr)
+                tool.stop(app);
+    return on;
+}

@@ -55,3 +55,9 @@ const PlotTool* defaultPlotTool(const App& app);
  * other tool off and lets it forget what it was in the middle of, so one tool holds the plot.
  */
 void turnPlotTool(App& app, std::string_view id, bool on);
+
+/**
+ * @brief The tool of command `id` clicked: turns it on (as `turnPlotTool`) when it is off, else off,
+ * letting it forget what it was in the middle of. Returns whether it is on now.
+ */
+bool togglePlotTool(App& app, std::string_view id);

@@ -153,12 +153,10 @@ void BarycentricCorrection1Click(App& app)
     std::vector<Extended> corrected(points);
     for (std::size_t i = 0; i < points; ++i)
         corrected[i] = s.SpectrumX[i] * factor;
-    s.ResultX.assignFront(corrected);
-    s.ResultY.assignFront(std::span<const Extended>(s.SpectrumY.data(), points));
     const std::span<const Extended> sigma = spectrumSigmaOf(app);
-    std::vector<Extended>& resultSigma = app.part<ResultSigma>().sigma;
-    resultSigma.assign(sigma.begin(), sigma.end());
-    if (!publishResultTable(app, BarycentricFile, WriteFailure, resultSigma))
+    if (!publishResult(app, corrected, std::span<const Extended>(s.SpectrumY.data(), points),
+                       std::vector<Extended>(sigma.begin(), sigma.end()), BarycentricFile, WriteFailure,
+                       ResultLength::Own))
         return;
     app.ui.reportResult("barycentric: v=" + FloatToStr(v.barycentric / 1000, '.') +
                         " heliocentric=" + FloatToStr(v.heliocentric / 1000, '.') +

@@ -97,6 +97,27 @@ TEST(ContinuumCurveFit, NormalisesWritesLoadsDrawsAndReports)
     EXPECT_NE(raster.pixel(kept.x + 2, kept.y + 2), colours::Red);
 }
 
+// A continuum that is not positive where the spectrum is divided by it is warned of as FIT warns.
+TEST(ContinuumCurveFit, AContinuumNotPositiveInTheRangeIsWarnedOf)
+{
+    ContinuumTestApp t;
+    setExampleAxes(t.state);
+    // The spectrum is its own straight continuum, 4.5 - x: negative from X=5.
+    for (int i = 0; i < 6; ++i) {
+        t.state.SpectrumX[i] = i + 1;
+        t.state.SpectrumY[i] = 3.5L - i;
+    }
+    t.state.PointCount = 6;
+    setStraightContinuum(t.controls);
+    t.run(ContinuumFit1Click);
+    const std::vector<std::string> seen = t.takeSeen();
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen[0], "message: LOADED LEFT TABLE");
+    EXPECT_EQ(seen[1],
+              "warning: the continuum is <= 0 from X=5 to X=6: the spectrum divided by it changes sign "
+              "there");
+}
+
 TEST(ContinuumCurveFit, PickedPairsAreTheSampleRegions)
 {
     ContinuumTestApp t;

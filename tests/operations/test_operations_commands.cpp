@@ -2,6 +2,7 @@
 
 #include "continuum/spectrum_fixture.h"
 #include "operations/operation_files.h"
+#include "plot/draw_plot.h"
 #include "spectrum/result_sigma.h"
 #include "support/temp_drive.h"
 #include "support/test_app.h"
@@ -154,10 +155,37 @@ TEST(Arithmetic1, StoredOnAnotherGridIsRebinnedFirst)
     EXPECT_EQ(runAnswered(t, Arithmetic1Click, {{"op", "-"}, {"operand", "stored"}}).back(),
               "arith: op=- operand=stored points=2 dropped=3 sigma=no");
     EXPECT_EQ(readFileBytes(t.drive.native(ArithmeticFile)), "4001    2\r\n4002    3\r\n");
-    // The result curve, drawn over the spectrum's five points, ends at the result's last point.
-    for (int i = 2; i < 5; ++i) {
-        EXPECT_EQ(t.state.ResultX[i], 4002) << i;
-        EXPECT_EQ(t.state.ResultY[i], 3) << i;
+}
+
+// A result of another length than the spectrum is drawn over its own points: none cut off, none
+// added. (The curve used to run over the spectrum's five points, padded with copies of the last.)
+TEST(Operations, TheResultCurveHasTheResultsOwnLength)
+{
+    struct Case {
+        void (*handler)(App&);
+        Answers answers;
+        std::size_t points;
+        Extended lastX;
+        Extended lastY;
+    };
+    const Case cases[] = {
+        {Rebin1Click,
+         {{"grid", "linear"}, {"start", "4000"}, {"step", "0.5"}, {"count", "9"}, {"method", "linear"}},
+         9,
+         4004,
+         1},
+        {Arithmetic1Click, {{"op", "-"}, {"operand", "stored"}}, 2, 4002, 3},
+    };
+    for (const Case& c : cases) {
+        TestApp t;
+        showSpectrum(t, false);
+        storeSecond(t, {{4000.5, 1}, {4001.5, 3}, {4002.5, 5}});
+        runAnswered(t, c.handler, c.answers);
+        const PlotInputs inputs = plotInputs(*t.app);
+        ASSERT_EQ(inputs.resultX.size(), c.points) << c.points;
+        ASSERT_EQ(inputs.resultY.size(), c.points) << c.points;
+        EXPECT_EQ(inputs.resultX.back(), c.lastX) << c.points;
+        EXPECT_EQ(inputs.resultY.back(), c.lastY) << c.points;
     }
 }
 

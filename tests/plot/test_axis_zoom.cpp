@@ -162,4 +162,25 @@ TEST(AxisZoom, PanKeepsTheStepAndRoundsTheStart)
     EXPECT_EQ(pannedAxis(1e15L, 1, 10, 1).problem, "Cannot pan further: the axis would pass 1E15");
 }
 
+// The start kept under the cursor may move the zoomed axis past the largest value, as a pan may: it
+// is refused as a pan is. (Zooming in at the top of an axis drawn over fewer pixels than the new one
+// used to give an axis ending above 1E15.)
+TEST(AxisZoom, ZoomAtTheCursorStopsAtTheLargestValue)
+{
+    const struct {
+        Extended start, end;
+        const char* problem;
+    } cases[] = {
+        {1e15L - 1e5L, 1e15L, "Cannot zoom further: the axis would pass 1E15"},
+        {1e14L - 1e5L, 1e14L, ""},
+    };
+    for (const auto& c : cases) {
+        const AxisProposal p = zoomedAxisAtCursor(c.start, c.end, 400, 400, 500, 1);
+        EXPECT_EQ(p.problem, c.problem) << static_cast<double>(c.end);
+        if (p.ok()) {
+            EXPECT_LE(p.end(), LargestAxisValue);
+        }
+    }
+}
+
 } // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/app_context.h"
+
+#include <string>
+
+/** @brief Shows `text` in the plot's status bar; a context without the plot room's controls has none,
+ * and the text goes nowhere. */
+void showStatus(App& app, std::string text);
