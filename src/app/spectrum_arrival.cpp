@@ -1,7 +1,7 @@
 #include "app/spectrum_arrival.h"
 
-#include "platform/number_conversions.h"
-#include "plot/plot_controls.h"
+#include "continuum/point_picking.h"
+#include "plot/status_bar.h"
 #include "spectrum/spectrum_model.h"
 
 void nameArrivedFile(App& app)
@@ -15,8 +15,6 @@ void openedPlainTable(App& app, const std::string& file)
     const int picks = app.state.PickCount;
     if (picks <= 0)
         return;
-    // The status bar is the plot room's, when the context has it.
-    if (Control* status = app.controls.find(StatusBar1.name))
-        status->text = "The " + IntToStr(picks) + (picks == 1 ? " continuum point" : " continuum points") +
-                       " picked on the spectrum before are still picked (\"new\" forgets them)";
+    showStatus(app, "The " + pickedPointsText(picks) +
+                        " picked on the spectrum before are still picked (\"new\" forgets them)");
 }

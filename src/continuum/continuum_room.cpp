@@ -6,9 +6,8 @@
 #include "continuum/flat_continuum.h"
 #include "continuum/point_picking.h"
 #include "continuum/red_shift.h"
-#include "platform/number_conversions.h"
-#include "plot/plot_controls.h"
 #include "plot/plot_tool.h"
+#include "plot/status_bar.h"
 #include "spectrum/spectrum_arrival.h"
 
 namespace {
@@ -39,10 +38,8 @@ void forgetPicksOfTheSpectrumBefore(App& app)
     if (picks <= 0)
         return;
     Button18Click(app);
-    if (Control* status = app.controls.find(StatusBar1.name))
-        status->text = "Import: the " + IntToStr(picks) +
-                       (picks == 1 ? " continuum point" : " continuum points") +
-                       " picked on the spectrum before were forgotten";
+    showStatus(app,
+               "Import: the " + pickedPointsText(picks) + " picked on the spectrum before were forgotten");
 }
 
 } // namespace

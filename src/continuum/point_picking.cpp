@@ -56,3 +56,8 @@ void MouseD(App& app, int x, int y)
     ++s.PickCount;
     app.controls.Label13.text = "k fit=" + IntToStr(s.PickCount);
 }
+
+std::string pickedPointsText(int count)
+{
+    return IntToStr(count) + (count == 1 ? " continuum point" : " continuum points");
+}

@@ -4,7 +4,7 @@
 #include "export/png_file.h"
 #include "export/scaled_replay.h"
 #include "platform/atomic_file.h"
-#include "plot/plot_controls.h"
+#include "plot/status_bar.h"
 
 #include <algorithm>
 #include <cctype>
@@ -42,7 +42,7 @@ void PlotExportPng1Click(App& app)
     const std::string bytes =
         encodePng(scale == 1 ? picture.raster() : replayScaled(picture.drawing(), scale));
     replaceFileWhole(app.path(*chosen), bytes, SaveKind::User);
-    app.controls[StatusBar1].text = "Plot saved as PNG (" + std::to_string(scale) + "x): " + *chosen;
+    showStatus(app, "Plot saved as PNG (" + std::to_string(scale) + "x): " + *chosen);
 }
 
 void PlotExportSvg1Click(App& app)
@@ -51,5 +51,5 @@ void PlotExportSvg1Click(App& app)
     if (!chosen)
         return;
     replaceFileWhole(app.path(*chosen), plotSvg(app.controls.Image1.picture.drawing()), SaveKind::User);
-    app.controls[StatusBar1].text = "Plot saved as SVG: " + *chosen;
+    showStatus(app, "Plot saved as SVG: " + *chosen);
 }

@@ -64,7 +64,8 @@ std::string sigmaWord(std::span<const Extended> sigma)
 void Smooth1Click(App& app)
 {
     const Shown shown = shownSpectrum(app, 1, "smooth");
-    Form form("smooth", "Smooth the spectrum", "Smooth");
+    // The form's name starts the line that describes the question, so it differs from the result line's.
+    Form form("smoothing", "Smooth the spectrum", "Smooth");
     form.addChoice("kernel", "Kernel", {"boxcar", "gaussian", "median"}, "boxcar")
         .addNumber("width", "Width in pixels (odd; boxcar, median)", 5)
         .addNumber("fwhm", "FWHM (Gaussian), or R with unit R", 3)
@@ -121,7 +122,7 @@ void Rebin1Click(App& app)
     const Shown shown = shownSpectrum(app, 2, "rebin");
     const std::size_t n = shown.x.size();
     const Extended meanStep = (shown.x[n - 1] - shown.x[0]) / static_cast<Extended>(n - 1);
-    Form form("rebin", "Rebin the spectrum", "Rebin");
+    Form form("rebinning", "Rebin the spectrum", "Rebin");
     form.addChoice("grid", "Grid", {"linear", "log", "stored"}, "linear")
         .addNumber("start", "First X", static_cast<double>(shown.x[0]))
         .addNumber("step", "Step (in X; in log10 X for a log grid)", static_cast<double>(meanStep))
@@ -175,7 +176,7 @@ void Rebin1Click(App& app)
 void Arithmetic1Click(App& app)
 {
     const Shown shown = shownSpectrum(app, 1, "combine");
-    Form form("arith", "Combine the spectrum with a constant or the stored spectrum", "Arithmetic");
+    Form form("arithmetic", "Combine the spectrum with a constant or the stored spectrum", "Arithmetic");
     form.addChoice("op", "Operation", {"+", "-", "*", "/"}, "+")
         .addChoice("operand", "With", {"constant", "stored"}, "constant")
         .addNumber("value", "Constant", 1);

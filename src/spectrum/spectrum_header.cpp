@@ -1,6 +1,7 @@
 #include "spectrum/spectrum_header.h"
 
 #include "platform/number_conversions.h"
+#include "platform/text_compare.h"
 
 #include <algorithm>
 #include <array>
@@ -9,18 +10,10 @@
 
 namespace {
 
-std::string_view trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // "12:34:56.7", "-05 06 07" or "12h34m56s": degrees, or hours for RA.
 std::optional<double> sexagesimal(std::string_view text)
 {
-    text = trimmed(text);
+    text = trimmed(text, " ");
     const bool negative = !text.empty() && text.front() == '-';
     if (!text.empty() && (text.front() == '-' || text.front() == '+'))
         text.remove_prefix(1);
@@ -72,7 +65,7 @@ Observation observationOf(const std::vector<HeaderCard>& cards)
     Observation observation;
     const auto text = [&](std::string_view keyword) {
         const HeaderCard* card = findCard(cards, keyword);
-        return card == nullptr ? std::string() : std::string(trimmed(card->value));
+        return card == nullptr ? std::string() : std::string(trimmed(card->value, " "));
     };
     observation.object = text("OBJECT");
     // The most specific position first: an SDSS file's RA/DEC are the plate's boresight, up to 1.5 degrees
