@@ -1,12 +1,10 @@
 #include "operations/rebinning.h"
 #include "operations/smoothing.h"
+#include "read_columns.h"
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,29 +12,6 @@
 // and 300 pixels of a real spectrum with its own σ (NGC 4151, linetools' test file).
 
 namespace {
-
-using Values = std::vector<Extended>;
-using Columns = std::vector<Values>;
-
-Columns readColumns(const std::string& name)
-{
-    std::ifstream file(std::string(SPECDESK_TEST_DATA) + "/" + name);
-    EXPECT_TRUE(file) << name;
-    Columns columns;
-    std::string line;
-    while (std::getline(file, line)) {
-        std::istringstream words(line);
-        std::string word;
-        for (std::size_t c = 0; words >> word; ++c) {
-            double value = 0;
-            std::from_chars(word.data(), word.data() + word.size(), value);
-            if (columns.size() <= c)
-                columns.emplace_back();
-            columns[c].push_back(value);
-        }
-    }
-    return columns;
-}
 
 void expectRelative(const Values& got, const Values& expected, const std::string& what,
                     double tolerance = 1e-12)
