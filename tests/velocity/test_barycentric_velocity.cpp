@@ -4,34 +4,75 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
-// astropy's SkyCoord.radial_velocity_correction with UT1 = UTC (make_barycentric_golden.py).
-TEST(ObserverVelocity, AgreesWithAstropyToACentimetrePerSecond)
+/** One case of barycentric_golden.txt: the observation and astropy's corrections in m/s. */
+struct GoldenCase {
+    std::string name;
+    double ra = 0, dec = 0;
+    std::string time;
+    ObservingSite site;
+    double barycentric = 0, heliocentric = 0;
+};
+
+std::vector<GoldenCase> astropyCases()
 {
     std::ifstream golden(SPECDESK_TEST_DATA "/barycentric_golden.txt");
-    ASSERT_TRUE(golden) << "barycentric_golden.txt";
+    std::vector<GoldenCase> cases;
     std::string line;
-    int cases = 0;
     while (std::getline(golden, line)) {
         if (line.empty() || line[0] == '#')
             continue;
         std::istringstream fields(line);
-        std::string name, time;
-        double ra = 0, dec = 0, lat = 0, lon = 0, height = 0, bary = 0, helio = 0;
-        fields >> name >> ra >> dec >> time >> lat >> lon >> height >> bary >> helio;
-        const auto utc = utcFromIso(time);
-        ASSERT_TRUE(utc) << name;
-        const ObserverVelocity v = observerVelocity(ra, dec, *utc, {lat, lon, height});
-        EXPECT_NEAR(v.barycentric, bary, 0.01) << name;
-        // astropy's heliocentric value is first order only, as ours.
-        EXPECT_NEAR(v.heliocentric, helio, 0.01) << name;
-        ++cases;
+        GoldenCase c;
+        fields >> c.name >> c.ra >> c.dec >> c.time >> c.site.latitude >> c.site.longitude >> c.site.height >>
+            c.barycentric >> c.heliocentric;
+        cases.push_back(c);
     }
-    EXPECT_GT(cases, 0);
+    return cases;
+}
+
+ObserverVelocity ours(const GoldenCase& c)
+{
+    const auto utc = utcFromIso(c.time);
+    EXPECT_TRUE(utc) << c.name;
+    return utc ? observerVelocity(c.ra, c.dec, *utc, c.site) : ObserverVelocity{};
+}
+
+// astropy's SkyCoord.radial_velocity_correction with UT1 = UTC (make_barycentric_golden.py).
+TEST(ObserverVelocity, AgreesWithAstropyToACentimetrePerSecond)
+{
+    const std::vector<GoldenCase> cases = astropyCases();
+    ASSERT_FALSE(cases.empty()) << "barycentric_golden.txt";
+    for (const GoldenCase& c : cases) {
+        const ObserverVelocity v = ours(c);
+        EXPECT_NEAR(v.barycentric, c.barycentric, 0.01) << c.name;
+        // astropy's heliocentric value is first order only, as ours.
+        EXPECT_NEAR(v.heliocentric, c.heliocentric, 0.01) << c.name;
+    }
+}
+
+// IRAF's rvcorrect on the same cases (rvcorrect_golden.cl): its heliocentric VHELIO in km/s. Its own series for
+// the Earth's orbit and rotation are good to a few m/s (2.2 m/s at most from astropy on these cases), so 10 m/s.
+TEST(ObserverVelocity, HeliocentricAgreesWithIrafRvcorrect)
+{
+    std::ifstream golden(SPECDESK_TEST_DATA "/rvcorrect_golden.txt");
+    std::map<std::string, double> vhelio;
+    std::string tag, name;
+    double value = 0;
+    while (golden >> tag >> name >> value)
+        vhelio[name] = value;
+    const std::vector<GoldenCase> cases = astropyCases();
+    ASSERT_EQ(vhelio.size(), cases.size()) << "rvcorrect_golden.txt holds every case";
+    for (const GoldenCase& c : cases) {
+        ASSERT_TRUE(vhelio.contains(c.name)) << c.name;
+        EXPECT_NEAR(ours(c).heliocentric / 1000, vhelio[c.name], 0.01) << c.name;
+    }
 }
 
 TEST(ObserverVelocity, TimesFromTheUsualCards)
