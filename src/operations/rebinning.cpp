@@ -105,3 +105,53 @@ Rebinned rebinLinear(std::span<const Extended> inX, std::span<const Extended> in
     result.dropped = outX.size() - result.x.size();
     return result;
 }
+
+namespace {
+
+/** Second derivatives of the natural cubic spline through (x, y): the tridiagonal system by elimination. */
+std::vector<Extended> splineCurvatures(std::span<const Extended> x, std::span<const Extended> y)
+{
+    const std::size_t n = x.size();
+    std::vector<Extended> curvature(n, 0);
+    std::vector<Extended> upper(n, 0); // the eliminated system's superdiagonal, normalised
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        const Extended below = x[i] - x[i - 1];
+        const Extended above = x[i + 1] - x[i];
+        const Extended right = 6 * ((y[i + 1] - y[i]) / above - (y[i] - y[i - 1]) / below);
+        const Extended pivot = 2 * (below + above) - below * upper[i - 1];
+        upper[i] = above / pivot;
+        curvature[i] = (right - below * curvature[i - 1]) / pivot;
+    }
+    for (std::size_t i = n - 1; i-- > 1;)
+        curvature[i] -= upper[i] * curvature[i + 1];
+    return curvature;
+}
+
+} // namespace
+
+Rebinned rebinSpline(std::span<const Extended> inX, std::span<const Extended> inY, std::span<const Extended> outX)
+{
+    const std::size_t n = inX.size();
+    const std::vector<Extended> curvature = splineCurvatures(inX, inY);
+    Rebinned result;
+    result.x.reserve(outX.size());
+    result.y.reserve(outX.size());
+    std::size_t i = 0; // the input point at or below the current output position
+    for (std::size_t j = 0; j < outX.size(); ++j) {
+        const Extended x = outX[j];
+        if (x < inX[0] || x > inX[n - 1])
+            continue;
+        if (result.x.empty())
+            result.first = j;
+        while (i + 2 < n && inX[i + 1] <= x)
+            ++i;
+        const Extended h = inX[i + 1] - inX[i];
+        const Extended t = (x - inX[i]) / h;
+        const Extended u = 1 - t;
+        result.x.push_back(x);
+        result.y.push_back(u * inY[i] + t * inY[i + 1] +
+                           h * h / 6 * ((u * u * u - u) * curvature[i] + (t * t * t - t) * curvature[i + 1]));
+    }
+    result.dropped = outX.size() - result.x.size();
+    return result;
+}

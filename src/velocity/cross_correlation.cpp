@@ -3,11 +3,14 @@
 #include "platform/number_conversions.h"
 #include "spectrum/physical_constants.h"
 
+#include "operations/rebinning.h"
+
 #include <Eigen/Dense>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <numbers>
 #include <string>
 
@@ -101,34 +104,34 @@ bool fitGaussian(std::span<const double> k, std::span<const double> c, Gaussian&
     return std::isfinite(current) && g.sigma > 0;
 }
 
-/** Values of (x, y) at each of `at` by linear interpolation; x increasing, `at` within its range. */
-std::vector<double> interpolateLinear(std::span<const double> x, std::span<const double> y,
-                                      std::span<const double> at)
+std::vector<Extended> extended(std::span<const double> values)
 {
-    std::vector<double> values;
-    values.reserve(at.size());
-    std::size_t j = 0;
-    for (const double a : at) {
-        while (j + 2 < x.size() && x[j + 1] < a)
-            ++j;
-        const double t = (a - x[j]) / (x[j + 1] - x[j]);
-        values.push_back(y[j] + t * (y[j + 1] - y[j]));
-    }
-    return values;
+    return {values.begin(), values.end()};
+}
+
+/** (x, y) at each of `grid`, which lies within x's range, by `rebin`. */
+template <typename Rebin> std::vector<double> onGrid(std::span<const Extended> grid, Rebin rebin)
+{
+    const Rebinned rebinned = rebin(grid);
+    return {rebinned.y.begin(), rebinned.y.end()};
 }
 
 } // namespace
 
 CorrelationResult crossCorrelate(std::span<const double> x, std::span<const double> y,
                                  std::span<const double> tx, std::span<const double> ty,
-                                 const CorrelationSettings& settings)
+                                 const CorrelationSettings& settings, std::span<const double> weight)
 {
     checkSpectrum(x, y, "spectrum");
     checkSpectrum(tx, ty, "template");
+    if (!weight.empty() && weight.size() != x.size())
+        throw std::invalid_argument("crossCorrelate: one weight for each point of the spectrum");
     if (!(settings.maxVelocity > 0) || !(settings.maxVelocity < SpeedOfLightKmPerS))
         throw VelocityRefusal("No correlation: XcorrMaxVelocity must be above 0 and below c.");
-    const double low = std::log10(std::max(x.front(), tx.front()));
-    const double high = std::log10(std::min(x.back(), tx.back()));
+    const double first = std::max(x.front(), tx.front());
+    const double last = std::min(x.back(), tx.back());
+    const double low = std::log10(first);
+    const double high = std::log10(last);
     CorrelationResult result;
     result.step = std::min(meanLogStep(x), meanLogStep(tx));
     const double span = high - low;
@@ -142,17 +145,28 @@ CorrelationResult crossCorrelate(std::span<const double> x, std::span<const doub
     }
     result.gridPoints = static_cast<int>(count);
     const auto n = static_cast<std::size_t>(count);
-    std::vector<double> grid(n);
+    // Kept within both spectra's own first and last X, which log10 and back need not give exactly.
+    std::vector<Extended> grid(n);
     for (std::size_t i = 0; i < n; ++i)
-        grid[i] = std::pow(10.0, std::min(low + static_cast<double>(i) * result.step, high));
-    std::vector<double> f = interpolateLinear(x, y, grid);
-    std::vector<double> t = interpolateLinear(tx, ty, grid);
+        grid[i] = std::clamp(std::pow(10.0, low + static_cast<double>(i) * result.step), first, last);
+    const std::vector<Extended> ex = extended(x);
+    const std::vector<Extended> etx = extended(tx);
+    std::vector<double> f = onGrid(grid, [&](auto at) { return rebinSpline(ex, extended(y), at); });
+    std::vector<double> t = onGrid(grid, [&](auto at) { return rebinSpline(etx, extended(ty), at); });
+    const std::vector<double> w = weight.empty() ? std::vector<double>(n, 1.0) : onGrid(grid, [&](auto at) {
+        return rebinLinear(ex, extended(weight), {}, at);
+    });
+    if (!std::any_of(w.begin(), w.end(), [](double v) { return v > 0; }))
+        throw VelocityRefusal("No correlation: the XcorrSample regions hold no point where the spectrum and "
+                              "the template overlap.");
     taper(f, settings.apodize);
     taper(t, settings.apodize);
     double ff = 0, tt = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        ff += f[i] * f[i];
-        tt += t[i] * t[i];
+        ff += w[i] * f[i] * f[i];
+        tt += w[i] * t[i] * t[i];
+        // The weight goes with the spectrum's point, whatever template point meets it.
+        f[i] *= w[i];
     }
     if (!(ff > 0) || !(tt > 0))
         throw VelocityRefusal(
@@ -171,9 +185,9 @@ CorrelationResult crossCorrelate(std::span<const double> x, std::span<const doub
     for (int lag = -maxLag; lag <= maxLag; ++lag) {
         double sum = 0;
         // i − k within 0..n−1
-        const std::size_t first = static_cast<std::size_t>(std::max(0, lag));
-        const std::size_t last = n - static_cast<std::size_t>(std::max(0, -lag));
-        for (std::size_t i = first; i < last; ++i)
+        const std::size_t from = static_cast<std::size_t>(std::max(0, lag));
+        const std::size_t to = n - static_cast<std::size_t>(std::max(0, -lag));
+        for (std::size_t i = from; i < to; ++i)
             sum += f[i] * t[static_cast<std::size_t>(static_cast<std::ptrdiff_t>(i) - lag)];
         result.lags.push_back(lag);
         result.correlation.push_back(sum / norm);

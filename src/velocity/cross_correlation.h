@@ -50,13 +50,14 @@ struct CorrelationResult {
 
 /**
  * @brief Cross-correlates a spectrum with a template, both flattened (continuum removed, about 0) and with
- * increasing wavelengths: both rebinned (linear interpolation) onto the common log10-λ grid of their overlap
- * with the finer of their mean steps, the mean removed, cosine-bell apodised, correlated directly over the
- * lag window and normalised by √(Σf² Σt²); the highest peak fitted with a Gaussian over a constant, iterated
- * on a window of ±1 FWHM about the centre. VREL = c(10^(shift·step) − 1); 1 + z = (1 + VREL/c)(1 +
- * Vtemplate/c), VOBS = c·z. VelocityRefusal for too few points, no overlap, a flat correlation, a peak at the
- * window's edge or a fit that fails.
+ * increasing wavelengths: both rebinned (natural cubic spline, rebinSpline) onto the common log10-λ grid of
+ * their overlap with the finer of their mean steps, the mean removed, cosine-bell apodised, correlated
+ * directly over the lag window; with `weight` (one for each point of the spectrum, none: all 1), taken onto
+ * the grid by linear interpolation, c(k) = Σ w f(i) t(i − k) / √(Σ w f² Σ w t²). The highest peak fitted with
+ * a Gaussian over a constant, iterated on a window of ±1 FWHM about the centre. VREL = c(10^(shift·step) −
+ * 1); 1 + z = (1 + VREL/c)(1 + Vtemplate/c), VOBS = c·z. VelocityRefusal for too few points, no overlap, no
+ * weight on the shared wavelengths, a flat correlation, a peak at the window's edge or a fit that fails.
  */
 CorrelationResult crossCorrelate(std::span<const double> x, std::span<const double> y,
                                  std::span<const double> tx, std::span<const double> ty,
-                                 const CorrelationSettings& settings);
+                                 const CorrelationSettings& settings, std::span<const double> weight = {});

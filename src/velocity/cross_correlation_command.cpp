@@ -5,6 +5,8 @@
 #include "continuum/curve_continuum.h"
 #include "platform/form.h"
 #include "platform/number_conversions.h"
+#include "spectrum/result_sigma.h"
+#include "velocity/correlation_sample.h"
 #include "velocity/cross_correlation.h"
 #include "velocity/velocity_controls.h"
 
@@ -21,21 +23,30 @@ double setting(const App& app, const ControlDeclaration& box)
                           "\", not a number.");
 }
 
-/** y / continuum − 1, as doubles: the lines about zero, whatever the flux scale. */
-std::vector<double> flattened(std::span<const Extended> x, std::span<const Extended> y,
-                              const ContinuumSettings& settings, const char* which)
+/** A spectrum divided by its continuum less 1, as doubles: the lines about zero, whatever the flux scale;
+ * and σ divided by the same continuum (none without σ). */
+struct Flattened {
+    std::vector<double> values;
+    std::vector<double> sigma;
+};
+
+Flattened flattened(std::span<const Extended> x, std::span<const Extended> y, std::span<const Extended> sigma,
+                    const ContinuumSettings& settings, const char* which)
 {
     const ContinuumCurve continuum = fitContinuum(x, y, {}, settings);
-    std::vector<double> values;
-    values.reserve(x.size());
+    Flattened result;
+    result.values.reserve(x.size());
+    result.sigma.reserve(sigma.size());
     for (std::size_t i = 0; i < x.size(); ++i) {
         const Extended level = continuum.fit.curve.valueAt(x[i]);
         if (!(level > 0))
             throw VelocityRefusal(std::string("No correlation: the continuum of the ") + which +
                                   " is not above zero everywhere, so it cannot be divided out.");
-        values.push_back(static_cast<double>(y[i] / level - 1));
+        result.values.push_back(static_cast<double>(y[i] / level - 1));
+        if (!sigma.empty())
+            result.sigma.push_back(static_cast<double>(sigma[i] / level));
     }
-    return values;
+    return result;
 }
 
 std::vector<double> asDoubles(std::span<const Extended> values)
@@ -79,16 +90,22 @@ void CrossCorrelate1Click(App& app)
         if (!(settings.apodize >= 0 && settings.apodize <= 0.5))
             throw VelocityRefusal("No correlation: XcorrApodize must be between 0 and 0.5.");
         const ContinuumSettings continuum = continuumSettingsOf(app.controls);
+        const std::vector<SampleRegion> sample = correlationSampleOf(app.controls[XcorrSample].text);
+        const bool weighted = app.controls[XcorrWeighted].checked;
+        const std::span<const Extended> sigma = weighted ? spectrumSigmaOf(app) : std::span<const Extended>();
+        if (weighted && sigma.empty())
+            throw VelocityRefusal(
+                "No correlation: XcorrWeighted is ticked, but the spectrum on display carries no sigma.");
         const auto points = static_cast<std::size_t>(std::min(s.PointCount, MaxPoints));
         const auto stored = static_cast<std::size_t>(std::min(s.SecondCount, MaxPoints));
         const std::span<const Extended> x = std::span(s.SpectrumX).first(points);
         const std::span<const Extended> tx = std::span(s.SecondX).first(stored);
         app.ui.runBesideWindow([&] {
-            const std::vector<double> y =
-                flattened(x, std::span(s.SpectrumY).first(points), continuum, "spectrum");
-            const std::vector<double> ty =
-                flattened(tx, std::span(s.SecondY).first(stored), continuum, "stored spectrum");
-            result = crossCorrelate(asDoubles(x), y, asDoubles(tx), ty, settings);
+            const Flattened object = flattened(x, std::span(s.SpectrumY).first(points), sigma, continuum, "spectrum");
+            const Flattened templ =
+                flattened(tx, std::span(s.SecondY).first(stored), {}, continuum, "stored spectrum");
+            result = crossCorrelate(asDoubles(x), object.values, asDoubles(tx), templ.values, settings,
+                                    correlationWeights(x, sample, object.sigma));
         });
     } catch (const VelocityRefusal& refusal) {
         app.ui.showMessage(refusal.what());

@@ -9,7 +9,7 @@ namespace {
 
 constexpr ControlDeclaration controls[] = {CrossCorrelate1,  UseAsRedshift1,   BarycentricCorrection1,
                                            XcorrMaxVelocity, TemplateVelocity, XcorrApodize,
-                                           Correlation1};
+                                           XcorrSample,      XcorrWeighted,    Correlation1};
 
 // The Spectrum menu is the line measurements' (measure room); the window joins every room's items into it.
 constexpr std::string_view SpectrumMenu = Spectrum1.name;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <numeric>
 #include <vector>
 
@@ -134,6 +135,43 @@ TEST(RebinLinear, InterpolatesBetweenNeighboursAndNeverExtrapolates)
     expectNear(r.y, Values{10, 15, 10, 0}, 1e-15L, "y");
     // Midway: √(0.5² · 3² + 0.5² · 4²) = 2.5; at 3, midway between 2 and 4: √(0.5² · 4² + 0.5² · 2²) = √5.
     expectNear(r.sigma, Values{3, 2.5L, std::sqrt(Extended(5)), 2}, 1e-15L, "sigma");
+}
+
+TEST(RebinSpline, PassesThroughThePointsAndNeverExtrapolates)
+{
+    // The natural spline through (0, 0), (1, 1), (2, 0) has curvature −3 at the middle: 0.6875 midway.
+    const Rebinned peak = rebinSpline(Values{0, 1, 2}, Values{0, 1, 0}, Values{-0.5L, 0, 0.5L, 1, 1.5L, 2, 2.5L});
+    EXPECT_EQ(peak.first, 1U);
+    EXPECT_EQ(peak.dropped, 2U);
+    EXPECT_EQ(peak.x, (Values{0, 0.5L, 1, 1.5L, 2}));
+    expectNear(peak.y, Values{0, 0.6875L, 1, 0.6875L, 0}, 1e-15L, "peak");
+    EXPECT_TRUE(peak.sigma.empty());
+    // A straight line on uneven points stays straight.
+    const Rebinned line = rebinSpline(Values{1, 2, 4, 7}, Values{3, 5, 9, 15}, Values{1.5L, 3, 6.25L});
+    expectNear(line.y, Values{4, 7, 13.5L}, 1e-15L, "line");
+}
+
+TEST(RebinSpline, FollowsAFinelySampledWaveBetterThanLinearInterpolation)
+{
+    // Eight points a period, read midway between them where linear interpolation loses most.
+    Values x, y, midway;
+    for (int i = 0; i <= 64; ++i) {
+        x.push_back(i);
+        y.push_back(std::sin(2 * std::numbers::pi_v<Extended> * i / 8));
+    }
+    for (int i = 16; i < 48; ++i)
+        midway.push_back(i + 0.5L);
+    const Rebinned spline = rebinSpline(x, y, midway);
+    const Rebinned linear = rebinLinear(x, y, {}, midway);
+    Extended splineError = 0, linearError = 0;
+    for (std::size_t j = 0; j < midway.size(); ++j) {
+        const Extended exact = std::sin(2 * std::numbers::pi_v<Extended> * midway[j] / 8);
+        splineError = std::max(splineError, std::abs(spline.y[j] - exact));
+        linearError = std::max(linearError, std::abs(linear.y[j] - exact));
+    }
+    // Linear: (sin(π/4) + 1)/2 for sin(3π/8), 0.0703 short.
+    EXPECT_NEAR(static_cast<double>(linearError), std::sin(3 * std::numbers::pi / 8) - (std::sqrt(0.5) + 1) / 2, 1e-9);
+    EXPECT_LT(splineError, linearError / 10);
 }
 
 } // namespace
