@@ -12,6 +12,7 @@
 #include <limits>
 #include <stdexcept>
 #include <numbers>
+#include <numeric>
 #include <string>
 
 namespace {
@@ -168,7 +169,9 @@ CorrelationResult crossCorrelate(std::span<const double> x, std::span<const doub
         // The weight goes with the spectrum's point, whatever template point meets it.
         f[i] *= w[i];
     }
-    if (!(ff > 0) || !(tt > 0))
+    // Flattened values are fractions of the continuum: a spread under 1e-9 of it is rounding, not lines.
+    const double weightSum = std::accumulate(w.begin(), w.end(), 0.0);
+    if (!(ff > 1e-18 * weightSum) || !(tt > 1e-18 * weightSum))
         throw VelocityRefusal(
             "No correlation: the spectrum or the template is flat after its continuum is removed.");
 
