@@ -225,7 +225,8 @@ TEST(CrossCorrelation, WeightsOfThePoints)
 using CorrelationApp = FurnishedTestApp<RecordingUi, continuumRoom, velocityRoom>;
 
 // A real spectrum (L5g_0355+11_Cruz09, 1200 pixels) and itself seen at +37.5 km/s with noise at S/N 50, made
-// with numpy (make_shifted_pair.py). IRAF fxcor gives 33.86 ± 13.59 km/s on the pair (fxcor_l5g.cl).
+// with numpy (make_shifted_pair.py). IRAF fxcor gives 33.86 ± 13.59 km/s on the pair (fxcor_l5g.cl), rvsao
+// xcsao 36.581 ± 1.257 (xcsao_l5g.cl, its own bell).
 TEST(CrossCorrelate, RecoversAKnownShiftOfARealSpectrum)
 {
     CorrelationApp t;
@@ -240,6 +241,7 @@ TEST(CrossCorrelate, RecoversAKnownShiftOfARealSpectrum)
     const double verr = std::stod(seen[0].substr(seen[0].find(" verr=") + 6));
     const double r = std::stod(seen[0].substr(seen[0].find(" r=") + 3));
     EXPECT_NEAR(vrel, 37.5, std::max(3 * verr, 5.0)) << seen[0];
+    EXPECT_NEAR(vrel, 36.581, verr + 1.257) << "xcsao, within the two errors: " << seen[0];
     EXPECT_GT(r, 5) << seen[0];
     EXPECT_NE(seen[0].find(" unit=km/s error=rvsao"), std::string::npos) << seen[0];
     EXPECT_EQ(seen[1].rfind("message: Cross-correlation: VREL ", 0), 0U) << seen[1];

@@ -1,7 +1,7 @@
 # IRAF rv.fxcor (Debian iraf-noao) on the pair, for comparison. Run from a folder holding the two tables:
 #   USER=$USER HOME=$PWD irafcl < fxcor_l5g.cl
 # It gives (fx.txt): SHIFT 0.567 px, HGHT 0.92, FWHM 1674.74 km/s, TDR 95.76, VREL 33.8641, VERR 13.594 km/s.
-# specdesk on the same pair: VREL 37.73, error 4.00 (rvsao convention), r 14.6, FWHM 166.7 km/s.
+# specdesk on the same pair: VREL 38.74, error 3.51 (rvsao convention), r 15.2, FWHM 151.2 km/s.
 noao
 onedspec
 rspectext ("l5g_template.txt", "tmpl", title="", flux=no, dtype="interp")
