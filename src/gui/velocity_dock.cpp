@@ -26,7 +26,8 @@ QDockWidget* makeVelocityDock(QWidget* window, const DockBinding& binding)
     auto* form = new QFormLayout(panel);
     addSettingRows(form, panel, binding, settingRows);
     QWidget* weighted = binding.makeControl("XcorrWeighted", panel);
-    weighted->setToolTip(QStringLiteral("Each point of the spectrum counts 1/\u03c3\u00b2 (needs the table's \u03c3)"));
+    weighted->setToolTip(
+        QStringLiteral("Each point of the spectrum counts 1/\u03c3\u00b2 (needs the table's \u03c3)"));
     form->addRow(weighted);
     dock->setWidget(panel);
     return dock;

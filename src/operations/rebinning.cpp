@@ -129,7 +129,8 @@ std::vector<Extended> splineCurvatures(std::span<const Extended> x, std::span<co
 
 } // namespace
 
-Rebinned rebinSpline(std::span<const Extended> inX, std::span<const Extended> inY, std::span<const Extended> outX)
+Rebinned rebinSpline(std::span<const Extended> inX, std::span<const Extended> inY,
+                     std::span<const Extended> outX)
 {
     const std::size_t n = inX.size();
     const std::vector<Extended> curvature = splineCurvatures(inX, inY);

@@ -50,10 +50,11 @@ Rebinned rebinLinear(std::span<const Extended> inX, std::span<const Extended> in
                      std::span<const Extended> inSigma, std::span<const Extended> outX);
 
 /**
- * @brief The natural cubic spline through the input points (second derivative zero at both ends), evaluated at
- * each output position from the first input point to the last; the others are left out. Between the points it
- * follows a spectrum sampled near its resolution far more closely than linear interpolation, which smooths
+ * @brief The natural cubic spline through the input points (second derivative zero at both ends), evaluated
+ * at each output position from the first input point to the last; the others are left out. Between the points
+ * it follows a spectrum sampled near its resolution far more closely than linear interpolation, which smooths
  * more the further a new point lies from the old ones (rvsao's xcsao rebins with it). No σ: every value
  * depends on every input point. Input X increasing, at least two points.
  */
-Rebinned rebinSpline(std::span<const Extended> inX, std::span<const Extended> inY, std::span<const Extended> outX);
+Rebinned rebinSpline(std::span<const Extended> inX, std::span<const Extended> inY,
+                     std::span<const Extended> outX);

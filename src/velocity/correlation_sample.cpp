@@ -50,9 +50,9 @@ std::vector<double> correlationWeights(std::span<const Extended> x, std::span<co
     std::vector<double> weights(x.size(), 0.0);
     bool any = false;
     for (std::size_t i = 0; i < x.size(); ++i) {
-        const bool inside = regions.empty() || std::any_of(regions.begin(), regions.end(), [&](const auto& r) {
-                                return r.from <= x[i] && x[i] <= r.to;
-                            });
+        const bool inside =
+            regions.empty() || std::any_of(regions.begin(), regions.end(),
+                                           [&](const auto& r) { return r.from <= x[i] && x[i] <= r.to; });
         if (!inside)
             continue;
         any = true;

@@ -7,9 +7,9 @@
 #include <vector>
 
 /**
- * @brief The sample regions of `XcorrSample`, in IRAF's sample syntax: "*" (or nothing) for the whole spectrum,
- * else ranges "x1:x2" in the spectrum's X, apart by blanks or commas. VelocityRefusal naming the box for
- * any other text and for a range whose end is not above its start.
+ * @brief The sample regions of `XcorrSample`, in IRAF's sample syntax: "*" (or nothing) for the whole
+ * spectrum, else ranges "x1:x2" in the spectrum's X, apart by blanks or commas. VelocityRefusal naming the
+ * box for any other text and for a range whose end is not above its start.
  */
 std::vector<SampleRegion> correlationSampleOf(std::string_view text);
 

@@ -1,18 +1,17 @@
 #include "velocity/cross_correlation.h"
 
+#include "operations/rebinning.h"
 #include "platform/number_conversions.h"
 #include "spectrum/physical_constants.h"
-
-#include "operations/rebinning.h"
 
 #include <Eigen/Dense>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 #include <numbers>
 #include <numeric>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -154,9 +153,9 @@ CorrelationResult crossCorrelate(std::span<const double> x, std::span<const doub
     const std::vector<Extended> etx = extended(tx);
     std::vector<double> f = onGrid(grid, [&](auto at) { return rebinSpline(ex, extended(y), at); });
     std::vector<double> t = onGrid(grid, [&](auto at) { return rebinSpline(etx, extended(ty), at); });
-    const std::vector<double> w = weight.empty() ? std::vector<double>(n, 1.0) : onGrid(grid, [&](auto at) {
-        return rebinLinear(ex, extended(weight), {}, at);
-    });
+    const std::vector<double> w =
+        weight.empty() ? std::vector<double>(n, 1.0)
+                       : onGrid(grid, [&](auto at) { return rebinLinear(ex, extended(weight), {}, at); });
     if (!std::any_of(w.begin(), w.end(), [](double v) { return v > 0; }))
         throw VelocityRefusal("No correlation: the XcorrSample regions hold no point where the spectrum and "
                               "the template overlap.");

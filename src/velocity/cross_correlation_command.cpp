@@ -101,7 +101,8 @@ void CrossCorrelate1Click(App& app)
         const std::span<const Extended> x = std::span(s.SpectrumX).first(points);
         const std::span<const Extended> tx = std::span(s.SecondX).first(stored);
         app.ui.runBesideWindow([&] {
-            const Flattened object = flattened(x, std::span(s.SpectrumY).first(points), sigma, continuum, "spectrum");
+            const Flattened object =
+                flattened(x, std::span(s.SpectrumY).first(points), sigma, continuum, "spectrum");
             const Flattened templ =
                 flattened(tx, std::span(s.SecondY).first(stored), {}, continuum, "stored spectrum");
             result = crossCorrelate(asDoubles(x), object.values, asDoubles(tx), templ.values, settings,

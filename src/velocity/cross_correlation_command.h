@@ -8,10 +8,11 @@
 /**
  * @brief "Cross-correlate with stored": the spectrum on display against the stored spectrum (STORE) as the
  * template, each divided by its continuum (the Continuum panel's settings, the whole spectrum as sample) less
- * 1, correlated as crossCorrelate does with XcorrMaxVelocity, TemplateVelocity and XcorrApodize; reports
- * "xcorr: vrel=... verr=... r=... z=... height=..." and a message. No template, bad settings or a correlation
- * that cannot be read: a message, nothing changed. A correlation is kept (CorrelationSession) and shows the
- * Correlation panel.
+ * 1, correlated as crossCorrelate does with XcorrMaxVelocity, TemplateVelocity and XcorrApodize, each point
+ * of the spectrum weighted as correlationWeights has it from XcorrSample and, with XcorrWeighted ticked, the
+ * spectrum's σ over its continuum; reports "xcorr: vrel=... verr=... r=... z=... height=..." and a message.
+ * No template, bad settings, weights without σ or a correlation that cannot be read: a message, nothing
+ * changed. A correlation is kept (CorrelationSession) and shows the Correlation panel.
  */
 void CrossCorrelate1Click(App& app);
 

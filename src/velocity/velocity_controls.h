@@ -18,4 +18,5 @@ inline constexpr ControlDeclaration XcorrApodize{"XcorrApodize", ControlKind::Ed
 // The spectrum's X ranges that take part ("x1:x2 x3:x4"), "*" for all of it.
 inline constexpr ControlDeclaration XcorrSample{"XcorrSample", ControlKind::Edit, "*"};
 // Off by default: fxcor and xcsao give every point the same weight. (Control texts are Latin-1: no σ.)
-inline constexpr ControlDeclaration XcorrWeighted{"XcorrWeighted", ControlKind::CheckBox, "Weight by 1/sigma^2"};
+inline constexpr ControlDeclaration XcorrWeighted{"XcorrWeighted", ControlKind::CheckBox,
+                                                  "Weight by 1/sigma^2"};

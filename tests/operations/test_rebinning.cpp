@@ -140,7 +140,8 @@ TEST(RebinLinear, InterpolatesBetweenNeighboursAndNeverExtrapolates)
 TEST(RebinSpline, PassesThroughThePointsAndNeverExtrapolates)
 {
     // The natural spline through (0, 0), (1, 1), (2, 0) has curvature −3 at the middle: 0.6875 midway.
-    const Rebinned peak = rebinSpline(Values{0, 1, 2}, Values{0, 1, 0}, Values{-0.5L, 0, 0.5L, 1, 1.5L, 2, 2.5L});
+    const Rebinned peak =
+        rebinSpline(Values{0, 1, 2}, Values{0, 1, 0}, Values{-0.5L, 0, 0.5L, 1, 1.5L, 2, 2.5L});
     EXPECT_EQ(peak.first, 1U);
     EXPECT_EQ(peak.dropped, 2U);
     EXPECT_EQ(peak.x, (Values{0, 0.5L, 1, 1.5L, 2}));
@@ -170,7 +171,8 @@ TEST(RebinSpline, FollowsAFinelySampledWaveBetterThanLinearInterpolation)
         linearError = std::max(linearError, std::abs(linear.y[j] - exact));
     }
     // Linear: (sin(π/4) + 1)/2 for sin(3π/8), 0.0703 short.
-    EXPECT_NEAR(static_cast<double>(linearError), std::sin(3 * std::numbers::pi / 8) - (std::sqrt(0.5) + 1) / 2, 1e-9);
+    EXPECT_NEAR(static_cast<double>(linearError),
+                std::sin(3 * std::numbers::pi / 8) - (std::sqrt(0.5) + 1) / 2, 1e-9);
     EXPECT_LT(splineError, linearError / 10);
 }
 

@@ -57,8 +57,9 @@ TEST(ObserverVelocity, AgreesWithAstropyToACentimetrePerSecond)
     }
 }
 
-// IRAF's rvcorrect on the same cases (rvcorrect_golden.cl): its heliocentric VHELIO in km/s. Its own series for
-// the Earth's orbit and rotation are good to a few m/s (2.2 m/s at most from astropy on these cases), so 10 m/s.
+// IRAF's rvcorrect on the same cases (rvcorrect_golden.cl): its heliocentric VHELIO in km/s. Its own series
+// for the Earth's orbit and rotation are good to a few m/s (2.2 m/s at most from astropy on these cases), so
+// 10 m/s.
 TEST(ObserverVelocity, HeliocentricAgreesWithIrafRvcorrect)
 {
     std::ifstream golden(SPECDESK_TEST_DATA "/rvcorrect_golden.txt");

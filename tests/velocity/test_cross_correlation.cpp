@@ -1,6 +1,6 @@
+#include "velocity/correlation_sample.h"
 #include "velocity/cross_correlation.h"
 #include "velocity/cross_correlation_command.h"
-#include "velocity/correlation_sample.h"
 
 #include "continuum/continuum_room.h"
 #include "spectrum/spectrum_model.h"
@@ -106,7 +106,9 @@ TEST(CrossCorrelation, RefusesWhatCannotBeRead)
          "XcorrMaxVelocity."},
         {"order", unordered, {}, "No correlation: the wavelengths of the spectrum do not increase."},
         {"few", few, {}, "No correlation: the spectrum has fewer than 8 points."},
-        {"sample outside the overlap", wider, {},
+        {"sample outside the overlap",
+         wider,
+         {},
          "No correlation: the XcorrSample regions hold no point where the spectrum and the template overlap.",
          onlyBelow4950},
     };
@@ -168,11 +170,16 @@ TEST(CrossCorrelation, SampleRegionsFromTheirText)
         {"  ", {}, nullptr},
         {" 6000:6500, 7000.5:7100 ", {{6000, 6500}, {7000.5, 7100}}, nullptr},
         {"6000:6500\t7000:7100", {{6000, 6500}, {7000, 7100}}, nullptr},
-        {"6000-6500", {},
-         "No correlation: XcorrSample holds \"6000-6500\"; give * or ranges x1:x2 apart by blanks or commas."},
-        {"* 6000:6500", {},
-         "No correlation: XcorrSample holds \"* 6000:6500\"; give * or ranges x1:x2 apart by blanks or commas."},
-        {"6000:", {},
+        {"6000-6500",
+         {},
+         "No correlation: XcorrSample holds \"6000-6500\"; give * or ranges x1:x2 apart by blanks or "
+         "commas."},
+        {"* 6000:6500",
+         {},
+         "No correlation: XcorrSample holds \"* 6000:6500\"; give * or ranges x1:x2 apart by blanks or "
+         "commas."},
+        {"6000:",
+         {},
          "No correlation: XcorrSample holds \"6000:\"; give * or ranges x1:x2 apart by blanks or commas."},
         {"6500:6000", {}, "No correlation: the XcorrSample range 6500:6000 does not end above its start."},
     };
@@ -206,11 +213,15 @@ TEST(CrossCorrelation, WeightsOfThePoints)
         std::vector<double> sigma;
         const char* message;
     } refusals[] = {
-        {"outside", {{7000, 7100}}, {}, "No correlation: the XcorrSample regions hold no point of the spectrum."},
+        {"outside",
+         {{7000, 7100}},
+         {},
+         "No correlation: the XcorrSample regions hold no point of the spectrum."},
         {"zero sigma",
          {},
          {1, 0, 1, 1},
-         "No correlation: the sigma of point 2 is not a positive number, so it cannot weight the correlation."},
+         "No correlation: the sigma of point 2 is not a positive number, so it cannot weight the "
+         "correlation."},
     };
     for (const auto& c : refusals) {
         try {
@@ -316,7 +327,8 @@ TEST(CrossCorrelate, RefusesWithAMessageAndKeepsNothing)
          "message: No correlation: the highest peak is at the edge of the lag window (\u00b1500 km/s); widen "
          "XcorrMaxVelocity."},
         {"sample not ranges", [](CorrelationApp& t) { t.controls[XcorrSample].text = "6200-7000"; },
-         "message: No correlation: XcorrSample holds \"6200-7000\"; give * or ranges x1:x2 apart by blanks or "
+         "message: No correlation: XcorrSample holds \"6200-7000\"; give * or ranges x1:x2 apart by blanks "
+         "or "
          "commas."},
         {"sample beyond the spectrum", [](CorrelationApp& t) { t.controls[XcorrSample].text = "3000:4000"; },
          "message: No correlation: the XcorrSample regions hold no point of the spectrum."},
@@ -354,7 +366,8 @@ TEST(CrossCorrelate, SampleAndWeightsOnARealSpectrum)
         const char* why;
         const char* sample;
         bool weighted;
-    } cases[] = {{"sample", "6200:7200", false}, {"weights", "*", true}, {"both", "6200:6700,6800:7200", true}};
+    } cases[] = {
+        {"sample", "6200:7200", false}, {"weights", "*", true}, {"both", "6200:6700,6800:7200", true}};
     for (const auto& c : cases) {
         CorrelationApp t;
         t.state.PointCount =
