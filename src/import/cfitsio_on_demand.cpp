@@ -52,6 +52,8 @@ SPECDESK_CFITSIO_ON_DEMAND(int, ffimem,
                            (fitsfile * *fptr, void** buffptr, size_t* buffsize, size_t deltasize,
                             Reallocate mem_realloc, int* status),
                            (fptr, buffptr, buffsize, deltasize, mem_realloc, status))
+SPECDESK_CFITSIO_ON_DEMAND(int, ffdkopn, (fitsfile * *fptr, const char* name, int mode, int* status),
+                           (fptr, name, mode, status))
 SPECDESK_CFITSIO_ON_DEMAND(int, ffclos, (fitsfile * fptr, int* status), (fptr, status))
 SPECDESK_CFITSIO_ON_DEMAND(void, ffgerr, (int status, char* errtext), (status, errtext))
 SPECDESK_CFITSIO_ON_DEMAND(void, ffcmsg, (void), ())

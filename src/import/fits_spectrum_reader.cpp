@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <optional>
@@ -74,6 +76,7 @@ constexpr unsigned long long MaxCompressedValues = 1ULL << 24;
 class FitsSpectrumReader {
   public:
     explicit FitsSpectrumReader(std::string bytes) : fileSize_(bytes.size()), file_(std::move(bytes)) {}
+    FitsSpectrumReader(const std::filesystem::path& file, std::size_t size) : fileSize_(size), file_(file) {}
 
     ImportedSpectrum read()
     {
@@ -558,24 +561,31 @@ bool isAxisLengthCard(std::string_view card)
             key.substr(digits).find_first_not_of(' ') == std::string_view::npos);
 }
 
+/** Where the END card of the primary header begins, or npos when `bytes` hold none. */
+std::size_t primaryHeaderEnd(std::string_view bytes)
+{
+    for (std::size_t at = 0; at + CardSize <= bytes.size(); at += CardSize)
+        if (bytes.substr(at, 8) == "END     ")
+            return at;
+    return std::string_view::npos;
+}
+
 /**
  * Some IRAF-era writers put NAXIS1 further down the primary header than the standard allows, which
  * cfitsio refuses; the cards are moved up behind NAXIS, in the order they came, before cfitsio reads.
  */
 std::string withAxisLengthsAfterNaxis(std::string bytes)
 {
+    const std::size_t end = primaryHeaderEnd(bytes);
+    if (end == 0 || end == std::string_view::npos)
+        return bytes;
     std::vector<std::string> axisCards;
     std::vector<std::string> otherCards;
-    std::size_t end = 0;
-    for (std::size_t at = 0; at + CardSize <= bytes.size(); at += CardSize) {
+    for (std::size_t at = 0; at < end; at += CardSize) {
         const std::string_view card = std::string_view(bytes).substr(at, CardSize);
-        if (card.substr(0, 8) == "END     ") {
-            end = at;
-            break;
-        }
         (isAxisLengthCard(card) ? axisCards : otherCards).emplace_back(card);
     }
-    if (end == 0 || axisCards.empty() || otherCards.size() < 3)
+    if (axisCards.empty() || otherCards.size() < 3)
         return bytes;
     // SIMPLE, BITPIX, NAXIS come first in every valid header; the axis lengths follow them.
     std::string ordered;
@@ -597,6 +607,22 @@ bool startsLikeFits(std::string_view firstBytes)
     if (firstBytes.size() < 30 || firstBytes.substr(0, 9) != "SIMPLE  =")
         return false;
     return firstBytes[29] == 'T' && firstBytes.substr(9, 20).find_first_not_of(' ') == std::string_view::npos;
+}
+
+bool fitsReadableFromDisk(const std::filesystem::path& file, std::string_view firstBytes, std::uint64_t size)
+{
+    constexpr std::uint64_t BlockSize = 2880;
+    if (size == 0 || size % BlockSize != 0 || file.native().size() >= FLEN_FILENAME - 1 ||
+        !startsLikeFits(firstBytes) || primaryHeaderEnd(firstBytes) == std::string_view::npos)
+        return false;
+    const std::string header(firstBytes.substr(0, primaryHeaderEnd(firstBytes) + CardSize));
+    return withAxisLengthsAfterNaxis(header) == header;
+}
+
+ImportedSpectrum readFitsSpectrumFile(const std::filesystem::path& file, std::uint64_t size)
+{
+    FitsSpectrumReader reader(file, static_cast<std::size_t>(size));
+    return reader.read();
 }
 
 ImportedSpectrum readFitsSpectrum(std::string bytes)

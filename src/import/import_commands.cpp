@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -132,15 +134,15 @@ std::string exportedObject(const App& app)
     return titleOf(app.controls.Edit8.text, UntypedTopTitle, app.part<SpectrumModel>().observation.object);
 }
 
-/** An import of the bytes read from `file`; true when it loaded a spectrum. */
-bool importSpectrumBytes(App& app, const FilePath& file, std::string bytes)
+/** An import of the spectrum that `read` gives of `file`; true when it loaded a spectrum. */
+bool importSpectrum(App& app, const FilePath& file, const std::function<ImportedSpectrum()>& read)
 {
     const auto refusal = [&](const SpectrumFormatError& error) {
         return AppError("Cannot import \"" + file.native.string() + "\": " + error.what());
     };
     ImportedSpectrum spectrum;
     try {
-        spectrum = startsLikeFits(bytes) ? readFitsSpectrum(std::move(bytes)) : readTextSpectrum(bytes);
+        spectrum = read();
     } catch (const SpectrumFormatError& error) {
         throw refusal(error);
     }
@@ -176,6 +178,30 @@ bool importSpectrumBytes(App& app, const FilePath& file, std::string bytes)
     return true;
 }
 
+/** An import of the bytes read from `file`, FITS or a text table as they begin. */
+bool importSpectrumBytes(App& app, const FilePath& file, std::string bytes)
+{
+    return importSpectrum(app, file, [&bytes] {
+        return startsLikeFits(bytes) ? readFitsSpectrum(std::move(bytes)) : readTextSpectrum(bytes);
+    });
+}
+
+/**
+ * The size of `file` when it is a FITS file that cfitsio can read from the disk (see
+ * fitsReadableFromDisk) within the import limit; nothing for any other file, which is read whole, and so
+ * refused, when it must be, in the usual words.
+ */
+std::optional<std::uint64_t> fitsSizeOnDisk(const FilePath& file)
+{
+    std::error_code error;
+    const std::uint64_t size = std::filesystem::file_size(file.native, error);
+    if (error || size > MaxImportFileBytes)
+        return std::nullopt;
+    if (!fitsReadableFromDisk(file.native, readFileStart(file, FitsFirstBytesLooked), size))
+        return std::nullopt;
+    return size;
+}
+
 } // namespace
 
 bool isFitsFile(const FilePath& file)
@@ -187,6 +213,9 @@ bool isFitsFile(const FilePath& file)
 
 bool importSpectrumFile(App& app, const FilePath& file)
 {
+    // A large FITS file is not held beside the millions of points it gives.
+    if (const std::optional<std::uint64_t> size = fitsSizeOnDisk(file))
+        return importSpectrum(app, file, [&] { return readFitsSpectrumFile(file.native, *size); });
     return importSpectrumBytes(app, file, readWholeFile(file, MaxImportFileBytes));
 }
 
