@@ -114,7 +114,8 @@ template <class Value> void appendBigEndian(std::string& out, Value value)
 }
 
 // `count` rows made by `row` (appending a row's bytes), written in chunks, then the padding of the block.
-void writeData(std::ofstream& out, std::size_t count, const std::function<void(std::string&, std::size_t)>& row)
+void writeData(std::ofstream& out, std::size_t count,
+               const std::function<void(std::string&, std::size_t)>& row)
 {
     std::string chunk;
     std::size_t written = 0;

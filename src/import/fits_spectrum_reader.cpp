@@ -612,10 +612,11 @@ bool startsLikeFits(std::string_view firstBytes)
 bool fitsReadableFromDisk(const std::filesystem::path& file, std::string_view firstBytes, std::uint64_t size)
 {
     constexpr std::uint64_t BlockSize = 2880;
+    const std::size_t end = primaryHeaderEnd(firstBytes);
     if (size == 0 || size % BlockSize != 0 || file.native().size() >= FLEN_FILENAME - 1 ||
-        !startsLikeFits(firstBytes) || primaryHeaderEnd(firstBytes) == std::string_view::npos)
+        !startsLikeFits(firstBytes) || end == std::string_view::npos)
         return false;
-    const std::string header(firstBytes.substr(0, primaryHeaderEnd(firstBytes) + CardSize));
+    const std::string header(firstBytes.substr(0, end + CardSize));
     return withAxisLengthsAfterNaxis(header) == header;
 }
 

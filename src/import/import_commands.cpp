@@ -54,7 +54,8 @@ std::optional<KeptPoints> chooseWindow(App& app, const FilePath& file, ImportedS
 {
     const std::string total = std::to_string(spectrum.keptCount());
     Form form("window", "", "Import a window of X");
-    form.addNumber("from", "X from", keptX(spectrum, 0)).addNumber("to", "X to", keptX(spectrum, MaxPoints - 1));
+    form.addNumber("from", "X from", keptX(spectrum, 0))
+        .addNumber("to", "X to", keptX(spectrum, MaxPoints - 1));
     std::string problem;
     while (true) {
         form.setQuestion(problem + "\"" + file.shown + "\" has " + total + " points; a table holds " +

@@ -31,8 +31,8 @@ void checkMonotonic(const ImportedSpectrum& spectrum)
                 throw SpectrumFormatError("X value " + pointText(x) + " appears twice (points " +
                                           std::to_string(kept - 1) + " and " + std::to_string(kept) + ")");
             if ((x > previous) != rising)
-                throw SpectrumFormatError("X values change direction at point " + std::to_string(kept) + " (" +
-                                          pointText(previous) + " then " + pointText(x) + ")");
+                throw SpectrumFormatError("X values change direction at point " + std::to_string(kept) +
+                                          " (" + pointText(previous) + " then " + pointText(x) + ")");
         }
         previous = x;
     }

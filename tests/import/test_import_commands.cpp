@@ -143,8 +143,9 @@ TEST(ImportCommand, FitsReadFromTheDiskOrWholeAlike)
 {
     const std::vector<std::string> axis{fx::card("CRVAL1", "10"), fx::card("CRPIX1", "1")};
     const std::string blocks = fx::image({5, 6}, axis);
-    const std::string imported = "message: Imported 2 points from HDU 0 (PRIMARY), X from the linear axis. The "
-                                 "file has no uncertainties (no sigma)";
+    const std::string imported =
+        "message: Imported 2 points from HDU 0 (PRIMARY), X from the linear axis. The "
+        "file has no uncertainties (no sigma)";
     const std::string claiming = fx::header({fx::card("SIMPLE", "T"), fx::card("BITPIX", "-64"),
                                              fx::card("NAXIS", "1"), fx::card("NAXIS1", "1000000")}) +
                                  fx::doubles({5, 6});
