@@ -27,10 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     checkImportedPoints(spectrum);
-    if (spectrum.x.size() > 2000)
+    const KeptPoints kept = keptPoints(spectrum);
+    if (kept.x.size() > 2000)
         return 0;
-    const std::vector<Extended> x(spectrum.x.begin(), spectrum.x.end());
-    const std::vector<Extended> y(spectrum.y.begin(), spectrum.y.end());
+    const std::vector<Extended> x(kept.x.begin(), kept.x.end());
+    const std::vector<Extended> y(kept.y.begin(), kept.y.end());
     const ImportedSpectrum back = readFitsSpectrum(writeFitsSpectrum(x, y, "fuzz").bytes);
     fuzzCheck(back.x.size() == x.size(), "an exported spectrum imports with another count");
     for (std::size_t i = 0; i < x.size(); ++i)

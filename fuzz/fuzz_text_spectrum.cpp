@@ -18,8 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     checkImportedPoints(spectrum);
-    const std::vector<Extended> x(spectrum.x.begin(), spectrum.x.end());
-    const std::vector<Extended> y(spectrum.y.begin(), spectrum.y.end());
+    const KeptPoints kept = keptPoints(spectrum);
+    const std::vector<Extended> x(kept.x.begin(), kept.x.end());
+    const std::vector<Extended> y(kept.y.begin(), kept.y.end());
     const TableText table(formatTwoColumnTable(x, y, '.'));
     fuzzCheck(static_cast<std::size_t>(table.count()) == x.size(), "the table text has another line count");
     return 0;

@@ -52,6 +52,8 @@ SPECDESK_CFITSIO_ON_DEMAND(int, ffimem,
                            (fitsfile * *fptr, void** buffptr, size_t* buffsize, size_t deltasize,
                             Reallocate mem_realloc, int* status),
                            (fptr, buffptr, buffsize, deltasize, mem_realloc, status))
+SPECDESK_CFITSIO_ON_DEMAND(int, ffdkopn, (fitsfile * *fptr, const char* name, int mode, int* status),
+                           (fptr, name, mode, status))
 SPECDESK_CFITSIO_ON_DEMAND(int, ffclos, (fitsfile * fptr, int* status), (fptr, status))
 SPECDESK_CFITSIO_ON_DEMAND(void, ffgerr, (int status, char* errtext), (status, errtext))
 SPECDESK_CFITSIO_ON_DEMAND(void, ffcmsg, (void), ())
@@ -94,19 +96,14 @@ SPECDESK_CFITSIO_ON_DEMAND(int, ffgtcl,
 SPECDESK_CFITSIO_ON_DEMAND(int, ffgncl, (fitsfile * fptr, int* ncols, int* status), (fptr, ncols, status))
 SPECDESK_CFITSIO_ON_DEMAND(int, ffgnrwll, (fitsfile * fptr, LONGLONG* nrows, int* status),
                            (fptr, nrows, status))
-SPECDESK_CFITSIO_ON_DEMAND(int, ffgpf,
-                           (fitsfile * fptr, int datatype, LONGLONG firstelem, LONGLONG nelem, void* array,
-                            char* nullarray, int* anynul, int* status),
-                           (fptr, datatype, firstelem, nelem, array, nullarray, anynul, status))
+SPECDESK_CFITSIO_ON_DEMAND(int, ffgpv,
+                           (fitsfile * fptr, int datatype, LONGLONG firstelem, LONGLONG nelem, void* nulval,
+                            void* array, int* anynul, int* status),
+                           (fptr, datatype, firstelem, nelem, nulval, array, anynul, status))
 SPECDESK_CFITSIO_ON_DEMAND(int, ffgcv,
                            (fitsfile * fptr, int datatype, int colnum, LONGLONG firstrow, LONGLONG firstelem,
                             LONGLONG nelem, void* nulval, void* array, int* anynul, int* status),
                            (fptr, datatype, colnum, firstrow, firstelem, nelem, nulval, array, anynul,
-                            status))
-SPECDESK_CFITSIO_ON_DEMAND(int, ffgcf,
-                           (fitsfile * fptr, int datatype, int colnum, LONGLONG firstrow, LONGLONG firstelem,
-                            LONGLONG nelem, void* array, char* nullarray, int* anynul, int* status),
-                           (fptr, datatype, colnum, firstrow, firstelem, nelem, array, nullarray, anynul,
                             status))
 SPECDESK_CFITSIO_ON_DEMAND(int, ffppr,
                            (fitsfile * fptr, int datatype, LONGLONG firstelem, LONGLONG nelem, void* array,

@@ -63,11 +63,9 @@ SigmaKind sigmaKind(std::string_view name)
     return SigmaKind::None;
 }
 
-std::vector<double> sigmaFromValues(SigmaKind kind, const std::vector<double>& values)
+std::vector<double> sigmaFromValues(SigmaKind kind, std::vector<double> values)
 {
-    std::vector<double> result(values.size());
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const double value = values[i];
+    for (double& value : values) {
         double sigma = std::numeric_limits<double>::quiet_NaN();
         if (std::isfinite(value) && value > 0) {
             switch (kind) {
@@ -81,9 +79,9 @@ std::vector<double> sigmaFromValues(SigmaKind kind, const std::vector<double>& v
                 sigma = value;
             }
         }
-        result[i] = std::isfinite(sigma) && sigma > 0 ? sigma : std::numeric_limits<double>::quiet_NaN();
+        value = std::isfinite(sigma) && sigma > 0 ? sigma : std::numeric_limits<double>::quiet_NaN();
     }
-    return result;
+    return values;
 }
 
 WavelengthMedium mediumOf(const std::vector<HeaderCard>& cards)

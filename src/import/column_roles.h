@@ -21,9 +21,9 @@ SigmaKind sigmaKind(std::string_view name);
 /**
  * @brief σ = value, 1/√value or √value as `kind` says; NaN where the value is NaN, infinite or gives
  * σ ≤ 0 (an inverse variance of 0 is the pipelines' own mark of a bad pixel), which keepValidPoints
- * then masks.
+ * then masks. The values are turned into σ in place, so a column of millions is not held twice.
  */
-std::vector<double> sigmaFromValues(SigmaKind kind, const std::vector<double>& values);
+std::vector<double> sigmaFromValues(SigmaKind kind, std::vector<double> values);
 
 /**
  * @brief Air or vacuum as the header says: AIRORVAC ('air' or 'vac...'), else VACUUM (T or F), else

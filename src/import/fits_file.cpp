@@ -40,6 +40,15 @@ FitsFile::FitsFile(std::string bytes)
     check(status, "it cannot be read as FITS");
 }
 
+FitsFile::FitsFile(const std::filesystem::path& file)
+{
+    int status = 0;
+    fits_open_diskfile(&file_, file.c_str(), READONLY, &status);
+    if (status != 0)
+        file_ = nullptr;
+    check(status, "it cannot be read as FITS");
+}
+
 FitsFile::FitsFile()
 {
     memorySize_ = BlockSize;

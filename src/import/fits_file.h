@@ -4,21 +4,25 @@
 
 #include <fitsio.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 /**
- * @brief A FITS file held in memory through cfitsio: opened read-only over a copy of some bytes, or
- * created empty to be written and taken out as bytes. Every cfitsio failure becomes a
- * SpectrumFormatError with cfitsio's own short text.
+ * @brief A FITS file through cfitsio: opened read-only over some bytes held in memory or over a file on
+ * the disk (read a block at a time), or created empty in memory to be written and taken out as bytes.
+ * Every cfitsio failure becomes a SpectrumFormatError with cfitsio's own short text.
  */
 class FitsFile {
   public:
     /** @brief Opens `bytes` read-only at its primary HDU (zero bytes complete a last block that is
      * cut short). */
     explicit FitsFile(std::string bytes);
+    /** @brief Opens the file `file` read-only at its primary HDU, its name taken as it is (no cfitsio
+     * filename syntax). */
+    explicit FitsFile(const std::filesystem::path& file);
     /** @brief A new, empty file to write HDUs into. */
     FitsFile();
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <optional>
@@ -74,6 +76,7 @@ constexpr unsigned long long MaxCompressedValues = 1ULL << 24;
 class FitsSpectrumReader {
   public:
     explicit FitsSpectrumReader(std::string bytes) : fileSize_(bytes.size()), file_(std::move(bytes)) {}
+    FitsSpectrumReader(const std::filesystem::path& file, std::size_t size) : fileSize_(size), file_(file) {}
 
     ImportedSpectrum read()
     {
@@ -274,14 +277,16 @@ class FitsSpectrumReader {
         file_.moveTo(hdu.number);
         guardSize(count, hdu.label());
         std::vector<double> values(static_cast<std::size_t>(count));
-        readNumbers(values, hdu.label() + " cannot be read",
-                    [&](double* data, char* blank, int* anyBlank, int* status) {
-                        fits_read_imgnull(file_.get(), TDOUBLE, 1, count, data, blank, anyBlank, status);
-                    });
+        double blank = std::numeric_limits<double>::quiet_NaN();
+        int anyBlank = 0;
+        int status = 0;
+        fits_read_img(file_.get(), TDOUBLE, 1, count, &blank, values.data(), &anyBlank, &status);
+        FitsFile::check(status, hdu.label() + " cannot be read");
         return values;
     }
 
-    std::vector<double> columnValues(const Hdu& hdu, const Column& column, long long& count)
+    /** How many numbers a column holds in all rows together, refused before anything is read. */
+    long long columnCount(const Hdu& hdu, const Column& column)
     {
         file_.moveTo(hdu.number);
         int status = 0;
@@ -291,35 +296,60 @@ class FitsSpectrumReader {
         LONGLONG rows = 0;
         fits_get_coltype(file_.get(), column.number, &type, &repeat, &width, &status);
         fits_get_num_rowsll(file_.get(), &rows, &status);
-        const std::string what = "column " + column.name + " of " + hdu.label();
+        const std::string what = columnName(hdu, column);
         FitsFile::check(status, what + " cannot be read");
         if (type < 0 || type == TSTRING || type == TLOGICAL || type == TBIT)
             throw SpectrumFormatError(what + " does not hold plain numbers");
         // -1: more than a count can hold.
-        count = rows <= 0 || repeat <= 0                                 ? 0
-                : rows <= std::numeric_limits<long long>::max() / repeat ? rows * repeat
-                                                                         : -1;
+        const long long count = rows <= 0 || repeat <= 0                                 ? 0
+                                : rows <= std::numeric_limits<long long>::max() / repeat ? rows * repeat
+                                                                                         : -1;
         guardSize(count, what);
+        return count;
+    }
+
+    std::string columnName(const Hdu& hdu, const Column& column) const
+    {
+        return "column " + column.name + " of " + hdu.label();
+    }
+
+    /** The `count` numbers of a column (see columnCount), NaN for blank ones. */
+    std::vector<double> columnValues(const Hdu& hdu, const Column& column, long long count)
+    {
+        file_.moveTo(hdu.number);
         std::vector<double> values(static_cast<std::size_t>(count));
-        readNumbers(values, what + " cannot be read",
-                    [&](double* data, char* blank, int* anyBlank, int* state) {
-                        fits_read_colnull(file_.get(), TDOUBLE, column.number, 1, 1, count, data, blank,
-                                          anyBlank, state);
-                    });
+        double blank = std::numeric_limits<double>::quiet_NaN();
+        int anyBlank = 0;
+        int status = 0;
+        fits_read_col(file_.get(), TDOUBLE, column.number, 1, 1, count, &blank, values.data(), &anyBlank,
+                      &status);
+        FitsFile::check(status, columnName(hdu, column) + " cannot be read");
         return values;
     }
 
+    // The flags are read a slice at a time: a whole column of them as integers would take eight
+    // bytes a row beside the spectrum.
     std::vector<bool> maskValues(const Hdu& hdu, int column, long long count)
     {
-        std::vector<long> flags(static_cast<std::size_t>(count));
+        constexpr long long Slice = 1 << 16;
         int status = 0;
-        int anyBlank = 0;
-        long blank = 0;
-        fits_read_col(file_.get(), TLONG, column, 1, 1, count, &blank, flags.data(), &anyBlank, &status);
+        int type = 0;
+        long repeat = 0;
+        long width = 0;
+        fits_get_coltype(file_.get(), column, &type, &repeat, &width, &status);
+        repeat = std::max(repeat, 1L);
+        std::vector<bool> masked(static_cast<std::size_t>(count));
+        std::vector<long> flags(static_cast<std::size_t>(std::min(count, Slice)));
+        for (long long first = 0; first < count && status == 0; first += Slice) {
+            const long long length = std::min(Slice, count - first);
+            int anyBlank = 0;
+            long blank = 0;
+            fits_read_col(file_.get(), TLONG, column, 1 + first / repeat, 1 + first % repeat, length, &blank,
+                          flags.data(), &anyBlank, &status);
+            for (long long i = 0; i < length; ++i)
+                masked[static_cast<std::size_t>(first + i)] = flags[static_cast<std::size_t>(i)] != 0;
+        }
         FitsFile::check(status, "the and_mask column of " + hdu.label() + " cannot be read");
-        std::vector<bool> masked(flags.size());
-        for (std::size_t i = 0; i < flags.size(); ++i)
-            masked[i] = flags[i] != 0;
         return masked;
     }
 
@@ -341,18 +371,6 @@ class FitsSpectrumReader {
         if (static_cast<unsigned long long>(count) > limit)
             throw SpectrumFormatError(what + " claims " + std::to_string(count) +
                                       " values, which the file cannot hold: it is truncated or damaged");
-    }
-
-    template <class Read> void readNumbers(std::vector<double>& values, const std::string& what, Read read)
-    {
-        std::vector<char> blank(values.size());
-        int anyBlank = 0;
-        int status = 0;
-        read(values.data(), blank.data(), &anyBlank, &status);
-        FitsFile::check(status, what);
-        for (std::size_t i = 0; i < values.size(); ++i)
-            if (blank[i] != 0)
-                values[i] = std::numeric_limits<double>::quiet_NaN();
     }
 
     std::string unitNote(const std::string& unit) const { return unit.empty() ? "" : " (" + unit + ")"; }
@@ -469,16 +487,17 @@ class FitsSpectrumReader {
 
     ImportedSpectrum readTable(const Candidate& candidate)
     {
-        long long wavelengthCount = 0;
-        long long fluxCount = 0;
-        ImportedSpectrum spectrum;
-        spectrum.x = columnValues(candidate.hdu, candidate.wavelength, wavelengthCount);
-        spectrum.y = columnValues(candidate.hdu, candidate.flux, fluxCount);
+        // Both counts are settled before either column is read.
+        const long long wavelengthCount = columnCount(candidate.hdu, candidate.wavelength);
+        const long long fluxCount = columnCount(candidate.hdu, candidate.flux);
         if (wavelengthCount != fluxCount)
             throw SpectrumFormatError("columns " + candidate.wavelength.name + " and " + candidate.flux.name +
                                       " of " + candidate.hdu.label() + " hold " +
                                       std::to_string(wavelengthCount) + " and " + std::to_string(fluxCount) +
                                       " values");
+        ImportedSpectrum spectrum;
+        spectrum.x = columnValues(candidate.hdu, candidate.wavelength, wavelengthCount);
+        spectrum.y = columnValues(candidate.hdu, candidate.flux, fluxCount);
         std::string unit = candidate.wavelength.unit;
         if (candidate.wavelength.role == ColumnRole::LogWavelength) {
             raiseTenToEach(spectrum.x, "the " + candidate.wavelength.name + " column (log10)");
@@ -496,11 +515,15 @@ class FitsSpectrumReader {
         spectrum.spectralUnit = unit;
         spectrum.fluxUnit = candidate.flux.unit;
         if (candidate.sigma.number != 0) {
-            long long sigmaCount = 0;
-            const std::vector<double> values = columnValues(candidate.hdu, candidate.sigma, sigmaCount);
-            attachSigma(spectrum, sigmaKind(candidate.sigma.name), values,
-                        candidate.sigma.name + " column of " + candidate.hdu.label() +
-                            sigmaConversionNote(sigmaKind(candidate.sigma.name)));
+            const long long sigmaCount = columnCount(candidate.hdu, candidate.sigma);
+            const std::string source = candidate.sigma.name + " column of " + candidate.hdu.label() +
+                                       sigmaConversionNote(sigmaKind(candidate.sigma.name));
+            // A column of another length is not read only to be ignored.
+            if (sigmaCount != fluxCount)
+                ignoreSigma(spectrum, source, static_cast<std::size_t>(sigmaCount));
+            else
+                attachSigma(spectrum, sigmaKind(candidate.sigma.name),
+                            columnValues(candidate.hdu, candidate.sigma, sigmaCount), source);
         }
         keepValidPoints(spectrum, masked);
         return spectrum;
@@ -538,24 +561,31 @@ bool isAxisLengthCard(std::string_view card)
             key.substr(digits).find_first_not_of(' ') == std::string_view::npos);
 }
 
+/** Where the END card of the primary header begins, or npos when `bytes` hold none. */
+std::size_t primaryHeaderEnd(std::string_view bytes)
+{
+    for (std::size_t at = 0; at + CardSize <= bytes.size(); at += CardSize)
+        if (bytes.substr(at, 8) == "END     ")
+            return at;
+    return std::string_view::npos;
+}
+
 /**
  * Some IRAF-era writers put NAXIS1 further down the primary header than the standard allows, which
  * cfitsio refuses; the cards are moved up behind NAXIS, in the order they came, before cfitsio reads.
  */
 std::string withAxisLengthsAfterNaxis(std::string bytes)
 {
+    const std::size_t end = primaryHeaderEnd(bytes);
+    if (end == 0 || end == std::string_view::npos)
+        return bytes;
     std::vector<std::string> axisCards;
     std::vector<std::string> otherCards;
-    std::size_t end = 0;
-    for (std::size_t at = 0; at + CardSize <= bytes.size(); at += CardSize) {
+    for (std::size_t at = 0; at < end; at += CardSize) {
         const std::string_view card = std::string_view(bytes).substr(at, CardSize);
-        if (card.substr(0, 8) == "END     ") {
-            end = at;
-            break;
-        }
         (isAxisLengthCard(card) ? axisCards : otherCards).emplace_back(card);
     }
-    if (end == 0 || axisCards.empty() || otherCards.size() < 3)
+    if (axisCards.empty() || otherCards.size() < 3)
         return bytes;
     // SIMPLE, BITPIX, NAXIS come first in every valid header; the axis lengths follow them.
     std::string ordered;
@@ -577,6 +607,23 @@ bool startsLikeFits(std::string_view firstBytes)
     if (firstBytes.size() < 30 || firstBytes.substr(0, 9) != "SIMPLE  =")
         return false;
     return firstBytes[29] == 'T' && firstBytes.substr(9, 20).find_first_not_of(' ') == std::string_view::npos;
+}
+
+bool fitsReadableFromDisk(const std::filesystem::path& file, std::string_view firstBytes, std::uint64_t size)
+{
+    constexpr std::uint64_t BlockSize = 2880;
+    const std::size_t end = primaryHeaderEnd(firstBytes);
+    if (size == 0 || size % BlockSize != 0 || file.native().size() >= FLEN_FILENAME - 1 ||
+        !startsLikeFits(firstBytes) || end == std::string_view::npos)
+        return false;
+    const std::string header(firstBytes.substr(0, end + CardSize));
+    return withAxisLengthsAfterNaxis(header) == header;
+}
+
+ImportedSpectrum readFitsSpectrumFile(const std::filesystem::path& file, std::uint64_t size)
+{
+    FitsSpectrumReader reader(file, static_cast<std::size_t>(size));
+    return reader.read();
 }
 
 ImportedSpectrum readFitsSpectrum(std::string bytes)

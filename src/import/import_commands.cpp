@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -34,12 +36,26 @@ std::string numberText(double value)
     return FloatToStr(value, '.');
 }
 
-/** Asks for a window of X until one holds between 1 and MaxPoints points; nothing if cancelled. */
-std::optional<ImportedSpectrum> chooseWindow(App& app, const FilePath& file, const ImportedSpectrum& spectrum)
+/** The X of the `n`th kept point (from 0). */
+double keptX(const ImportedSpectrum& spectrum, std::size_t n)
 {
-    const std::string total = std::to_string(spectrum.x.size());
+    for (std::size_t i = 0; i < spectrum.masked.size(); ++i)
+        if (!spectrum.masked[i] && n-- == 0)
+            return spectrum.x[i];
+    return spectrum.x.back();
+}
+
+/**
+ * Asks for a window of X until one holds between 1 and MaxPoints points, and picks its points (the
+ * points are counted first, so that a window too wide is not copied); nothing if cancelled. The
+ * spectrum's source then names the window.
+ */
+std::optional<KeptPoints> chooseWindow(App& app, const FilePath& file, ImportedSpectrum& spectrum)
+{
+    const std::string total = std::to_string(spectrum.keptCount());
     Form form("window", "", "Import a window of X");
-    form.addNumber("from", "X from", spectrum.x.front()).addNumber("to", "X to", spectrum.x[MaxPoints - 1]);
+    form.addNumber("from", "X from", keptX(spectrum, 0))
+        .addNumber("to", "X to", keptX(spectrum, MaxPoints - 1));
     std::string problem;
     while (true) {
         form.setQuestion(problem + "\"" + file.shown + "\" has " + total + " points; a table holds " +
@@ -49,15 +65,14 @@ std::optional<ImportedSpectrum> chooseWindow(App& app, const FilePath& file, con
             return std::nullopt;
         const double from = answer->number("from");
         const double to = answer->number("to");
-        ImportedSpectrum window = pointsInWindow(spectrum, from, to);
+        const std::size_t count = keptCountBetween(spectrum, from, to);
         const std::string range = numberText(from) + " to " + numberText(to);
-        if (!window.x.empty() && window.x.size() <= static_cast<std::size_t>(MaxPoints)) {
-            window.source = "with X from " + range + " (of " + total + " in the file) " + spectrum.source;
-            return window;
+        if (count != 0 && count <= static_cast<std::size_t>(MaxPoints)) {
+            spectrum.source = "with X from " + range + " (of " + total + " in the file) " + spectrum.source;
+            return keptPoints(spectrum, from, to);
         }
-        problem = window.x.empty()
-                      ? "No point has X from " + range + ". "
-                      : "X from " + range + " holds " + std::to_string(window.x.size()) + " points. ";
+        problem = count == 0 ? "No point has X from " + range + ". "
+                             : "X from " + range + " holds " + std::to_string(count) + " points. ";
         // Asked again with the window just given.
         form = *answer;
     }
@@ -85,25 +100,26 @@ void requireDistinctTableX(const std::vector<double>& x)
 }
 
 // X and Y, and σ as a third column when the file gives it.
-std::string tableText(const ImportedSpectrum& spectrum, char separator)
+std::string tableText(const KeptPoints& points, char separator)
 {
-    const std::vector<Extended> x(spectrum.x.begin(), spectrum.x.end());
-    const std::vector<Extended> y(spectrum.y.begin(), spectrum.y.end());
-    if (spectrum.sigma.empty())
+    const std::vector<Extended> x(points.x.begin(), points.x.end());
+    const std::vector<Extended> y(points.y.begin(), points.y.end());
+    if (points.sigma.empty())
         return formatTwoColumnTable(x, y, separator);
-    const std::vector<Extended> sigma(spectrum.sigma.begin(), spectrum.sigma.end());
+    const std::vector<Extended> sigma(points.sigma.begin(), points.sigma.end());
     return formatThreeColumnTable(x, y, sigma, separator);
 }
 
+// The file's points move over; the import's own copy is gone once the model has them.
 SpectrumModel modelOf(ImportedSpectrum&& spectrum, const FilePath& file)
 {
     SpectrumModel model;
     model.file = file.shown;
-    model.x = std::move(spectrum.fileX);
-    model.y = std::move(spectrum.fileY);
+    model.x = std::move(spectrum.x);
+    model.y = std::move(spectrum.y);
     if (!spectrum.sigma.empty())
-        model.sigma = std::move(spectrum.fileSigma);
-    model.masked = std::move(spectrum.fileMasked);
+        model.sigma = std::move(spectrum.sigma);
+    model.masked = std::move(spectrum.masked);
     model.sigmaSource = spectrum.sigmaSource;
     model.spectralUnit = spectrum.spectralUnit;
     model.fluxUnit = spectrum.fluxUnit;
@@ -119,40 +135,40 @@ std::string exportedObject(const App& app)
     return titleOf(app.controls.Edit8.text, UntypedTopTitle, app.part<SpectrumModel>().observation.object);
 }
 
-/** An import of the bytes read from `file`; true when it loaded a spectrum. */
-bool importSpectrumBytes(App& app, const FilePath& file, std::string bytes)
+/** An import of the spectrum that `read` gives of `file`; true when it loaded a spectrum. */
+bool importSpectrum(App& app, const FilePath& file, const std::function<ImportedSpectrum()>& read)
 {
     const auto refusal = [&](const SpectrumFormatError& error) {
         return AppError("Cannot import \"" + file.native.string() + "\": " + error.what());
     };
     ImportedSpectrum spectrum;
     try {
-        spectrum = startsLikeFits(bytes) ? readFitsSpectrum(std::move(bytes)) : readTextSpectrum(bytes);
+        spectrum = read();
     } catch (const SpectrumFormatError& error) {
         throw refusal(error);
     }
-    if (spectrum.x.size() > static_cast<std::size_t>(MaxPoints)) {
-        std::optional<ImportedSpectrum> window = chooseWindow(app, file, spectrum);
+    KeptPoints shown;
+    if (spectrum.keptCount() > static_cast<std::size_t>(MaxPoints)) {
+        std::optional<KeptPoints> window = chooseWindow(app, file, spectrum);
         if (!window)
             return false;
-        window->fileX = std::move(spectrum.fileX);
-        window->fileY = std::move(spectrum.fileY);
-        window->fileSigma = std::move(spectrum.fileSigma);
-        window->fileMasked = std::move(spectrum.fileMasked);
-        spectrum = std::move(*window);
+        shown = std::move(*window);
+    } else {
+        shown = keptPoints(spectrum);
     }
     try {
-        requireDistinctTableX(spectrum.x);
+        requireDistinctTableX(shown.x);
     } catch (const SpectrumFormatError& error) {
         throw refusal(error);
     }
-    const bool withSigma = !spectrum.sigma.empty();
-    showRightTableText(app, tableText(spectrum, app.DecimalSeparator));
+    const bool withSigma = !shown.sigma.empty();
+    showRightTableText(app, tableText(shown, app.DecimalSeparator));
     // The column mode that takes Y from the second field is the one captioned "Y= thrird column"
     // (RadioButton6; the captions are crossed); the table reading then takes σ from the third.
     if (withSigma)
         app.controls.selectRadio(app.controls.RadioButton6);
-    const std::string message = importSummary(spectrum) + ". " + sigmaSummary(spectrum, file.shown);
+    const std::string message =
+        importSummary(spectrum, shown.x.size()) + ". " + sigmaSummary(spectrum, file.shown);
     SpectrumModel& model = app.part<SpectrumModel>();
     model = modelOf(std::move(spectrum), file);
     model.table = app.controls.Memo1.lines;
@@ -161,6 +177,30 @@ bool importSpectrumBytes(App& app, const FilePath& file, std::string bytes)
     app.ui.showMessage(message);
     spectrumArrived(app);
     return true;
+}
+
+/** An import of the bytes read from `file`, FITS or a text table as they begin. */
+bool importSpectrumBytes(App& app, const FilePath& file, std::string bytes)
+{
+    return importSpectrum(app, file, [&bytes] {
+        return startsLikeFits(bytes) ? readFitsSpectrum(std::move(bytes)) : readTextSpectrum(bytes);
+    });
+}
+
+/**
+ * The size of `file` when it is a FITS file that cfitsio can read from the disk (see
+ * fitsReadableFromDisk) within the import limit; nothing for any other file, which is read whole, and so
+ * refused, when it must be, in the usual words.
+ */
+std::optional<std::uint64_t> fitsSizeOnDisk(const FilePath& file)
+{
+    std::error_code error;
+    const std::uint64_t size = std::filesystem::file_size(file.native, error);
+    if (error || size > MaxImportFileBytes)
+        return std::nullopt;
+    if (!fitsReadableFromDisk(file.native, readFileStart(file, FitsFirstBytesLooked), size))
+        return std::nullopt;
+    return size;
 }
 
 } // namespace
@@ -174,6 +214,9 @@ bool isFitsFile(const FilePath& file)
 
 bool importSpectrumFile(App& app, const FilePath& file)
 {
+    // A large FITS file is not held beside the millions of points it gives.
+    if (const std::optional<std::uint64_t> size = fitsSizeOnDisk(file))
+        return importSpectrum(app, file, [&] { return readFitsSpectrumFile(file.native, *size); });
     return importSpectrumBytes(app, file, readWholeFile(file, MaxImportFileBytes));
 }
 

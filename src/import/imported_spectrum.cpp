@@ -13,108 +13,121 @@ std::string pointText(double value)
 }
 
 // A repeated X or a change of direction makes the spectrum unplottable as a curve and hides an
-// error in the file, so it is refused rather than sorted.
-void checkMonotonic(const std::vector<double>& x)
+// error in the file, so it is refused rather than sorted. The points are numbered among those kept.
+void checkMonotonic(const ImportedSpectrum& spectrum)
 {
-    if (x.size() < 2)
-        return;
-    const bool rising = x[1] > x[0];
-    for (std::size_t i = 1; i < x.size(); ++i) {
-        if (x[i] == x[i - 1])
-            throw SpectrumFormatError("X value " + pointText(x[i]) + " appears twice (points " +
-                                      std::to_string(i) + " and " + std::to_string(i + 1) + ")");
-        if ((x[i] > x[i - 1]) != rising)
-            throw SpectrumFormatError("X values change direction at point " + std::to_string(i + 1) + " (" +
-                                      pointText(x[i - 1]) + " then " + pointText(x[i]) + ")");
+    std::size_t kept = 0;
+    double previous = 0;
+    bool rising = false;
+    for (std::size_t i = 0; i < spectrum.masked.size(); ++i) {
+        if (spectrum.masked[i])
+            continue;
+        const double x = spectrum.x[i];
+        ++kept;
+        if (kept == 2)
+            rising = x > previous;
+        if (kept >= 2) {
+            if (x == previous)
+                throw SpectrumFormatError("X value " + pointText(x) + " appears twice (points " +
+                                          std::to_string(kept - 1) + " and " + std::to_string(kept) + ")");
+            if ((x > previous) != rising)
+                throw SpectrumFormatError("X values change direction at point " + std::to_string(kept) +
+                                          " (" + pointText(previous) + " then " + pointText(x) + ")");
+        }
+        previous = x;
     }
+}
+
+std::string overflowMessage(const std::string& rule, std::size_t point)
+{
+    return rule + " gives point " + std::to_string(point + 1) +
+           " an X beyond the largest number (it overflows), so the axis is refused";
+}
+
+// Whether a kept point lies within [low, high].
+bool keptBetween(const ImportedSpectrum& spectrum, std::size_t i, double low, double high)
+{
+    return !spectrum.masked[i] && spectrum.x[i] >= low && spectrum.x[i] <= high;
 }
 
 } // namespace
 
-void keepValidPoints(ImportedSpectrum& spectrum, const std::vector<bool>& masked)
+void keepValidPoints(ImportedSpectrum& spectrum, const std::vector<bool>& fileMask)
 {
-    std::size_t kept = 0;
     const std::size_t count = std::min(spectrum.x.size(), spectrum.y.size());
     const bool withSigma = !spectrum.sigma.empty();
-    spectrum.fileX = spectrum.x;
-    spectrum.fileY = spectrum.y;
-    spectrum.fileSigma = spectrum.sigma;
-    spectrum.fileMasked.assign(count, false);
+    spectrum.masked.assign(count, false);
     for (std::size_t i = 0; i < count; ++i) {
+        const bool finite = std::isfinite(spectrum.x[i]) && std::isfinite(spectrum.y[i]);
+        const bool maskedByFile = i < fileMask.size() && fileMask[i];
         const bool badSigma = withSigma && !(std::isfinite(spectrum.sigma[i]) && spectrum.sigma[i] > 0);
-        const bool bad = !std::isfinite(spectrum.x[i]) || !std::isfinite(spectrum.y[i]) ||
-                         (i < masked.size() && masked[i]) || badSigma;
-        if (bad) {
-            ++spectrum.leftOut;
-            // A pixel left out for its X or Y or the file's mask is not counted again for σ.
-            if (badSigma && std::isfinite(spectrum.x[i]) && std::isfinite(spectrum.y[i]) &&
-                !(i < masked.size() && masked[i]))
-                ++spectrum.sigmaMasked;
-            spectrum.fileMasked[i] = true;
+        if (finite && !maskedByFile && !badSigma)
             continue;
-        }
-        spectrum.x[kept] = spectrum.x[i];
-        spectrum.y[kept] = spectrum.y[i];
-        if (withSigma)
-            spectrum.sigma[kept] = spectrum.sigma[i];
-        ++kept;
+        ++spectrum.leftOut;
+        // A pixel left out for its X or Y or the file's mask is not counted again for σ.
+        if (badSigma && finite && !maskedByFile)
+            ++spectrum.sigmaMasked;
+        spectrum.masked[i] = true;
     }
-    spectrum.x.resize(kept);
-    spectrum.y.resize(kept);
-    if (withSigma)
-        spectrum.sigma.resize(kept);
-    if (kept == 0)
+    // Points beyond the shorter of X and Y are no points.
+    spectrum.x.resize(count);
+    spectrum.y.resize(count);
+    if (spectrum.keptCount() == 0)
         throw SpectrumFormatError(spectrum.leftOut == 0 ? "it holds no points"
                                   : spectrum.leftOut == 1
                                       ? "its one point has no finite, unmasked value"
                                       : "none of its " + std::to_string(spectrum.leftOut) +
                                             " points has a finite, unmasked value");
-    checkMonotonic(spectrum.x);
+    checkMonotonic(spectrum);
 }
 
-void requireFiniteX(const std::vector<double>& x, const std::string& rule, const std::vector<double>* from)
+void requireFiniteX(const std::vector<double>& x, const std::string& rule)
 {
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        if (std::isfinite(x[i]) || (from != nullptr && i < from->size() && !std::isfinite((*from)[i])))
-            continue;
-        throw SpectrumFormatError(rule + " gives point " + std::to_string(i + 1) +
-                                  " an X beyond the largest number (it overflows), so the axis is refused");
-    }
+    for (std::size_t i = 0; i < x.size(); ++i)
+        if (!std::isfinite(x[i]))
+            throw SpectrumFormatError(overflowMessage(rule, i));
 }
 
 void raiseTenToEach(std::vector<double>& values, const std::string& rule)
 {
-    const std::vector<double> logs = values;
-    for (double& value : values)
-        value = std::pow(10.0, value);
-    requireFiniteX(values, rule, &logs);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double log = values[i];
+        values[i] = std::pow(10.0, log);
+        if (!std::isfinite(values[i]) && std::isfinite(log))
+            throw SpectrumFormatError(overflowMessage(rule, i));
+    }
 }
 
-ImportedSpectrum pointsInWindow(const ImportedSpectrum& spectrum, double from, double to)
+KeptPoints keptPoints(const ImportedSpectrum& spectrum, double from, double to)
 {
     const double low = std::min(from, to);
     const double high = std::max(from, to);
-    // Everything but the points, which are picked below, and the file's points, which the caller moves
-    // over once the window is settled: millions of X and Y are not copied for every window asked.
-    ImportedSpectrum window;
-    window.source = spectrum.source;
-    window.leftOut = spectrum.leftOut;
-    window.sigmaSource = spectrum.sigmaSource;
-    window.sigmaMasked = spectrum.sigmaMasked;
-    window.sigmaIgnored = spectrum.sigmaIgnored;
-    window.header = spectrum.header;
-    window.spectralUnit = spectrum.spectralUnit;
-    window.fluxUnit = spectrum.fluxUnit;
-    window.medium = spectrum.medium;
-    for (std::size_t i = 0; i < spectrum.x.size(); ++i) {
-        if (spectrum.x[i] >= low && spectrum.x[i] <= high) {
-            window.x.push_back(spectrum.x[i]);
-            window.y.push_back(spectrum.y[i]);
-            if (!spectrum.sigma.empty())
-                window.sigma.push_back(spectrum.sigma[i]);
-        }
+    const std::size_t count = keptCountBetween(spectrum, from, to);
+    const bool withSigma = !spectrum.sigma.empty();
+    KeptPoints points;
+    points.x.reserve(count);
+    points.y.reserve(count);
+    if (withSigma)
+        points.sigma.reserve(count);
+    for (std::size_t i = 0; i < spectrum.masked.size(); ++i) {
+        if (!keptBetween(spectrum, i, low, high))
+            continue;
+        points.x.push_back(spectrum.x[i]);
+        points.y.push_back(spectrum.y[i]);
+        if (withSigma)
+            points.sigma.push_back(spectrum.sigma[i]);
     }
-    return window;
+    return points;
+}
+
+std::size_t keptCountBetween(const ImportedSpectrum& spectrum, double from, double to)
+{
+    const double low = std::min(from, to);
+    const double high = std::max(from, to);
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < spectrum.masked.size(); ++i)
+        count += keptBetween(spectrum, i, low, high) ? 1 : 0;
+    return count;
 }
 
 std::string countOf(std::size_t count, const std::string& noun)
@@ -122,9 +135,10 @@ std::string countOf(std::size_t count, const std::string& noun)
     return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
-std::string importSummary(const ImportedSpectrum& spectrum)
+std::string importSummary(const ImportedSpectrum& spectrum, std::optional<std::size_t> points)
 {
-    std::string text = "Imported " + countOf(spectrum.x.size(), "point") + " " + spectrum.source;
+    std::string text =
+        "Imported " + countOf(points.value_or(spectrum.keptCount()), "point") + " " + spectrum.source;
     if (spectrum.leftOut != 0)
         text += ", " + std::to_string(spectrum.leftOut) + " left out (NaN, blank or masked)";
     return text;
@@ -152,14 +166,14 @@ void ignoreSigma(ImportedSpectrum& spectrum, const std::string& source, std::siz
                             countOf(spectrum.y.size(), "point") + " and is ignored";
 }
 
-void attachSigma(ImportedSpectrum& spectrum, SigmaKind kind, const std::vector<double>& values,
+void attachSigma(ImportedSpectrum& spectrum, SigmaKind kind, std::vector<double> values,
                  const std::string& source)
 {
     if (values.size() != spectrum.y.size()) {
         ignoreSigma(spectrum, source, values.size());
         return;
     }
-    spectrum.sigma = sigmaFromValues(kind, values);
+    spectrum.sigma = sigmaFromValues(kind, std::move(values));
     spectrum.sigmaSource = source;
 }
 

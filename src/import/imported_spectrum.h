@@ -4,7 +4,9 @@
 #include "spectrum/spectrum_header.h"
 #include "spectrum/spectrum_model.h"
 
+#include <cmath>
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,8 +17,12 @@ class SpectrumFormatError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/** @brief A spectrum as an importer read it: points in file order and where they came from. */
+/**
+ * @brief A spectrum as an importer read it: the file's points in file order, held once, and which of
+ * them are left out (the points kept are the others), with where they came from.
+ */
 struct ImportedSpectrum {
+    /** @brief X and Y of every point of the file, those left out included. */
     std::vector<double> x;
     std::vector<double> y;
     /** @brief Where the points came from, e.g. "from HDU 1 (COADD), X from loglam (Angstrom)". */
@@ -31,48 +37,63 @@ struct ImportedSpectrum {
     std::size_t sigmaMasked = 0;
     /** @brief Why an uncertainty column of the file was not used (its length), for the message. */
     std::string sigmaIgnored;
-    /** @brief The file's points before any was left out, and which ones were (for the spectrum model). */
-    std::vector<double> fileX;
-    std::vector<double> fileY;
-    std::vector<double> fileSigma;
-    std::vector<bool> fileMasked;
+    /** @brief True for each point left out (set by keepValidPoints). */
+    std::vector<bool> masked;
     std::vector<HeaderCard> header;
     std::string spectralUnit;
     std::string fluxUnit;
     WavelengthMedium medium = WavelengthMedium::Unknown;
+
+    /** @brief How many points are kept. */
+    std::size_t keptCount() const { return x.size() - leftOut; }
+};
+
+/** @brief Kept points of an import picked out for the table: X, Y and σ (empty without σ). */
+struct KeptPoints {
+    std::vector<double> x;
+    std::vector<double> y;
+    std::vector<double> sigma;
 };
 
 /**
- * @brief Keeps the points whose X and Y are finite, whose mask entry (when `masked` is not empty) is
- * false and whose σ (when there is σ) is usable, counting the others in `leftOut` (and those of σ in
- * `sigmaMasked`); the points as the file has them are kept in fileX, ... first. Then checks that X runs
- * strictly up or strictly down. Throws SpectrumFormatError when no point is left, or for a repeated or
- * out-of-order X.
+ * @brief Marks the points whose X or Y is not finite, whose `fileMask` entry (when `fileMask` is not
+ * empty) is true or whose σ (when there is σ) is unusable as left out in `masked`, counting them in
+ * `leftOut` (and those of σ in `sigmaMasked`). Then checks that the X of the kept points runs strictly up
+ * or strictly down. Throws SpectrumFormatError when no point is kept, or for a repeated or out-of-order
+ * X (numbering the kept points).
  */
-void keepValidPoints(ImportedSpectrum& spectrum, const std::vector<bool>& masked = {});
+void keepValidPoints(ImportedSpectrum& spectrum, const std::vector<bool>& fileMask = {});
 
 /**
  * @brief Throws SpectrumFormatError when the X that `rule` computed for a point of the file is not a
- * finite number although what it came from is (`from`, when given, else every input was finite): X
- * beyond the largest number would otherwise pass for a blank pixel.
+ * finite number although every input was finite: X beyond the largest number would otherwise pass for a
+ * blank pixel.
  */
-void requireFiniteX(const std::vector<double>& x, const std::string& rule,
-                    const std::vector<double>* from = nullptr);
+void requireFiniteX(const std::vector<double>& x, const std::string& rule);
 
-/** @brief 10 to the power of each log10 wavelength, refused as requireFiniteX says when one overflows. */
+/**
+ * @brief 10 to the power of each log10 wavelength, in place; refused as requireFiniteX says when one
+ * overflows (a log that is not finite gives a blank point).
+ */
 void raiseTenToEach(std::vector<double>& values, const std::string& rule);
 
 /**
- * @brief The points whose X lies between `from` and `to` (either order, both included), with what the
- * import says of them; the file's points (fileX, ...) are left for the caller to move over.
+ * @brief The kept points whose X lies between `from` and `to` (either order, both included), in file
+ * order; all kept points by default.
  */
-ImportedSpectrum pointsInWindow(const ImportedSpectrum& spectrum, double from, double to);
+KeptPoints keptPoints(const ImportedSpectrum& spectrum, double from = -HUGE_VAL, double to = HUGE_VAL);
+
+/** @brief How many kept points keptPoints would pick, without picking them. */
+std::size_t keptCountBetween(const ImportedSpectrum& spectrum, double from, double to);
 
 /** @brief "1 point", "2 points": a count and its noun, made plural when the count is not one. */
 std::string countOf(std::size_t count, const std::string& noun);
 
-/** @brief "Imported N points SOURCE" with ", K left out (NaN, blank or masked)" when K is not zero. */
-std::string importSummary(const ImportedSpectrum& spectrum);
+/**
+ * @brief "Imported N points SOURCE" with ", K left out (NaN, blank or masked)" when K is not zero; N is
+ * `points` (those of a window) when given, else the kept points.
+ */
+std::string importSummary(const ImportedSpectrum& spectrum, std::optional<std::size_t> points = {});
 
 /**
  * @brief What the import message adds about σ: "σ from the ERROR column of HDU 1" (with the pixels
@@ -87,7 +108,7 @@ void ignoreSigma(ImportedSpectrum& spectrum, const std::string& source, std::siz
  * @brief Takes σ from `values` read as `kind` says (see sigmaFromValues) when it has one value for each
  * point, naming it `source`; otherwise records in `sigmaIgnored` that `source` holds another count.
  */
-void attachSigma(ImportedSpectrum& spectrum, SigmaKind kind, const std::vector<double>& values,
+void attachSigma(ImportedSpectrum& spectrum, SigmaKind kind, std::vector<double> values,
                  const std::string& source);
 
 /** @brief " (sigma = 1/sqrt of it)" for an inverse variance, " (sigma = sqrt of it)" for a variance. */

@@ -61,7 +61,7 @@ TEST(ColumnRoles, SigmaConventions)
         spectrum.sigma = sigmaFromValues(c.kind, {c.value, 1});
         keepValidPoints(spectrum);
         const bool masked = std::isnan(c.sigma);
-        EXPECT_EQ(spectrum.fileMasked, (std::vector<bool>{masked, false}));
+        EXPECT_EQ(spectrum.masked, (std::vector<bool>{masked, false}));
         EXPECT_EQ(spectrum.sigmaMasked, masked ? 1u : 0u);
         if (!masked)
             EXPECT_EQ(spectrum.sigma.front(), c.sigma);

@@ -87,15 +87,16 @@ TEST(FitsSpectrumReader, RealFilesAgreeWithAnIndependentReader)
         SCOPED_TRACE(c.name);
         const ImportedSpectrum spectrum =
             readFitsSpectrum(dataFile(std::string("spectra/") + c.name + ".fits"));
+        const KeptPoints kept = keptPoints(spectrum);
         const Golden golden = readGolden(c.name);
         EXPECT_EQ(spectrum.source, c.source);
-        ASSERT_EQ(spectrum.x.size(), golden.points);
-        ASSERT_EQ(spectrum.y.size(), golden.points);
+        ASSERT_EQ(kept.x.size(), golden.points);
+        ASSERT_EQ(kept.y.size(), golden.points);
         EXPECT_EQ(spectrum.leftOut, golden.leftOut);
         for (const Golden::Sample& s : golden.samples) {
             // pow and exp may differ from numpy's in the last bit.
-            EXPECT_NEAR(spectrum.x[s.index], s.x, 1e-13 * std::abs(s.x)) << "point " << s.index;
-            EXPECT_EQ(spectrum.y[s.index], s.y) << "point " << s.index;
+            EXPECT_NEAR(kept.x[s.index], s.x, 1e-13 * std::abs(s.x)) << "point " << s.index;
+            EXPECT_EQ(kept.y[s.index], s.y) << "point " << s.index;
         }
         EXPECT_EQ(spectrum.sigmaSource, c.sigmaSource);
         EXPECT_EQ(spectrum.spectralUnit, c.spectralUnit);
@@ -103,7 +104,7 @@ TEST(FitsSpectrumReader, RealFilesAgreeWithAnIndependentReader)
         EXPECT_EQ(spectrum.medium, c.medium);
         EXPECT_FALSE(spectrum.header.empty());
         // The file's points are kept for the spectrum model, the left-out ones marked.
-        EXPECT_EQ(std::count(spectrum.fileMasked.begin(), spectrum.fileMasked.end(), true),
+        EXPECT_EQ(std::count(spectrum.masked.begin(), spectrum.masked.end(), true),
                   static_cast<std::ptrdiff_t>(golden.leftOut));
         if (std::string(c.sigmaSource).empty()) {
             EXPECT_TRUE(spectrum.sigma.empty());
@@ -111,11 +112,11 @@ TEST(FitsSpectrumReader, RealFilesAgreeWithAnIndependentReader)
             continue;
         }
         const Golden sigma = readGolden(c.name, true);
-        ASSERT_EQ(spectrum.sigma.size(), sigma.points);
+        ASSERT_EQ(kept.sigma.size(), sigma.points);
         EXPECT_EQ(spectrum.sigmaMasked, sigma.sigmaMasked);
         EXPECT_EQ(spectrum.sigmaIgnored, "");
         for (const Golden::Sample& s : sigma.samples)
-            EXPECT_EQ(spectrum.sigma[s.index], s.sigma) << "point " << s.index << " at X " << s.x;
+            EXPECT_EQ(kept.sigma[s.index], s.sigma) << "point " << s.index << " at X " << s.x;
     }
 }
 
@@ -170,10 +171,11 @@ TEST(FitsSpectrumReader, LayoutsFoundByNameAndShape)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const ImportedSpectrum spectrum = readFitsSpectrum(c.bytes);
-        ASSERT_EQ(spectrum.x.size(), c.x.size());
+        const KeptPoints kept = keptPoints(spectrum);
+        ASSERT_EQ(kept.x.size(), c.x.size());
         for (std::size_t i = 0; i < c.x.size(); ++i) {
-            EXPECT_DOUBLE_EQ(spectrum.x[i], c.x[i]);
-            EXPECT_EQ(spectrum.y[i], c.y[i]);
+            EXPECT_DOUBLE_EQ(kept.x[i], c.x[i]);
+            EXPECT_EQ(kept.y[i], c.y[i]);
         }
         EXPECT_EQ(spectrum.leftOut, c.leftOut);
     }
@@ -343,8 +345,9 @@ TEST(SpectrumSigma, ColumnsAndHdusOfEveryConvention)
             continue;
         }
         const ImportedSpectrum spectrum = readFitsSpectrum(c.bytes);
-        EXPECT_EQ(spectrum.x, c.x);
-        EXPECT_EQ(spectrum.sigma, c.sigma);
+        const KeptPoints kept = keptPoints(spectrum);
+        EXPECT_EQ(kept.x, c.x);
+        EXPECT_EQ(kept.sigma, c.sigma);
         EXPECT_EQ(spectrum.sigmaMasked, c.sigmaMasked);
         EXPECT_EQ(spectrum.sigmaSource, c.source);
     }
@@ -355,7 +358,8 @@ TEST(SpectrumSigma, BadSigmaIsMaskedAndCountedInTheMessage)
     const ImportedSpectrum spectrum = readFitsSpectrum(
         fx::emptyPrimary() + fx::table({"wave", "flux", "error"},
                                        {{1, 2, 3, 4, 5}, {5, 6, 7, 8, 9}, {0.5, 0, -2, std::nan(""), 1}}));
-    EXPECT_EQ(spectrum.x, (std::vector<double>{1, 5}));
+    const KeptPoints kept = keptPoints(spectrum);
+    EXPECT_EQ(kept.x, (std::vector<double>{1, 5}));
     EXPECT_EQ(spectrum.leftOut, 3u);
     EXPECT_EQ(
         sigmaSummary(spectrum, "star.fits"),

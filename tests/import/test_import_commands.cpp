@@ -136,6 +136,57 @@ TEST(ImportCommand, TheBytesReadDecideBetweenTableAndFits)
     EXPECT_EQ(t.state.PointCount, 2);
 }
 
+// A FITS file of whole blocks is read from the disk as it lies; one cut short, or whose axis lengths
+// must first be moved up, is read whole. Either way the table, the message and the refusals are the same,
+// and a header that claims more pixels than the file holds is refused before anything is read.
+TEST(ImportCommand, FitsReadFromTheDiskOrWholeAlike)
+{
+    const std::vector<std::string> axis{fx::card("CRVAL1", "10"), fx::card("CRPIX1", "1")};
+    const std::string blocks = fx::image({5, 6}, axis);
+    const std::string imported =
+        "message: Imported 2 points from HDU 0 (PRIMARY), X from the linear axis. The "
+        "file has no uncertainties (no sigma)";
+    const std::string claiming = fx::header({fx::card("SIMPLE", "T"), fx::card("BITPIX", "-64"),
+                                             fx::card("NAXIS", "1"), fx::card("NAXIS1", "1000000")}) +
+                                 fx::doubles({5, 6});
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool fromTheDisk;
+        std::string seen;
+    } cases[] = {
+        {"whole blocks", blocks, true, imported},
+        {"last block cut short", blocks.substr(0, blocks.size() - 100), false, imported},
+        {"axis length further down",
+         fx::header({fx::card("SIMPLE", "T"), fx::card("BITPIX", "-64"), fx::card("NAXIS", "1"), axis[0],
+                     axis[1], fx::card("NAXIS1", "2")}) +
+             fx::doubles({5, 6}),
+         false, imported},
+        {"more pixels claimed, whole blocks", claiming, true,
+         "HDU 0 (PRIMARY) needs 8002880 bytes, the file has 5760: it is truncated"},
+        {"more pixels claimed, cut short", claiming.substr(0, 3000), false,
+         "HDU 0 (PRIMARY) needs 8002880 bytes, the file has 3000: it is truncated"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestApp t;
+        const fs::path file = t.drive.root() / "star.fits";
+        writeFileBytes(file, c.bytes);
+        EXPECT_EQ(fitsReadableFromDisk(file, c.bytes, c.bytes.size()), c.fromTheDisk);
+        importFile(t, file);
+        const Seen seen = t.takeSeen();
+        ASSERT_EQ(seen.size(), 2u);
+        if (c.seen == imported) {
+            EXPECT_EQ(seen[1], imported);
+            EXPECT_EQ(t.controls.Memo1.lines.text(), "10    5\r\n11    6\r\n");
+            EXPECT_EQ(t.app->part<SpectrumModel>().y, (std::vector<double>{5, 6}));
+        } else {
+            EXPECT_EQ(seen[1], "error: Cannot import \"" + file.string() + "\": " + c.seen);
+            EXPECT_EQ(t.state.PointCount, 0);
+        }
+    }
+}
+
 TEST(ImportCommand, CancelledDialogsLoadNothing)
 {
     TestApp t;

@@ -94,7 +94,8 @@ TEST(TextSpectrumReader, TablesAsPipelinesWriteThem)
 TEST(TextSpectrumReader, NanValuesAreLeftOutAndCounted)
 {
     const ImportedSpectrum spectrum = readTextSpectrum("1 2\n2 nan\nnan 3\n4 5\n");
-    EXPECT_EQ(spectrum.x, (std::vector<double>{1, 4}));
+    EXPECT_EQ(keptPoints(spectrum).x, (std::vector<double>{1, 4}));
+    EXPECT_EQ(spectrum.masked, (std::vector<bool>{false, true, true, false}));
     EXPECT_EQ(spectrum.leftOut, 2u);
     EXPECT_EQ(
         importSummary(spectrum),
