@@ -17,7 +17,9 @@ double vacuumToAir(double vacuumAngstrom)
 
 double airToVacuum(double airAngstrom)
 {
-    if (!(airAngstrom >= AirVacuumLimitAngstrom) || !std::isfinite(airAngstrom))
+    // The limit is 2000 Angstrom in vacuum, which is a little less in air: so the two stay inverses there.
+    static const double airLimit = vacuumToAir(AirVacuumLimitAngstrom);
+    if (!(airAngstrom >= airLimit) || !std::isfinite(airAngstrom))
         return airAngstrom;
     // n changes by ~1e-8 per Angstrom of λ, so each step gains about eight digits.
     constexpr int MaxSteps = 20;

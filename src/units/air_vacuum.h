@@ -16,6 +16,7 @@ double vacuumToAir(double vacuumAngstrom);
 
 /**
  * @brief The inverse: λ_vac = λ_air n(λ_vac), found by iteration from λ_vac = λ_air until a step
- * changes it by less than 1e-12 of itself (three or four steps); below 2000 Angstrom unchanged.
+ * changes it by less than 1e-12 of itself (three or four steps); below the air wavelength of 2000 Angstrom
+ * (1999.352) unchanged.
  */
 double airToVacuum(double airAngstrom);

@@ -93,8 +93,11 @@ std::optional<FluxUnit> perUnitOf(const std::vector<std::string>& words)
             continue;
         if (isOneOf(word, {"erg", "ergs"}))
             energy = 1;
-        else if (word == "w")
+        else if (word == "w") {
+            // A watt is already per second.
             energy = 1e7;
+            time = true;
+        }
         else if (isOneOf(word, {"s", "sec", "s-1", "s^-1", "s**-1"}))
             time = true;
         else if (isOneOf(word, {"cm2", "cm^2", "cm**2", "cm-2", "cm^-2", "cm**-2"}))

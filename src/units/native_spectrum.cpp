@@ -101,7 +101,6 @@ std::optional<NativeSpectrum> nativeOfImport(const App& app)
     }
     std::tie(native.frame, native.unknownWhy) = frameOfModel(model);
     native.unitText = model.spectralUnit;
-    native.medium = model.medium;
     native.fluxText = model.fluxUnit;
     native.flux = fluxUnitNamed(model.fluxUnit);
     return native;

@@ -142,7 +142,8 @@ void showConverted(App& app, const Converted& converted, const NativeSpectrum& n
     model.spectralUnit = converted.axis.unit == native.frame->unit ? native.unitText
                                                                    : std::string(converted.axis.unit.name);
     model.fluxUnit = converted.flux ? converted.flux->name : native.fluxText;
-    model.medium = converted.axis == *native.frame ? native.medium : converted.axis.medium;
+    // A medium the user stated (an air/vacuum command on a file that does not say) stays stated.
+    model.medium = converted.axis.medium;
     model.axisTitle = converted.axis.unit.quantity == SpectralQuantity::Wavelength ? std::string()
                                                                                    : axisTitleOf(converted.axis);
     app.part<UnitsSession>().shown = converted.axis;
@@ -194,10 +195,11 @@ void changeMedium(App& app, WavelengthMedium from, WavelengthMedium to, std::str
     const NativeSpectrum* native = convertibleNative(app, refusal);
     if (native == nullptr)
         return;
+    // A velocity or frequency axis (a radio spectrum) has no air wavelengths to speak of.
     const SpectralQuantity quantity = native->frame->unit.quantity;
-    if (quantity != SpectralQuantity::Wavelength && quantity != SpectralQuantity::Velocity) {
+    if (quantity != SpectralQuantity::Wavelength) {
         app.ui.showMessage(refusal + ": the file's axis is a " + std::string(quantityName(quantity)) +
-                           ", which is the same in air and in vacuum.");
+                           ", not a wavelength measured in air or in vacuum.");
         return;
     }
     UnitsSession& session = app.part<UnitsSession>();

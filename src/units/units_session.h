@@ -20,9 +20,8 @@ struct NativeSpectrum {
      * its rest frequency), and then `unknownWhy` says so. */
     std::optional<AxisFrame> frame;
     std::string unknownWhy;
-    /** @brief The X unit and the medium as the file gives them. */
+    /** @brief The X unit as the file writes it. */
     std::string unitText;
-    WavelengthMedium medium = WavelengthMedium::Unknown;
     /** @brief The flux unit as the file writes it, and as the program reads it (none when unknown). */
     std::string fluxText;
     std::optional<FluxUnit> flux;
