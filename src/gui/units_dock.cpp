@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSizePolicy>
 #include <QStringList>
 #include <QToolButton>
 #include <QWidget>
@@ -41,6 +42,8 @@ QPushButton* commandButton(const DockBinding& binding, QWidget* parent, const ch
 {
     auto* button = new QPushButton(QString::fromUtf8(text), parent);
     button->setToolTip(QString::fromUtf8(tip));
+    // The buttons share the width the docks beside the plot already have: the window keeps its designed size.
+    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     const std::string_view name = control;
     QObject::connect(button, &QPushButton::clicked, button, [binding, name] { binding.click(name); });
     return button;
