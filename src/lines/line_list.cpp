@@ -10,15 +10,6 @@ namespace {
 
 constexpr std::string_view WhiteSpace = " \t\r";
 
-std::vector<std::string_view> splitCommas(std::string_view line)
-{
-    std::vector<std::string_view> fields;
-    for (std::size_t comma; (comma = line.find(',')) != std::string_view::npos; line.remove_prefix(comma + 1))
-        fields.push_back(trimmed(line.substr(0, comma), WhiteSpace));
-    fields.push_back(trimmed(line, WhiteSpace));
-    return fields;
-}
-
 } // namespace
 
 std::vector<SpectralLine> parseLineList(std::string_view text)
@@ -33,7 +24,7 @@ std::vector<SpectralLine> parseLineList(std::string_view text)
         if (line.empty() || line.front() == '#')
             continue;
         const std::string where = "line " + std::to_string(number) + " (\"" + std::string(line) + "\")";
-        const std::vector<std::string_view> fields = splitCommas(line);
+        const std::vector<std::string_view> fields = splitTrimmed(line, ',', WhiteSpace);
         if (fields.size() != 4 || fields[0].empty())
             throw LineListError(where + " is not name,wavelength,medium,kind");
         const std::optional<double> wavelength = readCNumber(fields[1]);

@@ -10,7 +10,7 @@
 #include "platform/form.h"
 #include "platform/number_conversions.h"
 #include "spectrum/spectrum_header.h"
-#include "units/shown_units.h"
+#include "units/native_spectrum.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -114,3 +114,10 @@ const NativeSpectrum* currentNative(const App& app)
         return nullptr;
     return &*native;
 }
+
+std::optional<AxisFrame> shownAxis(const App& app)
+{
+    if (currentNative(app) == nullptr)
+        return std::nullopt;
+    return app.part<UnitsSession>().shown;
+}

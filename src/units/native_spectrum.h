@@ -23,3 +23,7 @@ std::optional<NativeSpectrum> nativeOfImport(const App& app);
 /** @brief The native spectrum while the right table is still the one the import or a conversion wrote;
  * none once the table has other text (typed, opened, edited). */
 const NativeSpectrum* currentNative(const App& app);
+
+/** @brief The frame the table shows the spectrum in now: the file's, or that of the last conversion; none
+ * while the table is no import's or the spectrum's unit is unknown. */
+std::optional<AxisFrame> shownAxis(const App& app);

@@ -10,7 +10,6 @@
 #include "table/two_column_table.h"
 #include "units/air_vacuum.h"
 #include "units/native_spectrum.h"
-#include "units/shown_units.h"
 #include "units/units_controls.h"
 
 namespace {
@@ -217,13 +216,6 @@ void changeMedium(App& app, WavelengthMedium from, WavelengthMedium to, std::str
 }
 
 } // namespace
-
-std::optional<AxisFrame> shownAxis(const App& app)
-{
-    if (currentNative(app) == nullptr)
-        return std::nullopt;
-    return app.part<UnitsSession>().shown;
-}
 
 void ApplyUnits1Click(App& app)
 {
