@@ -4,6 +4,7 @@
 
 #include "gui/plot_view.h"
 #include "lines/lines_controls.h"
+#include "spectrum/spectrum_model.h"
 #include "units/units_controls.h"
 
 #include <QAction>
