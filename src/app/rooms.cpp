@@ -21,9 +21,9 @@ namespace {
 const std::array<Room, 13>& allRooms()
 {
     static const std::array<Room, 13> joined{
-        windowRoom(),  tableRoom(),      exchangeRoom(), importRoom(), recordingRoom(), continuumRoom(),
-        measureRoom(), operationsRoom(), plotRoom(),     exportRoom(), velocityRoom(),
-        unitsRoom(),   linesRoom()};
+        windowRoom(),    tableRoom(),   exchangeRoom(),   importRoom(), recordingRoom(),
+        continuumRoom(), measureRoom(), operationsRoom(), plotRoom(),   exportRoom(),
+        velocityRoom(),  unitsRoom(),   linesRoom()};
     return joined;
 }
 

@@ -42,8 +42,8 @@ void PlotExportPng1Click(App& app)
     const int scale = exportScaleOf(*chosen);
     // Marks over the plot (a line list) are replayed over it; without them the raster is saved as it is.
     const bool overlaid = !plotOverlay(app).empty();
-    const std::string bytes = encodePng(scale == 1 && !overlaid ? picture.raster()
-                                                                : replayScaled(drawingWithOverlay(app), scale));
+    const std::string bytes =
+        encodePng(scale == 1 && !overlaid ? picture.raster() : replayScaled(drawingWithOverlay(app), scale));
     replaceFileWhole(app.path(*chosen), bytes, SaveKind::User);
     showStatus(app, "Plot saved as PNG (" + std::to_string(scale) + "x): " + *chosen);
 }

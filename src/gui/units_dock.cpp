@@ -18,10 +18,12 @@
 namespace {
 
 constexpr SettingRow unitRows[] = {
-    {"XUnit1", "X unit", "Angstrom, nm, um, Hz, GHz, cm-1, eV or km/s; empty: the file's unit. Enter shows it"},
+    {"XUnit1", "X unit",
+     "Angstrom, nm, um, Hz, GHz, cm-1, eV or km/s; empty: the file's unit. Enter shows it"},
     {"FluxUnit1", "Flux unit", "erg/s/cm2/Angstrom, erg/s/cm2/Hz, Jy or mJy; empty: the file's unit"},
     {"VelocityConvention1", "Convention", "Velocity convention: optical, radio or relativistic"},
-    {"RestWavelength1", "Rest (Angstrom)", "Rest wavelength of a velocity axis; empty: the file's rest frequency"},
+    {"RestWavelength1", "Rest (Angstrom)",
+     "Rest wavelength of a velocity axis; empty: the file's rest frequency"},
 };
 
 constexpr SettingRow stepRows[] = {
@@ -74,9 +76,12 @@ QDockWidget* makeUnitsDock(QWidget* window, const DockBinding& binding)
     QObject::connect(xUnit, &QLineEdit::returnPressed, xUnit, [binding] { binding.click("ApplyUnits1"); });
 
     auto* conversions = new QHBoxLayout;
-    conversions->addWidget(commandButton(binding, panel, "Show", "ApplyUnits1", "Show the spectrum in these units"));
-    conversions->addWidget(commandButton(binding, panel, "Air\u2192vac", "AirToVacuum1", "Wavelengths in vacuum"));
-    conversions->addWidget(commandButton(binding, panel, "Vac\u2192air", "VacuumToAir1", "Wavelengths in air"));
+    conversions->addWidget(
+        commandButton(binding, panel, "Show", "ApplyUnits1", "Show the spectrum in these units"));
+    conversions->addWidget(
+        commandButton(binding, panel, "Air\u2192vac", "AirToVacuum1", "Wavelengths in vacuum"));
+    conversions->addWidget(
+        commandButton(binding, panel, "Vac\u2192air", "VacuumToAir1", "Wavelengths in air"));
     form->addRow(conversions);
 
     // z of the line list between its arrow steps.
@@ -99,7 +104,8 @@ QDockWidget* makeUnitsDock(QWidget* window, const DockBinding& binding)
     addSettingRows(form, panel, binding, stepRows);
 
     auto* lines = new QHBoxLayout;
-    lines->addWidget(commandButton(binding, panel, "Line list", "LineList1", "Ticks of the common lines on or off"));
+    lines->addWidget(
+        commandButton(binding, panel, "Line list", "LineList1", "Ticks of the common lines on or off"));
     lines->addWidget(
         commandButton(binding, panel, "z from a line", "RedshiftFromLine1", "z of the last measured line"));
     form->addRow(lines);

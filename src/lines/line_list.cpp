@@ -41,7 +41,8 @@ std::vector<SpectralLine> parseLineList(std::string_view text)
     return lines;
 }
 
-std::vector<SpectralLine> mergedLineList(std::vector<SpectralLine> base, const std::vector<SpectralLine>& extra)
+std::vector<SpectralLine> mergedLineList(std::vector<SpectralLine> base,
+                                         const std::vector<SpectralLine>& extra)
 {
     for (const SpectralLine& line : extra) {
         const auto same = std::find_if(base.begin(), base.end(),

@@ -35,7 +35,8 @@ std::string_view bundledLineList();
 
 /** @brief `base` with `extra` merged in: a line of `extra` named as one of `base` replaces it, the others
  * are added at the end. */
-std::vector<SpectralLine> mergedLineList(std::vector<SpectralLine> base, const std::vector<SpectralLine>& extra);
+std::vector<SpectralLine> mergedLineList(std::vector<SpectralLine> base,
+                                         const std::vector<SpectralLine>& extra);
 
 /** @brief The rest wavelength of a line in `medium` (unknown counts as vacuum), converted by the IAU formula
  * when the list gives it in the other one. */

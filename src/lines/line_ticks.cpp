@@ -23,8 +23,9 @@ Colour colourOfKind(const std::string& kind)
 
 } // namespace
 
-std::vector<LineTick> lineTicks(std::span<const SpectralLine> lines, double z, const std::optional<AxisFrame>& axis,
-                                WavelengthMedium medium, const FrameAxis& xAxis)
+std::vector<LineTick> lineTicks(std::span<const SpectralLine> lines, double z,
+                                const std::optional<AxisFrame>& axis, WavelengthMedium medium,
+                                const FrameAxis& xAxis)
 {
     std::vector<LineTick> ticks;
     if (xAxis.end == xAxis.start || xAxis.endPixel == OriginColumn)
@@ -39,7 +40,8 @@ std::vector<LineTick> lineTicks(std::span<const SpectralLine> lines, double z, c
             continue;
         ticks.push_back({static_cast<std::int32_t>(std::lround(static_cast<double>(column))), line});
     }
-    // Labels are placed from left to right; an axis that runs backwards (a frequency) lists them the other way.
+    // Labels are placed from left to right; an axis that runs backwards (a frequency) lists them the other
+    // way.
     std::stable_sort(ticks.begin(), ticks.end(),
                      [](const LineTick& a, const LineTick& b) { return a.column < b.column; });
     return ticks;
@@ -50,8 +52,8 @@ void appendLineTicks(Drawing& drawing, std::span<const LineTick> ticks, std::int
     std::array<std::int64_t, LabelRows> freeFrom{};
     freeFrom.fill(std::numeric_limits<std::int64_t>::min());
     for (const LineTick& tick : ticks) {
-        drawing.push_back(
-            DrawLine{tick.column, topRow, tick.column, topRow + LineTickLength, colourOfKind(tick.line.kind)});
+        drawing.push_back(DrawLine{tick.column, topRow, tick.column, topRow + LineTickLength,
+                                   colourOfKind(tick.line.kind)});
         const std::int64_t left = std::int64_t{tick.column} + 2;
         const std::int64_t width = static_cast<std::int64_t>(tick.line.name.size()) * default_font::CellWidth;
         for (int row = 0; row < LabelRows; ++row) {

@@ -22,8 +22,9 @@ struct LineTick {
  * shown in `axis` (none: X is taken to be in Angstrom), mapped to the column as the curves are. None on
  * an axis without span.
  */
-std::vector<LineTick> lineTicks(std::span<const SpectralLine> lines, double z, const std::optional<AxisFrame>& axis,
-                                WavelengthMedium medium, const FrameAxis& xAxis);
+std::vector<LineTick> lineTicks(std::span<const SpectralLine> lines, double z,
+                                const std::optional<AxisFrame>& axis, WavelengthMedium medium,
+                                const FrameAxis& xAxis);
 
 /** @brief How long a tick is, down from the top of the axes (the row of the last Y tick). */
 inline constexpr int LineTickLength = 14;

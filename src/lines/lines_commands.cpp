@@ -74,7 +74,8 @@ void stepRedshift(App& app, int direction)
     app.ui.reportResult("redshift: z=" + number(next) + " from=step" + visibleTicksNote(app));
 }
 
-/** The centre of a measurement (in the shown unit) as a wavelength in Angstrom in `medium`, with its error. */
+/** The centre of a measurement (in the shown unit) as a wavelength in Angstrom in `medium`, with its error.
+ */
 std::pair<double, std::optional<double>> centreWavelength(const App& app, const MeasurementRecord& record)
 {
     const std::optional<AxisFrame> axis = shownAxis(app);
@@ -120,8 +121,8 @@ void LineList1Click(App& app)
     if (toggle.checked && !z)
         app.ui.showMessage("The line list shows no ticks while Redshift1 holds \"" + zText +
                            "\", which is not a z above -1.");
-    app.ui.reportResult("redshift: z=" + (z ? number(*z) : zText) + " lines=" + (toggle.checked ? "on" : "off") +
-                        " list=" + std::to_string(sessionList(app).size()) +
+    app.ui.reportResult("redshift: z=" + (z ? number(*z) : zText) + " lines=" +
+                        (toggle.checked ? "on" : "off") + " list=" + std::to_string(sessionList(app).size()) +
                         (toggle.checked ? visibleTicksNote(app) : std::string()));
 }
 
@@ -148,7 +149,8 @@ void RedshiftFromLine1Click(App& app)
     try {
         centre = centreWavelength(app, record);
     } catch (const UnitError& error) {
-        app.ui.showMessage(std::string("No z from a line: the centre has no wavelength: ") + error.what() + ".");
+        app.ui.showMessage(std::string("No z from a line: the centre has no wavelength: ") + error.what() +
+                           ".");
         return;
     }
     const std::vector<SpectralLine> candidates = nearestLines(
@@ -162,11 +164,12 @@ void RedshiftFromLine1Click(App& app)
     for (const SpectralLine& line : candidates) {
         names.push_back(line.name);
         if (names.size() <= NamedCandidates)
-            nearest += (nearest.empty() ? "" : ", ") + line.name + " " + number(restWavelengthIn(line, medium));
+            nearest +=
+                (nearest.empty() ? "" : ", ") + line.name + " " + number(restWavelengthIn(line, medium));
     }
     Form form("identify",
-              "Which line is the one measured at " + number(centre.first) + " Angstrom (" + mediumName(medium) +
-                  ")? The nearest at the present z: " + nearest + ".",
+              "Which line is the one measured at " + number(centre.first) + " Angstrom (" +
+                  mediumName(medium) + ")? The nearest at the present z: " + nearest + ".",
               "z from a line");
     form.addChoice("line", "Line", names, names.front());
     const std::optional<Form> answer = app.ui.ask(form);
@@ -175,8 +178,8 @@ void RedshiftFromLine1Click(App& app)
         return;
     }
     const std::string& chosen = answer->choice("line");
-    const SpectralLine& line =
-        *std::find_if(candidates.begin(), candidates.end(), [&](const SpectralLine& l) { return l.name == chosen; });
+    const SpectralLine& line = *std::find_if(candidates.begin(), candidates.end(),
+                                             [&](const SpectralLine& l) { return l.name == chosen; });
     const double rest = restWavelengthIn(line, medium);
     const RedshiftValue z = redshiftFromLine(centre.first, centre.second, rest);
     if (!(z.z > -1)) {

@@ -1,6 +1,7 @@
 #include "lines/redshift.h"
 
 #include "platform/number_conversions.h"
+#include "platform/text_compare.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,11 +16,7 @@ RedshiftValue redshiftFromLine(double centre, std::optional<double> centreError,
 
 std::optional<double> redshiftOfText(std::string_view text)
 {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    const std::optional<double> z = readCNumber(text);
+    const std::optional<double> z = readCNumber(trimmed(text, " "));
     if (!z || !(*z > -1))
         return std::nullopt;
     return z;

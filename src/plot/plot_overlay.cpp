@@ -17,6 +17,7 @@ Drawing drawingWithOverlay(const App& app)
 {
     Drawing drawing = app.controls.Image1.picture.drawing();
     Drawing overlay = plotOverlay(app);
-    drawing.insert(drawing.end(), std::make_move_iterator(overlay.begin()), std::make_move_iterator(overlay.end()));
+    drawing.insert(drawing.end(), std::make_move_iterator(overlay.begin()),
+                   std::make_move_iterator(overlay.end()));
     return drawing;
 }

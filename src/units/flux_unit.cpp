@@ -1,6 +1,7 @@
 #include "units/flux_unit.h"
 
 #include "platform/number_conversions.h"
+#include "platform/text_compare.h"
 #include "spectrum/physical_constants.h"
 
 #include <algorithm>
@@ -97,14 +98,14 @@ std::optional<FluxUnit> perUnitOf(const std::vector<std::string>& words)
             // A watt is already per second.
             energy = 1e7;
             time = true;
-        }
-        else if (isOneOf(word, {"s", "sec", "s-1", "s^-1", "s**-1"}))
+        } else if (isOneOf(word, {"s", "sec", "s-1", "s^-1", "s**-1"}))
             time = true;
         else if (isOneOf(word, {"cm2", "cm^2", "cm**2", "cm-2", "cm^-2", "cm**-2"}))
             area = 1;
         else if (isOneOf(word, {"m2", "m^2", "m**2", "m-2", "m^-2", "m**-2"}))
             area = 1e-4;
-        else if (isOneOf(word, {"a", "aa", "ang", "angstrom", "angstroms", "a-1", "angstrom-1", "\xc3\xa5", "\xe5"}))
+        else if (isOneOf(word, {"a", "aa", "ang", "angstrom", "angstroms", "a-1", "angstrom-1", "\xc3\xa5",
+                                "\xe5"}))
             per = {{FluxDensity::PerWavelength, 1}};
         else if (isOneOf(word, {"nm", "nm-1"}))
             per = {{FluxDensity::PerWavelength, 0.1}};
@@ -134,10 +135,9 @@ std::optional<FluxUnit> fluxUnitNamed(std::string_view text)
             return unit;
     const auto [factor, rest] = leadingFactor(text);
     std::optional<FluxUnit> unit;
-    const std::string lower = lowered(rest);
-    if (lower == "jy")
+    if (equalIgnoringCase(rest, "Jy"))
         unit = offered()[2];
-    else if (lower == "mjy")
+    else if (equalIgnoringCase(rest, "mJy"))
         unit = offered()[3];
     else
         unit = perUnitOf(unitWords(rest));

@@ -1,6 +1,7 @@
 #include "units/native_spectrum.h"
 
 #include "platform/number_conversions.h"
+#include "platform/text_compare.h"
 #include "spectrum/physical_constants.h"
 #include "spectrum/spectrum_header.h"
 
@@ -17,12 +18,7 @@ std::optional<double> cardNumber(const std::vector<HeaderCard>& header, std::str
 std::string cardText(const std::vector<HeaderCard>& header, std::string_view keyword)
 {
     const HeaderCard* card = findCard(header, keyword);
-    if (card == nullptr)
-        return {};
-    std::string text = card->value;
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
+    return card == nullptr ? std::string() : std::string(trimmed(card->value, " "));
 }
 
 /** The rest wavelength in Angstrom (vacuum) the header gives, or none. */
@@ -61,7 +57,8 @@ std::pair<std::optional<AxisFrame>, std::string> frameOfModel(const SpectrumMode
         return {std::nullopt, "the spectrum's X unit is unknown (the file gives none)"};
     const std::optional<SpectralUnit> unit = spectralUnitNamed(model.spectralUnit);
     if (!unit)
-        return {std::nullopt, "the spectrum's X unit \"" + model.spectralUnit + "\" is not one the program knows"};
+        return {std::nullopt,
+                "the spectrum's X unit \"" + model.spectralUnit + "\" is not one the program knows"};
     AxisFrame frame{*unit, model.medium};
     if (unit->quantity != SpectralQuantity::Velocity)
         return {frame, {}};

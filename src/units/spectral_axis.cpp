@@ -92,7 +92,9 @@ double axisValueOf(double angstrom, WavelengthMedium medium, const AxisFrame& fr
     switch (frame.unit.quantity) {
     case SpectralQuantity::Wavelength:
     case SpectralQuantity::Velocity: {
-        const double inFrame = wanted == given ? angstrom : wanted ? vacuumToAir(angstrom) : airToVacuum(angstrom);
+        const double inFrame = wanted == given ? angstrom
+                               : wanted        ? vacuumToAir(angstrom)
+                                               : airToVacuum(angstrom);
         if (frame.unit.quantity == SpectralQuantity::Wavelength)
             return inFrame / frame.unit.scale;
         return velocityOf(inFrame, frame.restAngstrom, frame.convention) / frame.unit.scale;
@@ -124,7 +126,8 @@ std::vector<double> convertAxis(std::span<const double> values, const AxisFrame&
         }
         if (!std::isfinite(converted.back()))
             throw UnitError("point " + std::to_string(i + 1) + " (" + number(values[i]) + " " +
-                            std::string(from.unit.name) + ") has no finite value in " + std::string(to.unit.name));
+                            std::string(from.unit.name) + ") has no finite value in " +
+                            std::string(to.unit.name));
     }
     return converted;
 }

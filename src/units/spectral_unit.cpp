@@ -1,8 +1,8 @@
 #include "units/spectral_unit.h"
 
-#include <algorithm>
+#include "platform/text_compare.h"
+
 #include <array>
-#include <cctype>
 
 namespace {
 
@@ -25,14 +25,14 @@ struct Spelling {
 // Other spellings of the offered units, and units files write that the panel does not offer. Case
 // matters (MHz is not mHz) except for the words, which are compared in lower case.
 constexpr std::array<Spelling, 24> spellings{{
-    {"\xc3\x85", offered[0]},   // Å in UTF-8
-    {"\xc5", offered[0]},       // Å in Latin-1
+    {"\xc3\x85", offered[0]}, // Å in UTF-8
+    {"\xc5", offered[0]},     // Å in Latin-1
     {"A", offered[0]},
     {"AA", offered[0]},
     {"0.1 nm", offered[0]},
-    {"\xc2\xb5m", offered[2]},  // µm in UTF-8
-    {"\xb5m", offered[2]},      // µm in Latin-1
-    {"\xce\xbcm", offered[2]},  // μm (Greek mu) in UTF-8
+    {"\xc2\xb5m", offered[2]}, // µm in UTF-8
+    {"\xb5m", offered[2]},     // µm in Latin-1
+    {"\xce\xbcm", offered[2]}, // μm (Greek mu) in UTF-8
     {"cm^-1", offered[5]},
     {"cm**-1", offered[5]},
     {"1/cm", offered[5]},
@@ -65,14 +65,6 @@ constexpr std::array<Word, 6> words{{
     {"nanometer", offered[1]},
 }};
 
-std::string_view trimmedBlanks(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 } // namespace
 
 std::span<const SpectralUnit> offeredSpectralUnits()
@@ -82,18 +74,15 @@ std::span<const SpectralUnit> offeredSpectralUnits()
 
 std::optional<SpectralUnit> spectralUnitNamed(std::string_view text)
 {
-    text = trimmedBlanks(text);
+    text = trimmed(text);
     for (const SpectralUnit& unit : offered)
         if (unit.name == text)
             return unit;
     for (const Spelling& spelling : spellings)
         if (spelling.text == text)
             return spelling.unit;
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
     for (const Word& word : words)
-        if (word.lower == lower)
+        if (equalIgnoringCase(word.lower, text))
             return word.unit;
     return std::nullopt;
 }

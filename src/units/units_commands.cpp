@@ -1,6 +1,7 @@
 #include "units/units_commands.h"
 
 #include "platform/number_conversions.h"
+#include "platform/text_compare.h"
 #include "plot/draw_plot.h"
 #include "plot/plot_controls.h"
 #include "plot/plot_navigation.h"
@@ -21,8 +22,7 @@ std::string number(double value)
 
 std::string trimmedText(const std::string& text)
 {
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return std::string(trimmed(text, " "));
 }
 
 /** The native spectrum, or a message saying why there is none to convert. */
@@ -51,8 +51,9 @@ double restWavelengthOf(App& app, const NativeSpectrum& native, WavelengthMedium
                             "RestWavelength1");
         const double rest = native.frame->restAngstrom;
         // The file's rest frequency is a vacuum wavelength.
-        return medium == WavelengthMedium::Air && native.frame->medium != WavelengthMedium::Air ? vacuumToAir(rest)
-                                                                                                : rest;
+        return medium == WavelengthMedium::Air && native.frame->medium != WavelengthMedium::Air
+                   ? vacuumToAir(rest)
+                   : rest;
     }
     const std::optional<double> rest = readCNumber(typed);
     if (!rest || !(*rest > 0))
@@ -68,8 +69,8 @@ AxisFrame wantedAxis(App& app, const NativeSpectrum& native, WavelengthMedium me
     if (!typed.empty()) {
         const std::optional<SpectralUnit> unit = spectralUnitNamed(typed);
         if (!unit)
-            throw UnitError("\"" + typed + "\" is not a unit the program knows (" + offeredSpectralUnitNames() +
-                            ")");
+            throw UnitError("\"" + typed + "\" is not a unit the program knows (" +
+                            offeredSpectralUnitNames() + ")");
         frame.unit = *unit;
     }
     frame.medium = medium;
@@ -80,7 +81,8 @@ AxisFrame wantedAxis(App& app, const NativeSpectrum& native, WavelengthMedium me
     const std::string conventionText = trimmedText(app.controls[VelocityConvention1].text);
     const std::optional<VelocityConvention> convention = conventionNamed(conventionText);
     if (!convention)
-        throw UnitError("\"" + conventionText + "\" is no velocity convention (optical, radio or relativistic)");
+        throw UnitError("\"" + conventionText +
+                        "\" is no velocity convention (optical, radio or relativistic)");
     frame.convention = *convention;
     frame.restAngstrom = restWavelengthOf(app, native, medium);
     return frame;
@@ -94,11 +96,13 @@ std::optional<FluxUnit> wantedFlux(App& app, const NativeSpectrum& native)
         return std::nullopt;
     const std::optional<FluxUnit> unit = fluxUnitNamed(typed);
     if (!unit)
-        throw UnitError("\"" + typed + "\" is not a flux unit the program knows (" + offeredFluxUnitNames() + ")");
+        throw UnitError("\"" + typed + "\" is not a flux unit the program knows (" + offeredFluxUnitNames() +
+                        ")");
     if (!native.flux)
-        throw UnitError(native.fluxText.empty() ? std::string("the spectrum's flux unit is unknown (the file gives none)")
-                                                : "the spectrum's flux unit \"" + native.fluxText +
-                                                      "\" is not a flux density the program knows");
+        throw UnitError(native.fluxText.empty()
+                            ? std::string("the spectrum's flux unit is unknown (the file gives none)")
+                            : "the spectrum's flux unit \"" + native.fluxText +
+                                  "\" is not a flux density the program knows");
     return unit;
 }
 
@@ -110,7 +114,8 @@ struct Converted {
     std::vector<Extended> sigma;
 };
 
-Converted convertNative(const NativeSpectrum& native, const AxisFrame& axis, const std::optional<FluxUnit>& flux)
+Converted convertNative(const NativeSpectrum& native, const AxisFrame& axis,
+                        const std::optional<FluxUnit>& flux)
 {
     Converted converted{axis, flux, {}, {}, {}};
     const std::vector<double> x = convertAxis(native.x, *native.frame, axis);
@@ -119,7 +124,8 @@ Converted convertNative(const NativeSpectrum& native, const AxisFrame& axis, con
     converted.sigma.assign(native.sigma.begin(), native.sigma.end());
     if (flux) {
         for (std::size_t i = 0; i < native.x.size(); ++i) {
-            const double factor = fluxFactor(*native.flux, *flux, vacuumWavelengthOf(native.x[i], *native.frame));
+            const double factor =
+                fluxFactor(*native.flux, *flux, vacuumWavelengthOf(native.x[i], *native.frame));
             converted.y[i] *= factor;
             if (i < converted.sigma.size())
                 converted.sigma[i] *= factor;
@@ -131,20 +137,21 @@ Converted convertNative(const NativeSpectrum& native, const AxisFrame& axis, con
 /** Writes the converted spectrum into the right table as the import does, reads and plots it. */
 void showConverted(App& app, const Converted& converted, const NativeSpectrum& native)
 {
-    showRightTableText(app, converted.sigma.empty()
-                                ? formatTwoColumnTable(converted.x, converted.y, app.DecimalSeparator)
-                                : formatThreeColumnTable(converted.x, converted.y, converted.sigma,
-                                                         app.DecimalSeparator));
+    showRightTableText(
+        app, converted.sigma.empty()
+                 ? formatTwoColumnTable(converted.x, converted.y, app.DecimalSeparator)
+                 : formatThreeColumnTable(converted.x, converted.y, converted.sigma, app.DecimalSeparator));
     SpectrumModel& model = app.part<SpectrumModel>();
     model.table = app.controls.Memo1.lines;
     // Back in the file's own unit, the file's names stand.
-    model.spectralUnit = converted.axis.unit == native.frame->unit ? native.unitText
-                                                                   : std::string(converted.axis.unit.name);
+    model.spectralUnit =
+        converted.axis.unit == native.frame->unit ? native.unitText : std::string(converted.axis.unit.name);
     model.fluxUnit = converted.flux ? converted.flux->name : native.fluxText;
     // A medium the user stated (an air/vacuum command on a file that does not say) stays stated.
     model.medium = converted.axis.medium;
-    model.axisTitle = converted.axis.unit.quantity == SpectralQuantity::Wavelength ? std::string()
-                                                                                   : axisTitleOf(converted.axis);
+    model.axisTitle = converted.axis.unit.quantity == SpectralQuantity::Wavelength
+                          ? std::string()
+                          : axisTitleOf(converted.axis);
     app.part<UnitsSession>().shown = converted.axis;
     if (!preplotAndOfferStore(app))
         return;
@@ -156,11 +163,14 @@ void showConverted(App& app, const Converted& converted, const NativeSpectrum& n
 std::string unitsLine(const Converted& converted, const NativeSpectrum& native, std::string_view command)
 {
     std::string line = "units: x=" + std::string(converted.axis.unit.name) +
-                       " from=" + std::string(native.frame->unit.name) + " medium=" + mediumName(converted.axis.medium);
+                       " from=" + std::string(native.frame->unit.name) +
+                       " medium=" + mediumName(converted.axis.medium);
     if (converted.axis.unit.quantity == SpectralQuantity::Velocity)
         line += " convention=" + std::string(conventionName(converted.axis.convention)) +
                 " rest=" + number(converted.axis.restAngstrom);
-    line += " flux=" + (converted.flux ? converted.flux->name : native.fluxText.empty() ? "unknown" : native.fluxText);
+    line += " flux=" + (converted.flux            ? converted.flux->name
+                        : native.fluxText.empty() ? "unknown"
+                                                  : native.fluxText);
     line += " points=" + std::to_string(converted.x.size()) + " by=" + std::string(command);
     if (!converted.x.empty())
         line += " first=" + number(static_cast<double>(converted.x.front())) +
@@ -203,7 +213,8 @@ void changeMedium(App& app, WavelengthMedium from, WavelengthMedium to, std::str
     }
     UnitsSession& session = app.part<UnitsSession>();
     if (session.shown && session.shown->medium == to) {
-        app.ui.showMessage(refusal + ": the wavelengths are in " + mediumName(to) + " already; nothing changed.");
+        app.ui.showMessage(refusal + ": the wavelengths are in " + mediumName(to) +
+                           " already; nothing changed.");
         return;
     }
     // An unknown medium is what the command says it is: the file's values become that medium's.

@@ -1,9 +1,8 @@
 #include "units/velocity_convention.h"
 
+#include "platform/text_compare.h"
 #include "spectrum/physical_constants.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 
 std::string_view conventionName(VelocityConvention convention)
@@ -20,12 +19,9 @@ std::string_view conventionName(VelocityConvention convention)
 
 std::optional<VelocityConvention> conventionNamed(std::string_view text)
 {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
     for (const VelocityConvention convention :
          {VelocityConvention::Optical, VelocityConvention::Radio, VelocityConvention::Relativistic})
-        if (conventionName(convention) == lower)
+        if (equalIgnoringCase(conventionName(convention), text))
             return convention;
     return std::nullopt;
 }

@@ -23,7 +23,8 @@ class UnitsDockTest : public WindowFixture {
     {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        chooseFile(std::filesystem::path(SPECDESK_SOURCE_DIR) / "tests/import/data/spectra/L5g_0355+11_Cruz09.fits");
+        chooseFile(std::filesystem::path(SPECDESK_SOURCE_DIR) /
+                   "tests/import/data/spectra/L5g_0355+11_Cruz09.fits");
         acknowledgeNext(); // the import's message
         window.menuItem("FileImport1")->trigger();
         ASSERT_EQ(app->state.PointCount, 3020);
@@ -40,7 +41,8 @@ class UnitsDockTest : public WindowFixture {
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
                 const QColor c = image.pixelColor(x, y);
-                count += (c.blue() > 200 && c.red() < 60 && c.green() < 60) || (c.green() > 100 && c.red() < 60 && c.blue() < 60);
+                count += (c.blue() > 200 && c.red() < 60 && c.green() < 60) ||
+                         (c.green() > 100 && c.red() < 60 && c.blue() < 60);
             }
         return count;
     }

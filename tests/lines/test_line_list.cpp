@@ -34,9 +34,12 @@ TEST(LineList, ABadLineIsRefusedByItsNumber)
         const char* message;
     } cases[] = {
         {"H-alpha,6564.61,vacuum", "line 1 (\"H-alpha,6564.61,vacuum\") is not name,wavelength,medium,kind"},
-        {"#\n,6564.61,vacuum,emission", "line 2 (\",6564.61,vacuum,emission\") is not name,wavelength,medium,kind"},
-        {"H-alpha,red,vacuum,emission", "line 1 (\"H-alpha,red,vacuum,emission\") has no wavelength above zero"},
-        {"H-alpha,-1,vacuum,emission", "line 1 (\"H-alpha,-1,vacuum,emission\") has no wavelength above zero"},
+        {"#\n,6564.61,vacuum,emission",
+         "line 2 (\",6564.61,vacuum,emission\") is not name,wavelength,medium,kind"},
+        {"H-alpha,red,vacuum,emission",
+         "line 1 (\"H-alpha,red,vacuum,emission\") has no wavelength above zero"},
+        {"H-alpha,-1,vacuum,emission",
+         "line 1 (\"H-alpha,-1,vacuum,emission\") has no wavelength above zero"},
         {"H-alpha,6564.61,water,emission",
          "line 1 (\"H-alpha,6564.61,water,emission\") gives the medium \"water\", not vacuum or air"},
     };
@@ -59,9 +62,10 @@ TEST(LineList, TheBundledListGivesTheStandardAirWavelengths)
         const char* name;
         double air;
     } cases[] = {
-        {"H-alpha", 6562.80}, {"H-beta", 4861.33},  {"[O III] 5007", 5006.84}, {"[N II] 6583", 6583.45},
-        {"Na D2", 5889.95},   {"Ca K", 3933.66},    {"[S II] 6716", 6716.44},  {"Mg II", 2798.29},
-        {"Ly-alpha", 1215.67}, {"sky [O I] 5577", 5577.339},
+        {"H-alpha", 6562.80},         {"H-beta", 4861.33}, {"[O III] 5007", 5006.84},
+        {"[N II] 6583", 6583.45},     {"Na D2", 5889.95},  {"Ca K", 3933.66},
+        {"[S II] 6716", 6716.44},     {"Mg II", 2798.29},  {"Ly-alpha", 1215.67},
+        {"sky [O I] 5577", 5577.339},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,7 +75,8 @@ TEST(LineList, TheBundledListGivesTheStandardAirWavelengths)
     }
     const SpectralLine* sky = named(list, "sky [O I] 5577");
     EXPECT_NEAR(restWavelengthIn(*sky, WavelengthMedium::Vacuum), 5578.887, 0.01);
-    EXPECT_EQ(restWavelengthIn(*sky, WavelengthMedium::Unknown), restWavelengthIn(*sky, WavelengthMedium::Vacuum));
+    EXPECT_EQ(restWavelengthIn(*sky, WavelengthMedium::Unknown),
+              restWavelengthIn(*sky, WavelengthMedium::Vacuum));
 }
 
 TEST(LineList, AUsersLineReplacesTheOneOfItsNameAndOthersAreAdded)
@@ -119,8 +124,8 @@ TEST(LineTicks, ColumnsFollowTheAxisTheRedshiftAndTheMedium)
         return found;
     };
     const AxisFrame nm{*spectralUnitNamed("nm"), WavelengthMedium::Vacuum};
-    const AxisFrame velocity{*spectralUnitNamed("km/s"), WavelengthMedium::Vacuum, VelocityConvention::Optical,
-                             6564.61};
+    const AxisFrame velocity{*spectralUnitNamed("km/s"), WavelengthMedium::Vacuum,
+                             VelocityConvention::Optical, 6564.61};
     const struct {
         const char* name;
         double z;
@@ -134,7 +139,11 @@ TEST(LineTicks, ColumnsFollowTheAxisTheRedshiftAndTheMedium)
         {"in air", 0, std::nullopt, WavelengthMedium::Air, angstrom, {388}},
         {"in nm", 0, nm, WavelengthMedium::Vacuum, {600, 10, 10, 60, 650, 700}, {389}},
         {"velocity", 0, velocity, WavelengthMedium::Vacuum, {-1000, 200, 10, 60, 650, 1000}, {350}},
-        {"both at z = 0.35", 0.35, std::nullopt, WavelengthMedium::Vacuum, {6000, 100, 10, 60, 650, 9000},
+        {"both at z = 0.35",
+         0.35,
+         std::nullopt,
+         WavelengthMedium::Vacuum,
+         {6000, 100, 10, 60, 650, 9000},
          {163, 622}},
         {"axis without span", 0, std::nullopt, WavelengthMedium::Vacuum, {6000, 0, 10, 60, 650, 6000}, {}},
     };
@@ -161,7 +170,8 @@ TEST(LineTicks, TicksAreColouredByKindAndLabelsTakeTheFirstFreeRow)
     EXPECT_EQ(first.colour, colours::Blue);
     EXPECT_EQ(std::get<DrawText>(drawing[1]).y, 30 + LineTickLength + 1);
     EXPECT_EQ(std::get<DrawLine>(drawing[2]).colour, colours::Red);
-    EXPECT_EQ(std::get<DrawText>(drawing[3]).y, 30 + LineTickLength + 1 + 13) << "B would overlap A: next row";
+    EXPECT_EQ(std::get<DrawText>(drawing[3]).y, 30 + LineTickLength + 1 + 13)
+        << "B would overlap A: next row";
     EXPECT_EQ(std::get<DrawLine>(drawing[4]).colour, colours::Green);
     EXPECT_EQ(std::get<DrawText>(drawing[5]).y, 30 + LineTickLength + 1) << "C is clear of A";
 }

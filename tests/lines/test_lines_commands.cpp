@@ -74,7 +74,8 @@ TEST(LinesCommands, TheLineListIsDrawnOverThePlotAndIntoThePngNotIntoThePicture)
             columns.push_back(tick->x0);
     EXPECT_NE(seen[0].find(" visible=" + std::to_string(columns.size())), std::string::npos) << seen[0];
     const double halpha = columnOf(6564.61 * 1.0234);
-    EXPECT_TRUE(std::any_of(columns.begin(), columns.end(), [&](std::int32_t c) { return std::abs(c - halpha) <= 0.5; }))
+    EXPECT_TRUE(std::any_of(columns.begin(), columns.end(),
+                            [&](std::int32_t c) { return std::abs(c - halpha) <= 0.5; }))
         << "H-alpha at z = 0.0234 is at column " << halpha;
 
     t.ui.queue({Kind::Save, (t.drive.root() / "lines.png").string()});
@@ -104,9 +105,10 @@ TEST(LinesCommands, AUsersFileExtendsTheListAndABadOneIsSaid)
     EXPECT_EQ(readLineList(*t.app).size(), bundled);
     const std::vector<std::string> seen = t.takeSeen();
     ASSERT_EQ(seen.size(), 1U);
-    EXPECT_NE(seen[0].find("is not read: line 1 (\"My line,6600,vacuum\") is not name,wavelength,medium,kind; "
-                           "the bundled list is used."),
-              std::string::npos)
+    EXPECT_NE(
+        seen[0].find("is not read: line 1 (\"My line,6600,vacuum\") is not name,wavelength,medium,kind; "
+                     "the bundled list is used."),
+        std::string::npos)
         << seen[0];
 }
 
@@ -175,8 +177,9 @@ TEST(LinesCommands, ZFromALineNeedsAMeasurementAndAnAnswer)
 {
     ProgramApp none;
     click(none, "RedshiftFromLine1");
-    EXPECT_EQ(none.takeSeen(), std::vector<std::string>{
-                                   "message: No z from a line: measure a line first (Measure line or Fit Gaussian)."});
+    EXPECT_EQ(none.takeSeen(),
+              std::vector<std::string>{
+                  "message: No z from a line: measure a line first (Measure line or Fit Gaussian)."});
 
     ProgramApp cancelled;
     cancelled.app->part<MeasureSession>().records.push_back({});

@@ -118,11 +118,17 @@ TEST(SpectralAxis, ValuesWithoutAWavelengthAreRefusedNamingThePoint)
         AxisFrame from;
         const char* message;
     } cases[] = {
-        {"radio at c", {100, 299792.458}, frameOf("km/s", 6564.61, VelocityConvention::Radio),
+        {"radio at c",
+         {100, 299792.458},
+         frameOf("km/s", 6564.61, VelocityConvention::Radio),
          "point 2: the velocity 299792.458 km/s is not below c"},
-        {"optical below -c", {-300000}, frameOf("km/s", 6564.61),
+        {"optical below -c",
+         {-300000},
+         frameOf("km/s", 6564.61),
          "point 1: the velocity -300000 km/s is not above -c"},
-        {"relativistic beyond c", {0, 1, 400000}, frameOf("km/s", 6564.61, VelocityConvention::Relativistic),
+        {"relativistic beyond c",
+         {0, 1, 400000},
+         frameOf("km/s", 6564.61, VelocityConvention::Relativistic),
          "point 3: the velocity 400000 km/s is not between -c and c"},
         {"zero wavelength", {0}, frameOf("nm"), "point 1: the wavelength 0 is not above zero"},
         {"negative frequency", {-2}, frameOf("GHz"), "point 1: the frequency -2 GHz gives no wavelength"},
@@ -166,7 +172,8 @@ TEST(SpectralAxis, TitlesSayTheQuantityTheMediumAndTheVelocityFrame)
         {frameOf("GHz"), "Frequency [GHz]"},
         {frameOf("cm-1"), "Wavenumber [cm-1]"},
         {frameOf("eV"), "Energy [eV]"},
-        {frameOf("km/s", 6564.61, VelocityConvention::Radio), "Velocity (radio, rest 6564.61 Angstrom) [km/s]"},
+        {frameOf("km/s", 6564.61, VelocityConvention::Radio),
+         "Velocity (radio, rest 6564.61 Angstrom) [km/s]"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(axisTitleOf(c.frame), c.title);

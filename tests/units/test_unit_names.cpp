@@ -16,11 +16,11 @@ TEST(UnitNames, SpectralUnitsByTheirManySpellings)
         const char* name;
         double scale;
     } cases[] = {
-        {"Angstrom", "Angstrom", 1},   {"Angstroms", "Angstrom", 1}, {"angstrom", "Angstrom", 1},
-        {"\xc3\x85", "Angstrom", 1},   {"0.1 nm", "Angstrom", 1},    {" nm ", "nm", 10},
-        {"\xc2\xb5m", "um", 1e4},      {"micron", "um", 1e4},        {"m", "m", 1e10},
-        {"MHz", "MHz", 1e6},           {"GHz", "GHz", 1e9},          {"cm^-1", "cm-1", 1},
-        {"1/cm", "cm-1", 1},           {"km s-1", "km/s", 1},        {"m/s", "m/s", 1e-3},
+        {"Angstrom", "Angstrom", 1}, {"Angstroms", "Angstrom", 1}, {"angstrom", "Angstrom", 1},
+        {"\xc3\x85", "Angstrom", 1}, {"0.1 nm", "Angstrom", 1},    {" nm ", "nm", 10},
+        {"\xc2\xb5m", "um", 1e4},    {"micron", "um", 1e4},        {"m", "m", 1e10},
+        {"MHz", "MHz", 1e6},         {"GHz", "GHz", 1e9},          {"cm^-1", "cm-1", 1},
+        {"1/cm", "cm-1", 1},         {"km s-1", "km/s", 1},        {"m/s", "m/s", 1e-3},
         {"keV", "keV", 1e3},
     };
     for (const auto& c : cases) {

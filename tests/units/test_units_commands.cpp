@@ -172,7 +172,11 @@ TEST(UnitsCommands, ASpectrumWhoseUnitIsUnknownIsNotConverted)
         const char* flux;
         const char* message;
     } files[] = {
-        {"no unit", {}, {1, 2, 3}, "", "No unit conversion: the spectrum's X unit is unknown (the file gives none)."},
+        {"no unit",
+         {},
+         {1, 2, 3},
+         "",
+         "No unit conversion: the spectrum's X unit is unknown (the file gives none)."},
         {"no flux unit",
          {fitsfixture::card("CUNIT1", "'Angstrom'")},
          {1, 2, 3},
@@ -185,8 +189,8 @@ TEST(UnitsCommands, ASpectrumWhoseUnitIsUnknownIsNotConverted)
          "No unit conversion: the spectrum's velocity axis has no rest frequency (RESTFRQ) in its header."},
         {"beyond c",
          {fitsfixture::card("CTYPE1", "'VRAD'"), fitsfixture::card("CUNIT1", "'km/s'"),
-          fitsfixture::card("CRVAL1", "299000"), fitsfixture::card("CDELT1", "1000"), fitsfixture::card("CRPIX1", "1"),
-          fitsfixture::card("RESTFRQ", "1.4E9")},
+          fitsfixture::card("CRVAL1", "299000"), fitsfixture::card("CDELT1", "1000"),
+          fitsfixture::card("CRPIX1", "1"), fitsfixture::card("RESTFRQ", "1.4E9")},
          {1, 2, 3},
          "",
          "No unit conversion: point 2: the velocity 300000 km/s is not below c (299792.458 km/s), the radio "
