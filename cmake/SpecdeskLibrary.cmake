@@ -14,6 +14,17 @@ function(specdesk_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
+# A data file of a folder built into its library as text: `std::string_view FUNCTION()`, declared in HEADER,
+# returns the file's bytes. The build configures again when the file changes.
+function(specdesk_text_function target file header function)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+  file(READ ${CMAKE_CURRENT_SOURCE_DIR}/${file} text)
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${function}.cpp
+       CONTENT "#include \"${header}\"\n\nstd::string_view ${function}()\n{\n    return R\"text(@text@)text\";\n}\n"
+       @ONLY)
+  target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${function}.cpp)
+endfunction()
+
 # One GoogleTest program per test folder, from every test_*.cpp in it.
 function(specdesk_test_folder name)
   cmake_parse_arguments(ARG "NO_SUPPORT" "" "DEPENDS;LABELS" ${ARGN})

@@ -5,22 +5,25 @@
 #include "exchange/exchange_room.h"
 #include "export/export_room.h"
 #include "import/import_room.h"
+#include "lines/lines_room.h"
 #include "measure/measure_room.h"
 #include "operations/operations_room.h"
 #include "plot/plot_room.h"
 #include "recording/recording_commands.h"
 #include "table/table_room.h"
+#include "units/units_room.h"
 #include "velocity/velocity_room.h"
 
 #include <array>
 
 namespace {
 
-const std::array<Room, 11>& allRooms()
+const std::array<Room, 13>& allRooms()
 {
-    static const std::array<Room, 11> joined{
-        windowRoom(),  tableRoom(),      exchangeRoom(), importRoom(), recordingRoom(), continuumRoom(),
-        measureRoom(), operationsRoom(), plotRoom(),     exportRoom(), velocityRoom()};
+    static const std::array<Room, 13> joined{
+        windowRoom(),    tableRoom(),   exchangeRoom(),   importRoom(), recordingRoom(),
+        continuumRoom(), measureRoom(), operationsRoom(), plotRoom(),   exportRoom(),
+        velocityRoom(),  unitsRoom(),   linesRoom()};
     return joined;
 }
 

@@ -4,6 +4,7 @@
 #include "export/png_file.h"
 #include "export/scaled_replay.h"
 #include "platform/atomic_file.h"
+#include "plot/plot_overlay.h"
 #include "plot/status_bar.h"
 
 #include <algorithm>
@@ -39,8 +40,10 @@ void PlotExportPng1Click(App& app)
         return;
     const Picture& picture = app.controls.Image1.picture;
     const int scale = exportScaleOf(*chosen);
+    // Marks over the plot (a line list) are replayed over it; without them the raster is saved as it is.
+    const bool overlaid = !plotOverlay(app).empty();
     const std::string bytes =
-        encodePng(scale == 1 ? picture.raster() : replayScaled(picture.drawing(), scale));
+        encodePng(scale == 1 && !overlaid ? picture.raster() : replayScaled(drawingWithOverlay(app), scale));
     replaceFileWhole(app.path(*chosen), bytes, SaveKind::User);
     showStatus(app, "Plot saved as PNG (" + std::to_string(scale) + "x): " + *chosen);
 }
@@ -50,6 +53,6 @@ void PlotExportSvg1Click(App& app)
     const auto chosen = app.ui.saveDialog({"svg", "plot.svg"});
     if (!chosen)
         return;
-    replaceFileWhole(app.path(*chosen), plotSvg(app.controls.Image1.picture.drawing()), SaveKind::User);
+    replaceFileWhole(app.path(*chosen), plotSvg(drawingWithOverlay(app)), SaveKind::User);
     showStatus(app, "Plot saved as SVG: " + *chosen);
 }

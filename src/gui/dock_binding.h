@@ -11,4 +11,6 @@ struct DockBinding {
     std::function<QWidget*(std::string_view name, QWidget* parent)> makeControl;
     /** @brief Binds a widget the dock made itself to the named control. */
     std::function<void(std::string_view name, QWidget* widget)> bindControl;
+    /** @brief Runs the command of a click on the named control, as the window runs (and records) clicks. */
+    std::function<void(std::string_view name)> click = {};
 };

@@ -100,17 +100,22 @@ class PainterReplay {
 
 } // namespace
 
+void paintOverlay(QPainter& painter, const Drawing& overlay, double scale, int width, int height)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    PainterReplay replay(painter, scale, width, height);
+    for (const DrawOperation& operation : overlay)
+        std::visit(replay, operation);
+    replay.flush();
+    painter.restore();
+}
+
 void paintDrawing(QPainter& painter, const Drawing& drawing, double scale)
 {
     if (drawing.empty() || !std::holds_alternative<DrawBackground>(drawing.front()))
         return;
     const Raster& background = *std::get<DrawBackground>(drawing.front()).raster;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    PainterReplay replay(painter, scale, background.width(), background.height());
-    for (const DrawOperation& operation : drawing)
-        std::visit(replay, operation);
-    replay.flush();
-    painter.restore();
+    paintOverlay(painter, drawing, scale, background.width(), background.height());
 }

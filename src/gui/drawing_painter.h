@@ -11,3 +11,7 @@ class QPainter;
  * default font's cells on their opaque boxes.
  */
 void paintDrawing(QPainter& painter, const Drawing& drawing, double scale);
+
+/** @brief Replays marks over the plot (a drawing without a background) at `scale` as `paintDrawing` does,
+ * clipped near a picture of `width` x `height` pixels. */
+void paintOverlay(QPainter& painter, const Drawing& overlay, double scale, int width, int height);

@@ -21,9 +21,11 @@
 #include "gui/room_commands.h"
 #include "gui/scrolling_client.h"
 #include "gui/table_editor.h"
+#include "gui/units_dock.h"
 #include "gui/velocity_dock.h"
 #include "gui/window_design.h"
 #include "plot/plot_controls.h"
+#include "plot/plot_overlay.h"
 #include "recording/session_recorder.h"
 
 #include <algorithm>
@@ -75,6 +77,8 @@ MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder)
     addDockWidget(Qt::RightDockWidgetArea, continuumDock);
     QDockWidget* velocityDock = makeVelocityDock(this, dockBinding());
     splitDockWidget(continuumDock, velocityDock, Qt::Vertical);
+    tabifyDockWidget(velocityDock, makeUnitsDock(this, dockBinding()));
+    velocityDock->raise();
     buildPlotNavigation(client_);
     buildRoomCommands(rooms(), commandHost());
     buildMessageLog();
@@ -170,7 +174,8 @@ void MainWindow::bindControl(std::string_view name, QWidget* w)
 DockBinding MainWindow::dockBinding()
 {
     return {[this](std::string_view name, QWidget* parent) { return addControl(name, parent); },
-            [this](std::string_view name, QWidget* w) { bindControl(name, w); }};
+            [this](std::string_view name, QWidget* w) { bindControl(name, w); },
+            [this](std::string_view name) { click(name, {}); }};
 }
 
 void MainWindow::buildPlotNavigation(QWidget* client)
@@ -343,6 +348,7 @@ void MainWindow::perform(const std::optional<ScriptStep>& step, const std::funct
         runCommand(app_, handler);
     running_ = false;
     sync_.push();
+    showOverlay();
     showFileInTitle();
     if (measurePanel_ != nullptr)
         measurePanel_->refresh();
@@ -367,6 +373,14 @@ void MainWindow::userEdited()
     recorder_.noteEdits(app_);
     // Writing the edits may have ended a recording that could not be written.
     sync_.push();
+    // An edited box may move marks over the plot (the line list's redshift).
+    showOverlay();
+}
+
+void MainWindow::showOverlay()
+{
+    if (auto* view = static_cast<PlotView*>(widget("Image1")))
+        view->setOverlay(plotOverlay(app_));
 }
 
 void MainWindow::click(std::string_view controlName, std::string_view actionName)

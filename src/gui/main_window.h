@@ -79,6 +79,8 @@ class MainWindow : public QMainWindow {
     void perform(const std::optional<ScriptStep>& step, const std::function<void(App&)>& handler);
     /** The user changed an edit box, check box or radio button: into the model, and to the recorder. */
     void userEdited();
+    /** @brief Model to view: the rooms' marks over the plot. */
+    void showOverlay();
     /** The designed caption, then the name of the file whose spectrum is on display. */
     void showFileInTitle();
     void standardClipboard(std::string_view actionName);

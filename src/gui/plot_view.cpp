@@ -23,6 +23,14 @@ void PlotView::setPicture(QImage image, Drawing drawing)
     update();
 }
 
+void PlotView::setOverlay(Drawing overlay)
+{
+    if (overlay.empty() && overlay_.empty())
+        return;
+    overlay_ = std::move(overlay);
+    update();
+}
+
 double PlotView::scale() const
 {
     return viewScale(width(), height());
@@ -49,14 +57,16 @@ void PlotView::paintEvent(QPaintEvent* event)
     const double ratio = devicePixelRatioF();
     if (s == 1 && ratio == 1) {
         painter.drawPixmap(QPoint(0, 0), shown_);
-        return;
+    } else {
+        if (replayed_.isNull()) {
+            replayed_ = QPixmap(size() * ratio);
+            replayed_.setDevicePixelRatio(ratio);
+            replayed_.fill(palette().window().color());
+            QPainter replay(&replayed_);
+            paintDrawing(replay, drawing_, s);
+        }
+        painter.drawPixmap(QPoint(0, 0), replayed_);
     }
-    if (replayed_.isNull()) {
-        replayed_ = QPixmap(size() * ratio);
-        replayed_.setDevicePixelRatio(ratio);
-        replayed_.fill(palette().window().color());
-        QPainter replay(&replayed_);
-        paintDrawing(replay, drawing_, s);
-    }
-    painter.drawPixmap(QPoint(0, 0), replayed_);
+    if (!overlay_.empty())
+        paintOverlay(painter, overlay_, s, image_.width(), image_.height());
 }

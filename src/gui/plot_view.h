@@ -18,6 +18,8 @@ class PlotView : public QWidget {
 
     /** @brief The raster as an image and the drawing that made it. */
     void setPicture(QImage image, Drawing drawing);
+    /** @brief Marks shown over the picture (never part of it); repainted only when they change. */
+    void setOverlay(Drawing overlay);
     const QImage& image() const { return image_; }
     /** @brief Picture pixels per logical pixel of the view at its present size. */
     double scale() const;
@@ -31,6 +33,7 @@ class PlotView : public QWidget {
   private:
     QImage image_;
     Drawing drawing_;
+    Drawing overlay_;
     QPixmap shown_;    // the image converted once for the screen, not at every paint
     QPixmap replayed_; // the drawing replayed at the view's scale, made again when it is out of date
 };

@@ -18,3 +18,12 @@ bool equalIgnoringCase(std::string_view a, std::string_view b)
                       std::tolower(static_cast<unsigned char>(y));
            });
 }
+
+std::vector<std::string_view> splitTrimmed(std::string_view line, char separator, std::string_view blanks)
+{
+    std::vector<std::string_view> fields;
+    for (std::size_t at; (at = line.find(separator)) != std::string_view::npos; line.remove_prefix(at + 1))
+        fields.push_back(trimmed(line.substr(0, at), blanks));
+    fields.push_back(trimmed(line, blanks));
+    return fields;
+}

@@ -202,6 +202,8 @@ std::string modelTopTitle(const SpectrumModel& model)
 /** The X title a spectrum brings: "Wavelength (air) [Angstrom]", or nothing without a unit. */
 std::string modelBottomTitle(const SpectrumModel& model)
 {
+    if (!model.axisTitle.empty())
+        return model.axisTitle;
     if (model.spectralUnit.empty())
         return {};
     const char* medium = model.medium == WavelengthMedium::Air      ? " (air)"

@@ -52,10 +52,14 @@ struct SpectrumModel {
     std::vector<bool> masked;
     /** @brief Where σ came from ("ERROR column", "IVAR HDU", "err column"), for the messages and the dump. */
     std::string sigmaSource;
-    /** @brief Units as the file writes them (CUNIT1/TUNITn, BUNIT); empty when unknown. */
+    /** @brief Units of the table's X and Y: as the file writes them (CUNIT1/TUNITn, BUNIT), or those a
+     * conversion of the units room wrote the table in; empty when unknown. */
     std::string spectralUnit;
     std::string fluxUnit;
     WavelengthMedium medium = WavelengthMedium::Unknown;
+    /** @brief The X title the axis brings when it is no plain wavelength ("Velocity (radio, ...)
+     * [km/s]"); empty: "Wavelength" with the medium and the unit. */
+    std::string axisTitle;
     std::vector<HeaderCard> header;
     Observation observation;
     /** @brief The right table's third column is σ: an import writes σ there whenever the file gives it. */

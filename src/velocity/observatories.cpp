@@ -11,15 +11,6 @@ namespace {
 // Any white space, a carriage return of a table saved on Windows among it.
 constexpr std::string_view WhiteSpace = " \t\n\v\f\r";
 
-std::vector<std::string_view> splitBars(std::string_view line)
-{
-    std::vector<std::string_view> fields;
-    for (std::size_t bar; (bar = line.find('|')) != std::string_view::npos; line.remove_prefix(bar + 1))
-        fields.push_back(trimmed(line.substr(0, bar), WhiteSpace));
-    fields.push_back(trimmed(line, WhiteSpace));
-    return fields;
-}
-
 } // namespace
 
 std::optional<Observatory> findObservatory(std::string_view name)
@@ -34,7 +25,7 @@ std::optional<Observatory> findObservatory(std::string_view name)
         table.remove_prefix(std::min(end + 1, table.size()));
         if (line.empty() || line.front() == '#')
             continue;
-        const std::vector<std::string_view> fields = splitBars(line);
+        const std::vector<std::string_view> fields = splitTrimmed(line, '|', WhiteSpace);
         if (fields.size() < 5)
             continue;
         // The names are the first two fields and those after the height.
