@@ -3,6 +3,7 @@
 #include "continuum/continuum_error.h"
 #include "continuum/continuum_panel.h"
 #include "continuum/curve_continuum.h"
+#include "lines/lines_controls.h"
 #include "platform/form.h"
 #include "platform/number_conversions.h"
 #include "spectrum/result_sigma.h"
@@ -133,6 +134,8 @@ void UseAsRedshift1Click(App& app)
         app.ui.showMessage("No correlation yet: \"Cross-correlate with stored\" first.");
         return;
     }
+    // The designed red-shift box and the line list's z move together, as "z from a line" moves them.
     app.controls.Edit10.text = FloatToStr(*z, app.DecimalSeparator);
+    app.controls[Redshift1].text = FloatToStr(*z, '.');
     app.ui.reportResult("redshift: z=" + FloatToStr(*z, '.') + " from=xcorr");
 }

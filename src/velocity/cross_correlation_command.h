@@ -30,7 +30,8 @@ struct CorrelationSession {
 
 /**
  * @brief "Use correlation z as red shift": puts the last correlation's z into the box "Z for red shift" (with
- * the decimal separator of the program), so that "Red shift" brings the spectrum to the template's frame;
+ * the decimal separator of the program), so that "Red shift" brings the spectrum to the template's frame,
+ * and into the line list's `Redshift1`;
  * reports "redshift: z=... from=xcorr". Without a correlation yet, a message and nothing changed.
  */
 void UseAsRedshift1Click(App& app);

@@ -30,7 +30,7 @@ constexpr Command commands[] = {
      SpectrumMenu,
      {},
      {},
-     "Put the last correlation's z into the box \"Z for red shift\""},
+     "Put the last correlation's z into the box \"Z for red shift\" and the line list's z"},
     {BarycentricCorrection1.name,
      BarycentricCorrection1Click,
      {},

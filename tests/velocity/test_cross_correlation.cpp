@@ -3,6 +3,8 @@
 #include "velocity/cross_correlation_command.h"
 
 #include "continuum/continuum_room.h"
+#include "lines/lines_controls.h"
+#include "lines/lines_room.h"
 #include "spectrum/spectrum_model.h"
 #include "support/test_app.h"
 #include "velocity/shifted_pair_fixture.h"
@@ -233,7 +235,7 @@ TEST(CrossCorrelation, WeightsOfThePoints)
     }
 }
 
-using CorrelationApp = FurnishedTestApp<RecordingUi, continuumRoom, velocityRoom>;
+using CorrelationApp = FurnishedTestApp<RecordingUi, continuumRoom, velocityRoom, linesRoom>;
 
 // A real spectrum (L5g_0355+11_Cruz09, 1200 pixels) and itself seen at +37.5 km/s with noise at S/N 50, made
 // with numpy (make_shifted_pair.py). IRAF fxcor gives 33.86 ± 13.59 km/s on the pair (fxcor_l5g.cl), rvsao
@@ -274,7 +276,8 @@ TEST(CrossCorrelate, RecoversAKnownShiftOfARealSpectrum)
     const double z = std::stod(line.substr(line.find(" z=") + 3));
     EXPECT_NEAR(z, (1 + vrel / C) * (1 + 100 / C) - 1, 1e-9) << line;
 
-    // The z goes to "Red shift" with the program's separator; the line gives every digit with '.'.
+    // The z goes to "Red shift" with the program's separator and to the line list with '.'; the line gives
+    // every digit with '.'.
     t.app->DecimalSeparator = ',';
     t.run(UseAsRedshift1Click);
     const std::string zText = line.substr(line.find(" z=") + 3, line.find(" height=") - line.find(" z=") - 3);
@@ -282,6 +285,7 @@ TEST(CrossCorrelate, RecoversAKnownShiftOfARealSpectrum)
     std::string withComma = zText;
     std::replace(withComma.begin(), withComma.end(), '.', ',');
     EXPECT_EQ(t.controls.Edit10.text, withComma);
+    EXPECT_EQ(t.controls[Redshift1].text, zText);
 }
 
 TEST(CrossCorrelate, UseAsRedshiftNeedsACorrelationFirst)
@@ -292,6 +296,7 @@ TEST(CrossCorrelate, UseAsRedshiftNeedsACorrelationFirst)
     EXPECT_EQ(t.takeSeen(), std::vector<std::string>{
                                 "message: No correlation yet: \"Cross-correlate with stored\" first."});
     EXPECT_EQ(t.controls.Edit10.text, before);
+    EXPECT_EQ(t.controls[Redshift1].text, "0");
 }
 
 TEST(CrossCorrelate, RefusesWithAMessageAndKeepsNothing)
