@@ -10,17 +10,18 @@
 #include "plot/plot_room.h"
 #include "recording/recording_commands.h"
 #include "table/table_room.h"
+#include "undo/undo_room.h"
 #include "velocity/velocity_room.h"
 
 #include <array>
 
 namespace {
 
-const std::array<Room, 11>& allRooms()
+const std::array<Room, 12>& allRooms()
 {
-    static const std::array<Room, 11> joined{
+    static const std::array<Room, 12> joined{
         windowRoom(),  tableRoom(),      exchangeRoom(), importRoom(), recordingRoom(), continuumRoom(),
-        measureRoom(), operationsRoom(), plotRoom(),     exportRoom(), velocityRoom()};
+        measureRoom(), operationsRoom(), plotRoom(),     exportRoom(), velocityRoom(),  undoRoom()};
     return joined;
 }
 

@@ -103,6 +103,9 @@ constexpr PlotTool tools[] = {
      nullptr, true},
 };
 
+// The status bar is each command's own note (undo's too), never taken back.
+constexpr std::string_view leftAloneByUndo[] = {StatusBar1.name};
+
 } // namespace
 
 Room plotRoom()
@@ -114,5 +117,7 @@ Room plotRoom()
                     if (arrived.controls[FitNewSpectra1].checked && arrived.state.PointCount > 0)
                         FitToData1Click(arrived);
                 });
-            }};
+            },
+            {},
+            leftAloneByUndo};
 }
