@@ -6,12 +6,19 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
 
-/** What the status bar calls a command: its control's caption, else its key or mouse action. */
+/** What the status bar calls a command: its control's caption, its key, or what the mouse did. */
 std::string shownName(const App& app, const std::string& command)
 {
+    static const std::pair<std::string_view, std::string_view> mouseActions[] = {
+        {"mouseup", "click on the plot"}, {"drag", "drag on the plot"}, {"wheel", "wheel over the plot"}};
+    for (const auto& [verb, words] : mouseActions)
+        if (command == verb)
+            return std::string(words);
     const Control* control = app.controls.find(command);
     if (control == nullptr || control->text.empty())
         return command;
