@@ -113,7 +113,8 @@ void BM_FitContinuumKeptAsStep(benchmark::State& state)
     }
     const std::size_t kept = s.steps().undoCount();
     state.counters["further_step_kib"] =
-        kept > 1 ? static_cast<double>(s.steps().heldBytes() - first) / static_cast<double>(kept - 1) / KiB : 0;
+        kept > 1 ? static_cast<double>(s.steps().heldBytes() - first) / static_cast<double>(kept - 1) / KiB
+                 : 0;
 }
 BENCHMARK(BM_FitContinuumKeptAsStep)->Unit(benchmark::kMillisecond)->Iterations(40);
 

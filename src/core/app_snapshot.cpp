@@ -22,7 +22,8 @@ bool sameValue(const Extended& a, const Extended& b)
 
 bool sameValue(const PickArray& a, const PickArray& b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), [](const Extended& x, const Extended& y) { return sameValue(x, y); });
+    return std::equal(a.begin(), a.end(), b.begin(),
+                      [](const Extended& x, const Extended& y) { return sameValue(x, y); });
 }
 
 bool sameValue(const WorkText& a, const WorkText& b)
@@ -72,7 +73,8 @@ bool same(const KeptField<SpectrumArray>& a, const KeptField<SpectrumArray>& b)
 KeptState keepState(const AppState& s, const KeptState* earlier)
 {
     KeptState kept;
-#define SPECDESK_KEEP_FIELD(Type, Name) kept.Name = keep(s.Name, earlier != nullptr ? &earlier->Name : nullptr);
+#define SPECDESK_KEEP_FIELD(Type, Name)                                                                      \
+    kept.Name = keep(s.Name, earlier != nullptr ? &earlier->Name : nullptr);
     SPECDESK_APP_STATE_FIELDS(SPECDESK_KEEP_FIELD)
 #undef SPECDESK_KEEP_FIELD
     return kept;
@@ -97,7 +99,8 @@ bool sameState(const KeptState& a, const KeptState& b)
 
 // ---- the controls, tables and parts
 
-std::shared_ptr<const TableText> keepTable(const TableText& live, const std::shared_ptr<const TableText>* earlier)
+std::shared_ptr<const TableText> keepTable(const TableText& live,
+                                           const std::shared_ptr<const TableText>* earlier)
 {
     if (earlier != nullptr && *earlier && **earlier == live)
         return *earlier;

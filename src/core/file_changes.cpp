@@ -81,7 +81,8 @@ void putFilesBack(const std::vector<FileChange>& changes, ChangeSide side)
             // Nothing half done: what was put back goes back to the other side, as far as it can.
             for (std::size_t done = 0; done < i; ++done) {
                 try {
-                    putBack(changes[done].file, side == ChangeSide::Before ? changes[done].after : changes[done].before);
+                    putBack(changes[done].file,
+                            side == ChangeSide::Before ? changes[done].after : changes[done].before);
                 } catch (const FileError&) {
                 }
             }

@@ -46,32 +46,37 @@ void UndoRecording::finish()
     }
 }
 
-std::optional<HistoryMove> undoLastStep(App& app)
+namespace {
+
+/** Undo (to the side before the step) or redo (to the side after it). */
+std::optional<HistoryMove> moveOneStep(App& app, ChangeSide side)
 {
     UndoHistory& history = app.part<UndoHistory>();
     history.moved = true;
-    const UndoStep* step = history.steps.toUndo();
+    const bool back = side == ChangeSide::Before;
+    const UndoStep* step = back ? history.steps.toUndo() : history.steps.toRedo();
     if (step == nullptr)
         return std::nullopt;
-    putFilesBack(step->files, ChangeSide::Before);
-    restoreSnapshot(app, *step->before);
-    history.latest = step->before;
+    putFilesBack(step->files, side);
+    const std::shared_ptr<const AppSnapshot> snapshot = back ? step->before : step->after;
+    restoreSnapshot(app, *snapshot);
+    history.latest = snapshot;
     std::string command = step->command;
-    history.steps.markUndone();
-    return HistoryMove{std::move(command), history.steps.undoCount()};
+    if (back)
+        history.steps.markUndone();
+    else
+        history.steps.markRedone();
+    return HistoryMove{std::move(command), back ? history.steps.undoCount() : history.steps.redoCount()};
+}
+
+} // namespace
+
+std::optional<HistoryMove> undoLastStep(App& app)
+{
+    return moveOneStep(app, ChangeSide::Before);
 }
 
 std::optional<HistoryMove> redoNextStep(App& app)
 {
-    UndoHistory& history = app.part<UndoHistory>();
-    history.moved = true;
-    const UndoStep* step = history.steps.toRedo();
-    if (step == nullptr)
-        return std::nullopt;
-    putFilesBack(step->files, ChangeSide::After);
-    restoreSnapshot(app, *step->after);
-    history.latest = step->after;
-    std::string command = step->command;
-    history.steps.markRedone();
-    return HistoryMove{std::move(command), history.steps.redoCount()};
+    return moveOneStep(app, ChangeSide::After);
 }

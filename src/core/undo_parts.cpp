@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-void registerForUndo(App& app, std::span<const UndoablePart> parts, std::span<const std::string_view> leftAlone)
+void registerForUndo(App& app, std::span<const UndoablePart> parts,
+                     std::span<const std::string_view> leftAlone)
 {
     UndoRegistry& registry = app.part<UndoRegistry>();
     for (const UndoablePart& part : parts)

@@ -55,7 +55,8 @@ struct UndoRegistry {
 };
 
 /** @brief Adds a room's parts and controls left alone to the registry; what is there already is kept once. */
-void registerForUndo(App& app, std::span<const UndoablePart> parts, std::span<const std::string_view> leftAlone);
+void registerForUndo(App& app, std::span<const UndoablePart> parts,
+                     std::span<const std::string_view> leftAlone);
 
 /** @brief The bytes the elements of a vector hold (not what they point to). */
 template <class T> std::size_t vectorBytes(const std::vector<T>& values)

@@ -340,7 +340,8 @@ void MainWindow::perform(const std::optional<ScriptStep>& step, const std::funct
     running_ = true;
     // Every action of the user is an undo step; the start-up (the one run without a step) is none.
     if (step)
-        recorder_.perform(app_, *step, [this, &step, &handler] { runCommand(app_, handler, commandName(*step)); });
+        recorder_.perform(app_, *step,
+                          [this, &step, &handler] { runCommand(app_, handler, commandName(*step)); });
     else
         runWithoutUndo(app_, handler);
     running_ = false;

@@ -110,7 +110,11 @@ constexpr std::string_view leftAloneByUndo[] = {StatusBar1.name};
 
 Room plotRoom()
 {
-    return {"plot", controls, menus, commands, [](App& app) {
+    return {"plot",
+            controls,
+            menus,
+            commands,
+            [](App& app) {
                 addPlotTools(app, tools);
                 // An imported spectrum opens fitted to its data while "Fit new spectra" is ticked.
                 addArrivalViewStep(app, [](App& arrived) {

@@ -185,12 +185,17 @@ struct StepRunner {
         const int x = step.x;
         const int y = step.y;
         if (&control == &app().controls.Label9) {
-            runCommand(app(), [x, y](App& a) { MouseD(a, x, y); }, commandName(step));
+            runCommand(
+                app(), [x, y](App& a) { MouseD(a, x, y); }, commandName(step));
             return;
         }
         const MouseButton button = step.button;
         runCommand(
-            app(), [x, y, button](App& a) { releaseOnPlot(a, {x, y, x, y, button}); }, commandName(step));
+            app(),
+            [x, y, button](App& a) {
+                releaseOnPlot(a, {x, y, x, y, button});
+            },
+            commandName(step));
     }
 
     void operator()(const MouseMoveStep& step) const
@@ -204,14 +209,18 @@ struct StepRunner {
     {
         requirePlot(app(), step.control, "wheel");
         runCommand(
-            app(), [&step](App& a) { PlotWheel(a, step.x, step.y, step.steps, step.shift); }, commandName(step));
+            app(), [&step](App& a) { PlotWheel(a, step.x, step.y, step.steps, step.shift); },
+            commandName(step));
     }
 
     void operator()(const DragStep& step) const
     {
         requirePlot(app(), step.control, "drag");
         runCommand(
-            app(), [&step](App& a) { releaseOnPlot(a, {step.x1, step.y1, step.x2, step.y2, step.button}); },
+            app(),
+            [&step](App& a) {
+                releaseOnPlot(a, {step.x1, step.y1, step.x2, step.y2, step.button});
+            },
             commandName(step));
     }
 

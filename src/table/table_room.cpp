@@ -1,8 +1,8 @@
 #include "table/table_room.h"
 
+#include "spectrum/spectrum_model.h"
 #include "table/axis_ranging.h"
 #include "table/rescan.h"
-#include "spectrum/spectrum_model.h"
 
 namespace {
 

@@ -28,8 +28,8 @@ std::string shownName(const App& app, const std::string& command)
 }
 
 struct MoveWords {
-    const char* verb;   // the script line's name
-    const char* done;   // the status bar's
+    const char* verb; // the script line's name
+    const char* done; // the status bar's
     const char* nothing;
 };
 

@@ -13,7 +13,7 @@
 #include "plot/plot_release.h"
 #include "spectrum/result_sigma.h"
 #include "support/test_app.h"
-#include "undo/undo_commands.h"
+#include "undo/undo_controls.h"
 #include "velocity/cross_correlation_command.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +76,9 @@ void expectSame(const WholeProgram& expected, const WholeProgram& actual)
         actualNames.push_back(name);
     ASSERT_EQ(expectedNames, actualNames) << "the files of the drive";
     for (const auto& [name, bytes] : expected.files)
-        EXPECT_EQ(bytes, actual.files.at(name)) << name;
+        EXPECT_TRUE(bytes == actual.files.at(name))
+            << name << " differs: " << bytes.size() << " bytes expected, " << actual.files.at(name).size()
+            << " found";
 }
 
 /** The program started on the example table, read and plotted, as a user finds it. */
@@ -96,7 +98,12 @@ struct RunningProgram : ProgramTestApp {
     void key(std::string_view key) { runCommand(*app, keyCommand(key, KeyScope::Window)->handler, key); }
     void release(int x, int y)
     {
-        runCommand(*app, [x, y](App& a) { releaseOnPlot(a, {x, y, x, y, MouseButton::Left}); }, "mouseup");
+        runCommand(
+            *app,
+            [x, y](App& a) {
+                releaseOnPlot(a, {x, y, x, y, MouseButton::Left});
+            },
+            "mouseup");
     }
     std::size_t undoSteps() const { return app->part<UndoHistory>().steps.undoCount(); }
 };
@@ -187,9 +194,9 @@ TEST(Undo, TheStatusBarAndTheScriptLineSayWhatWasUndone)
     EXPECT_EQ(t.controls[StatusBar1].text, "Undone: click on the plot");
     t.key("Ctrl+Shift+Z");
     EXPECT_EQ(t.controls[StatusBar1].text, "Redone: click on the plot");
-    EXPECT_EQ(t.takeSeen(), (std::vector<std::string>{"undo: command=Button21 steps=1",
-                                                       "undo: command=mouseup steps=0",
-                                                       "redo: command=mouseup steps=1"}));
+    EXPECT_EQ(t.takeSeen(),
+              (std::vector<std::string>{"undo: command=Button21 steps=1", "undo: command=mouseup steps=0",
+                                        "redo: command=mouseup steps=1"}));
 }
 
 TEST(Undo, NothingToUndoIsANoteAndChangesNothing)

@@ -26,12 +26,14 @@ std::size_t undoCount(const TestApp& t)
 
 void undo(TestApp& t)
 {
-    runCommand(*t.app, [](App& app) { ASSERT_TRUE(undoLastStep(app)); }, "undo");
+    runCommand(
+        *t.app, [](App& app) { ASSERT_TRUE(undoLastStep(app)); }, "undo");
 }
 
 void redo(TestApp& t)
 {
-    runCommand(*t.app, [](App& app) { ASSERT_TRUE(redoNextStep(app)); }, "redo");
+    runCommand(
+        *t.app, [](App& app) { ASSERT_TRUE(redoNextStep(app)); }, "redo");
 }
 
 TEST(UndoHistory, AStepTakesBackTheStateTheControlsTheTablesAndThePicture)
@@ -205,7 +207,8 @@ TEST(UndoHistory, AFileThatCannotBePutBackLeavesEverythingAsItWas)
     fs::remove(created);
     fs::create_directories(created / "inside");
 
-    runCommand(*t.app, [](App& app) { undoLastStep(app); }, "undo");
+    runCommand(
+        *t.app, [](App& app) { undoLastStep(app); }, "undo");
     EXPECT_EQ(t.takeSeen().size(), 1u) << "the error is reported";
     EXPECT_EQ(t.state.PickCount, 4);
     EXPECT_EQ(readFileBytes(replaced), "new\r\n") << "the file put back first is returned";

@@ -14,8 +14,11 @@ namespace {
 UndoStep fileStep(const std::string& name, std::size_t bytes)
 {
     const FilePath file{name, name};
-    return {name, nullptr, nullptr,
-            {{file, std::make_shared<const std::string>(bytes, 'b'), std::make_shared<const std::string>(bytes, 'a')}}};
+    return {name,
+            nullptr,
+            nullptr,
+            {{file, std::make_shared<const std::string>(bytes, 'b'),
+              std::make_shared<const std::string>(bytes, 'a')}}};
 }
 
 std::vector<std::string> undoOrder(UndoSteps steps)

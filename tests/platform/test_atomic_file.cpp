@@ -42,7 +42,8 @@ TEST(ReplaceFileWhole, TheInnermostWatchLearnsOfWorkingFilesBeforeTheyChange)
     std::vector<std::string> outer;
     std::vector<std::string> inner;
     {
-        ReplacementWatch outerWatch([&outer](const FilePath& file) { outer.push_back(readPlain(file.native)); });
+        ReplacementWatch outerWatch(
+            [&outer](const FilePath& file) { outer.push_back(readPlain(file.native)); });
         {
             ReplacementWatch innerWatch(
                 [&inner](const FilePath& file) { inner.push_back(readPlain(file.native)); });
