@@ -116,9 +116,12 @@ std::unordered_set<const Control*> controlsLeftAlone(const App& app)
     return alone;
 }
 
-std::size_t tableBytes(const TableText& table)
+/** A table's bytes, which copies of it (and files written from it) share, and its own line index. */
+void addTableBlocks(const std::shared_ptr<const TableText>& table, std::vector<HeldBlock>& blocks)
 {
-    return table.sharedBytes()->capacity() + static_cast<std::size_t>(table.count()) * sizeof(std::uint32_t);
+    const std::shared_ptr<const std::string> bytes = table->sharedBytes();
+    blocks.push_back({bytes.get(), bytes->capacity()});
+    blocks.push_back({table.get(), static_cast<std::size_t>(table->count()) * sizeof(std::uint32_t)});
 }
 
 std::vector<HeldBlock> heldBlocks(const App& app, const AppSnapshot& snapshot)
@@ -137,7 +140,7 @@ std::vector<HeldBlock> heldBlocks(const App& app, const AppSnapshot& snapshot)
                               &snapshot.state.SecondY, &snapshot.state.ResultX, &snapshot.state.ResultY})
         blocks.push_back({array->value.get(), sizeof(Extended) * SpectrumArray::size()});
     for (const auto* table : {&snapshot.memo1, &snapshot.memo2})
-        blocks.push_back({table->get(), tableBytes(**table)});
+        addTableBlocks(*table, blocks);
     for (const HeldBlock& block : snapshot.picture.heldBlocks())
         blocks.push_back(block);
     const std::vector<UndoablePart>& parts = app.part<UndoRegistry>().parts;

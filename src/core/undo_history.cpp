@@ -1,6 +1,23 @@
 #include "core/undo_history.h"
 
 #include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+/** A file written from a table (an.txt is the left table's text) keeps the table's bytes, not a copy. */
+void shareBytesWithTables(std::vector<FileChange>& files, const AppSnapshot& after)
+{
+    for (FileChange& change : files)
+        for (const TableText* table : {after.memo1.get(), after.memo2.get()}) {
+            const std::shared_ptr<const std::string> bytes = table->sharedBytes();
+            if (change.after && change.after != bytes && *change.after == *bytes)
+                change.after = bytes;
+        }
+}
+
+} // namespace
 
 UndoRecording::UndoRecording(App& app, std::string_view command)
     : app_(app), command_(command), outermost_(app.part<UndoHistory>().running++ == 0)
@@ -34,6 +51,7 @@ void UndoRecording::finish()
         std::vector<FileChange> files = files_->changes();
         files_.reset();
         auto after = std::make_shared<const AppSnapshot>(takeSnapshot(app_, before_.get()));
+        shareBytesWithTables(files, *after);
         if (files.empty() && sameSnapshot(app_, *before_, *after)) {
             history.latest = before_;
         } else {
