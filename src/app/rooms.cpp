@@ -12,18 +12,19 @@
 #include "recording/recording_commands.h"
 #include "table/table_room.h"
 #include "units/units_room.h"
+#include "undo/undo_room.h"
 #include "velocity/velocity_room.h"
 
 #include <array>
 
 namespace {
 
-const std::array<Room, 13>& allRooms()
+const std::array<Room, 14>& allRooms()
 {
-    static const std::array<Room, 13> joined{
+    static const std::array<Room, 14> joined{
         windowRoom(),    tableRoom(),   exchangeRoom(),   importRoom(), recordingRoom(),
         continuumRoom(), measureRoom(), operationsRoom(), plotRoom(),   exportRoom(),
-        velocityRoom(),  unitsRoom(),   linesRoom()};
+        velocityRoom(),  unitsRoom(),   linesRoom(),      undoRoom()};
     return joined;
 }
 

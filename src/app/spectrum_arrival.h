@@ -7,6 +7,7 @@
 /** @brief The file whose spectrum is on display, as the window's title names it; empty before any. */
 struct ShownFile {
     std::string name;
+    bool operator==(const ShownFile&) const = default;
 };
 
 /** @brief The window room's step when a spectrum arrives: the title names the spectrum's file. */

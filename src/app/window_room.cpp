@@ -45,9 +45,12 @@ constexpr Command commands[] = {
            "Quiet messages: the program's messages go to the status bar and the message log, not to boxes"),
 };
 
+constexpr UndoablePart undoParts[] = {undoablePart<ShownFile>()};
+
 } // namespace
 
 Room windowRoom()
 {
-    return {"window", controls, {}, commands, [](App& app) { addArrivalViewStep(app, nameArrivedFile); }};
+    return {"window", controls, {}, commands, [](App& app) { addArrivalViewStep(app, nameArrivedFile); },
+            undoParts};
 }

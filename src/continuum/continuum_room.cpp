@@ -8,6 +8,7 @@
 #include "continuum/red_shift.h"
 #include "plot/plot_tool.h"
 #include "plot/status_bar.h"
+#include "spectrum/result_sigma.h"
 #include "spectrum/spectrum_arrival.h"
 
 namespace {
@@ -42,12 +43,24 @@ void forgetPicksOfTheSpectrumBefore(App& app)
                "Import: the " + pickedPointsText(picks) + " picked on the spectrum before were forgotten");
 }
 
+std::size_t resultSigmaBytes(const ResultSigma& result)
+{
+    return vectorBytes(result.sigma);
+}
+
+constexpr UndoablePart undoParts[] = {undoablePart<ResultSigma, resultSigmaBytes>()};
+
 } // namespace
 
 Room continuumRoom()
 {
-    return {"continuum", controls, {}, commands, [](App& app) {
+    return {"continuum",
+            controls,
+            {},
+            commands,
+            [](App& app) {
                 addPlotTools(app, tools);
                 addArrivalStep(app, forgetPicksOfTheSpectrumBefore);
-            }};
+            },
+            undoParts};
 }

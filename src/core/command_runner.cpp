@@ -1,10 +1,11 @@
 #include "core/command_runner.h"
 
+#include "core/undo_history.h"
 #include "platform/app_error.h"
 
 #include <new>
 
-void runCommand(App& app, const std::function<void(App&)>& handler)
+void runWithoutUndo(App& app, const std::function<void(App&)>& handler)
 {
     try {
         handler(app);
@@ -16,4 +17,17 @@ void runCommand(App& app, const std::function<void(App&)>& handler)
     } catch (const std::bad_alloc&) {
         app.ui.reportError("Out of memory");
     }
+}
+
+void runCommand(App& app, const std::function<void(App&)>& handler, std::string_view command)
+{
+    UndoRecording recording(app, command);
+    // A fault of the program passes on, and what the command did before it is still a step.
+    try {
+        runWithoutUndo(app, handler);
+    } catch (...) {
+        recording.finish();
+        throw;
+    }
+    recording.finish();
 }

@@ -3,6 +3,7 @@
 void furnish(App& app, const Room& room)
 {
     app.controls.add(room.controls);
+    registerForUndo(app, room.undoParts, room.leftAloneByUndo);
     if (room.setUp != nullptr)
         room.setUp(app);
 }

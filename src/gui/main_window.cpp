@@ -26,6 +26,7 @@
 #include "gui/window_design.h"
 #include "plot/plot_controls.h"
 #include "plot/plot_overlay.h"
+#include "recording/script_writer.h"
 #include "recording/session_recorder.h"
 
 #include <algorithm>
@@ -342,10 +343,12 @@ void MainWindow::perform(const std::optional<ScriptStep>& step, const std::funct
     // What the status bar said belongs to the command before: a command says its own, or nothing.
     app_.controls[StatusBar1].text.clear();
     running_ = true;
+    // Every action of the user is an undo step; the start-up (the one run without a step) is none.
     if (step)
-        recorder_.perform(app_, *step, [this, &handler] { runCommand(app_, handler); });
+        recorder_.perform(app_, *step,
+                          [this, &step, &handler] { runCommand(app_, handler, commandName(*step)); });
     else
-        runCommand(app_, handler);
+        runWithoutUndo(app_, handler);
     running_ = false;
     sync_.push();
     showOverlay();

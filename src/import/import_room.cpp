@@ -2,6 +2,7 @@
 
 #include "import/import_commands.h"
 #include "import/import_controls.h"
+#include "spectrum/spectrum_model.h"
 
 namespace {
 
@@ -13,9 +14,21 @@ constexpr Command commands[] = {
            "Export the spectrum on display as a FITS file"),
 };
 
+// Its table shares the right table's bytes, which every snapshot counts already.
+std::size_t spectrumModelBytes(const SpectrumModel& model)
+{
+    std::size_t bytes = vectorBytes(model.x) + vectorBytes(model.y) + model.masked.capacity() / 8 +
+                        vectorBytes(model.header) + (model.sigma ? vectorBytes(*model.sigma) : 0);
+    for (const HeaderCard& card : model.header)
+        bytes += card.keyword.capacity() + card.value.capacity() + card.comment.capacity();
+    return bytes;
+}
+
+constexpr UndoablePart undoParts[] = {undoablePart<SpectrumModel, spectrumModelBytes>()};
+
 } // namespace
 
 Room importRoom()
 {
-    return {"import", controls, {}, commands};
+    return {"import", controls, {}, commands, {}, undoParts};
 }

@@ -47,9 +47,20 @@ constexpr PlotTool tools[] = {
      [](App& app) { app.part<StatisticsSession>().firstX.reset(); }},
 };
 
+std::size_t measureSessionBytes(const MeasureSession& session)
+{
+    std::size_t bytes = vectorBytes(session.records);
+    for (const MeasurementRecord& record : session.records)
+        bytes += record.kind.capacity() + record.errors.capacity() + record.note.capacity();
+    return bytes;
+}
+
+constexpr UndoablePart undoParts[] = {undoablePart<MeasureSession, measureSessionBytes>(),
+                                      undoablePart<StatisticsSession>()};
+
 } // namespace
 
 Room measureRoom()
 {
-    return {"measure", controls, menus, commands, [](App& app) { addPlotTools(app, tools); }};
+    return {"measure", controls, menus, commands, [](App& app) { addPlotTools(app, tools); }, undoParts};
 }

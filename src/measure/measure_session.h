@@ -17,6 +17,7 @@ struct ContinuumMarks {
     double x2 = 0;
     double y2 = 0;
 
+    bool operator==(const ContinuumMarks&) const = default;
     double low() const { return std::min(x1, x2); }
     double high() const { return std::max(x1, x2); }
     /** @brief The continuum at `x`; the marks must have different X. */
@@ -47,12 +48,14 @@ struct MeasurementRecord {
      * empty when there are none. */
     std::string errors;
     std::string note; // why a value is missing
+    bool operator==(const MeasurementRecord&) const = default;
 };
 
 /** @brief A continuum mark set by a click on the plot, in data units. */
 struct MarkPoint {
     double x;
     double y;
+    bool operator==(const MarkPoint&) const = default;
 };
 
 /**
@@ -64,9 +67,11 @@ struct MeasureSession {
     std::optional<MarkPoint> firstMark;
     std::optional<ContinuumMarks> marks;
     std::vector<MeasurementRecord> records;
+    bool operator==(const MeasureSession&) const = default;
 };
 
 /** @brief What "Statistics" keeps between the two clicks (app.part<StatisticsSession>()). */
 struct StatisticsSession {
     std::optional<double> firstX;
+    bool operator==(const StatisticsSession&) const = default;
 };

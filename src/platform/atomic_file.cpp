@@ -4,6 +4,7 @@
 #include "platform/file_kind.h"
 #include "platform/memory_pages.h"
 #include "platform/replacement_file.h"
+#include "platform/replacement_watch.h"
 
 #include <cerrno>
 #include <cstring>
@@ -191,6 +192,7 @@ void replaceWorkingFile(const FilePath& file, const FileBytes& bytes)
         refuseToCreate(file, EISDIR);
     if (exists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode))
         throwFileError("Cannot create file", file, notRegularFileReason(old.st_mode));
+    ReplacementWatch::aboutToReplace(file);
     // A link planted here is replaced like a file; the new file keeps only a regular file's mode.
     replaceByRename(target, file, bytes, exists && S_ISREG(old.st_mode) ? &old : nullptr, SaveKind::Working);
 }

@@ -30,14 +30,13 @@ const Raster& Picture::raster() const
 
 const Drawing& Picture::drawing() const
 {
-    return raster_ ? drawing_ : blankDrawing();
+    return raster_ ? *drawing_ : blankDrawing();
 }
 
 void Picture::assign(Raster raster)
 {
     raster_ = std::make_shared<Raster>(std::move(raster));
-    drawing_.clear();
-    drawing_.push_back(DrawBackground{raster_});
+    drawing_ = std::make_shared<Drawing>(Drawing{DrawBackground{raster_}});
     frame_.reset();
 }
 
@@ -45,12 +44,14 @@ void Picture::record(DrawOperation operation)
 {
     if (!raster_) {
         raster_ = blankPicture();
-        drawing_ = blankDrawing();
+        drawing_ = std::make_shared<Drawing>(blankDrawing());
     }
     if (raster_.use_count() != 1)
         raster_ = std::make_shared<Raster>(*raster_);
+    if (drawing_.use_count() != 1)
+        drawing_ = std::make_shared<Drawing>(*drawing_);
     replayOnto(*raster_, operation);
-    drawing_.push_back(std::move(operation));
+    drawing_->push_back(std::move(operation));
 }
 
 void Picture::moveTo(int x, int y)
@@ -76,6 +77,39 @@ void Picture::setPixel(int x, int y, Colour colour)
 void Picture::textOut(int x, int y, std::string_view text)
 {
     record(DrawText{x, y, std::string(text), brushSolid_, brushColour_});
+}
+
+bool Picture::sharesDrawingWith(const Picture& other) const
+{
+    return raster_ == other.raster_ && drawing_ == other.drawing_ && penColour_ == other.penColour_ &&
+           brushColour_ == other.brushColour_ && brushSolid_ == other.brushSolid_ && penX_ == other.penX_ &&
+           penY_ == other.penY_ && frame_ == other.frame_;
+}
+
+namespace {
+
+std::size_t rasterBytes(const Raster& raster)
+{
+    const std::size_t pixelBytes = raster.bitsPerPixel() <= 8 ? 1 : sizeof(Colour);
+    return static_cast<std::size_t>(raster.width()) * static_cast<std::size_t>(raster.height()) * pixelBytes;
+}
+
+} // namespace
+
+std::vector<HeldBlock> Picture::heldBlocks() const
+{
+    if (!raster_)
+        return {};
+    std::size_t drawingBytes = drawing_->capacity() * sizeof(DrawOperation);
+    std::vector<HeldBlock> blocks{{raster_.get(), rasterBytes(*raster_)}};
+    for (const DrawOperation& operation : *drawing_) {
+        if (const auto* text = std::get_if<DrawText>(&operation))
+            drawingBytes += text->text.capacity();
+        else if (const auto* background = std::get_if<DrawBackground>(&operation))
+            blocks.push_back({background->raster.get(), rasterBytes(*background->raster)});
+    }
+    blocks.push_back({drawing_.get(), drawingBytes});
+    return blocks;
 }
 
 int Picture::textWidth(std::string_view text)

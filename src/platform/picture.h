@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/colour.h"
+#include "platform/held_block.h"
 #include "platform/plot_drawing.h"
 #include "platform/plot_frame.h"
 #include "platform/raster.h"
@@ -8,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 /**
  * @brief The picture of a picture control with its canvas: the raster plus the pen (colour and
@@ -62,6 +64,13 @@ class Picture {
     static int textWidth(std::string_view text);
     static int textHeight();
 
+    /** @brief Whether `other` shows what this picture shows because it is this picture or a copy that
+     * neither has drawn on since: the same drawing, canvas and frame, told without comparing pixels. */
+    bool sharesDrawingWith(const Picture& other) const;
+    /** @brief The memory the picture holds (its raster, its drawing and the drawing's background), each
+     * block named as its copies share it. */
+    std::vector<HeldBlock> heldBlocks() const;
+
   private:
     void record(DrawOperation operation);
 
@@ -69,7 +78,8 @@ class Picture {
     // loading a picture, or starting blank, copies no pixels; the first operation draws on a copy of
     // its own. None while the picture is the blank start picture, which is made only when needed.
     std::shared_ptr<Raster> raster_;
-    Drawing drawing_;
+    // Shared with copies of this picture (an undo step keeps one) until one of them draws.
+    std::shared_ptr<Drawing> drawing_;
     Colour penColour_ = colours::Black;
     Colour brushColour_ = colours::White;
     bool brushSolid_ = true;

@@ -103,16 +103,25 @@ constexpr PlotTool tools[] = {
      nullptr, true},
 };
 
+// The status bar is each command's own note (undo's too), never taken back.
+constexpr std::string_view leftAloneByUndo[] = {StatusBar1.name};
+
 } // namespace
 
 Room plotRoom()
 {
-    return {"plot", controls, menus, commands, [](App& app) {
+    return {"plot",
+            controls,
+            menus,
+            commands,
+            [](App& app) {
                 addPlotTools(app, tools);
                 // An imported spectrum opens fitted to its data while "Fit new spectra" is ticked.
                 addArrivalViewStep(app, [](App& arrived) {
                     if (arrived.controls[FitNewSpectra1].checked && arrived.state.PointCount > 0)
                         FitToData1Click(arrived);
                 });
-            }};
+            },
+            {},
+            leftAloneByUndo};
 }

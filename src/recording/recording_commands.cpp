@@ -37,6 +37,9 @@ namespace {
 
 constexpr ControlDeclaration recordingControls[] = {FileRecord1, FileRecordStop1};
 
+// They show whether a recording runs, which undo does not take back.
+constexpr std::string_view leftAloneByUndo[] = {FileRecord1.name, FileRecordStop1.name};
+
 constexpr Command recordingCommands[] = {
     inMenu(FileRecord1.name, FileRecord1Execute, "File1", "N1",
            "Write every action from now on into a script that specdesk-script replays"),
@@ -47,5 +50,5 @@ constexpr Command recordingCommands[] = {
 
 Room recordingRoom()
 {
-    return {"recording", recordingControls, {}, recordingCommands};
+    return {"recording", recordingControls, {}, recordingCommands, {}, {}, leftAloneByUndo};
 }

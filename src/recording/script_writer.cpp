@@ -120,6 +120,16 @@ std::string scriptLine(const ScriptStep& step)
     return line;
 }
 
+std::string commandName(const ScriptStep& step)
+{
+    if (const auto* click = std::get_if<ClickStep>(&step))
+        return click->control;
+    if (const auto* key = std::get_if<KeyStep>(&step))
+        return key->key;
+    const std::string line = std::visit(LineWriter{}, step);
+    return line.substr(0, line.find(' '));
+}
+
 std::string withTablePlaceholder(const std::string& path, const std::string& startTable)
 {
     if (startTable.empty())

@@ -16,6 +16,10 @@ inline constexpr std::string_view TablePlaceholder = "{TABLE}";
  */
 std::string scriptLine(const ScriptStep& step);
 
+/** @brief The name an undo step of the action takes: the control clicked, the key pressed, or the verb of
+ * a mouse action over the plot ("mouseup", "drag", "wheel"). */
+std::string commandName(const ScriptStep& step);
+
 /**
  * @brief A path a dialog answered, with the table the session was started on written as the
  * placeholder: the whole path when it is that table, or its beginning when a suffix starting with

@@ -15,7 +15,7 @@ HeadlessSession::HeadlessSession(ScriptedUi::Output output, DriveMapping drive, 
 int HeadlessSession::start(const std::vector<std::string>& arguments, std::ostream& faults)
 {
     try {
-        runCommand(*app_, [&arguments](App& a) { startpart(a, arguments); });
+        runWithoutUndo(*app_, [&arguments](App& a) { startpart(a, arguments); });
     } catch (const ScriptFault& fault) {
         faults << "start-up: " << fault.what() << std::endl;
         return ScriptFaulty;

@@ -118,11 +118,11 @@ struct StepChecker {
     template <typename Other> void operator()(const Other&) const {}
 };
 
-void runHandler(App& app, const Command& command)
+void runHandler(App& app, const Command& command, const ScriptStep& step)
 {
     // The clipboard actions act on the focused text, and there is none without a window.
     if (command.handler != nullptr)
-        runCommand(app, command.handler);
+        runCommand(app, command.handler, commandName(step));
 }
 
 struct StepRunner {
@@ -136,10 +136,10 @@ struct StepRunner {
         const Command& command = clickable(app(), step.control);
         if (!controlNamed(app(), step.control).visible)
             throw ScriptFault(step.control + " is hidden");
-        runHandler(app(), command);
+        runHandler(app(), command, step);
     }
 
-    void operator()(const KeyStep& step) const { runHandler(app(), shortcut(step.key)); }
+    void operator()(const KeyStep& step) const { runHandler(app(), shortcut(step.key), step); }
 
     void operator()(const TextStep& step) const
     {
@@ -185,31 +185,43 @@ struct StepRunner {
         const int x = step.x;
         const int y = step.y;
         if (&control == &app().controls.Label9) {
-            runCommand(app(), [x, y](App& a) { MouseD(a, x, y); });
+            runCommand(
+                app(), [x, y](App& a) { MouseD(a, x, y); }, commandName(step));
             return;
         }
         const MouseButton button = step.button;
-        runCommand(app(), [x, y, button](App& a) { releaseOnPlot(a, {x, y, x, y, button}); });
+        runCommand(
+            app(),
+            [x, y, button](App& a) {
+                releaseOnPlot(a, {x, y, x, y, button});
+            },
+            commandName(step));
     }
 
     void operator()(const MouseMoveStep& step) const
     {
         requirePlot(app(), step.control, "mousemove");
-        runCommand(app(), [&step](App& a) { PlotMouseMove(a, step.x, step.y); });
+        // The read-out only looks.
+        runWithoutUndo(app(), [&step](App& a) { PlotMouseMove(a, step.x, step.y); });
     }
 
     void operator()(const WheelStep& step) const
     {
         requirePlot(app(), step.control, "wheel");
-        runCommand(app(), [&step](App& a) { PlotWheel(a, step.x, step.y, step.steps, step.shift); });
+        runCommand(
+            app(), [&step](App& a) { PlotWheel(a, step.x, step.y, step.steps, step.shift); },
+            commandName(step));
     }
 
     void operator()(const DragStep& step) const
     {
         requirePlot(app(), step.control, "drag");
-        runCommand(app(), [&step](App& a) {
-            releaseOnPlot(a, {step.x1, step.y1, step.x2, step.y2, step.button});
-        });
+        runCommand(
+            app(),
+            [&step](App& a) {
+                releaseOnPlot(a, {step.x1, step.y1, step.x2, step.y2, step.button});
+            },
+            commandName(step));
     }
 
     void operator()(const AnswerStep& step) const
@@ -230,9 +242,10 @@ struct StepRunner {
 
     void operator()(const PictureStep& step) const
     {
-        // Saving the picture is a command of the program: its failure is an error the user sees.
+        // Saving the picture is a command of the program: its failure is an error the user sees. It
+        // only looks, and makes no undo step.
         const FilePath file = app().path(step.file);
-        runCommand(app(), [&file](App& a) {
+        runWithoutUndo(app(), [&file](App& a) {
             writeBitmapFile(file, a.controls.Image1.picture.raster(), SaveKind::User);
         });
     }

@@ -20,6 +20,7 @@ struct ResultSigma {
      * spectrum has); none for the continuum commands and red shift, whose result runs over the
      * spectrum's `PointCount` points whatever spectrum is on display. */
     std::optional<std::int32_t> count;
+    bool operator==(const ResultSigma&) const = default;
 };
 
 /** @brief How many points of `ResultX`/`ResultY` the result has: its own count, else `PointCount`. */

@@ -67,6 +67,7 @@ struct SpectrumModel {
     /** @brief The right table as the import wrote it. The first reading of a right table with other text
      * (opened, typed, edited, moved in) makes the model "from the table": empty, without σ. */
     std::optional<TableText> table;
+    bool operator==(const SpectrumModel&) const = default;
 };
 
 /**
@@ -76,4 +77,5 @@ struct SpectrumModel {
  */
 struct SpectrumSigma {
     std::vector<Extended> sigma;
+    bool operator==(const SpectrumSigma&) const = default;
 };

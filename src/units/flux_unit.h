@@ -16,6 +16,7 @@ struct FluxUnit {
     std::string name;
     FluxDensity density;
     double scale;
+    bool operator==(const FluxUnit&) const = default;
 };
 
 /** @brief The flux units the panel offers: erg/s/cm2/Angstrom, erg/s/cm2/Hz, Jy, mJy. */

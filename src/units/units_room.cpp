@@ -1,9 +1,11 @@
 #include "units/units_room.h"
 
+#include "core/undo_parts.h"
 #include "plot/plot_controls.h"
 #include "spectrum/spectrum_arrival.h"
 #include "units/units_commands.h"
 #include "units/units_controls.h"
+#include "units/units_session.h"
 
 namespace {
 
@@ -19,9 +21,21 @@ constexpr Command commands[] = {
            "Show the wavelengths in air (IAU standard, Morton 2000)"),
 };
 
+std::size_t unitsSessionBytes(const UnitsSession& session)
+{
+    if (!session.native)
+        return 0;
+    const NativeSpectrum& native = *session.native;
+    return vectorBytes(native.x) + vectorBytes(native.y) + vectorBytes(native.sigma);
+}
+
+// A conversion changes the unit the table shows as well as the table: undo takes both back.
+constexpr UndoablePart undoParts[] = {undoablePart<UnitsSession, unitsSessionBytes>()};
+
 } // namespace
 
 Room unitsRoom()
 {
-    return {"units", controls, {}, commands, [](App& app) { addArrivalViewStep(app, unitsOnArrival); }};
+    return {"units",  controls, {}, commands, [](App& app) { addArrivalViewStep(app, unitsOnArrival); },
+            undoParts};
 }

@@ -25,6 +25,7 @@ struct NativeSpectrum {
     /** @brief The flux unit as the file writes it, and as the program reads it (none when unknown). */
     std::string fluxText;
     std::optional<FluxUnit> flux;
+    bool operator==(const NativeSpectrum&) const = default;
 };
 
 /** @brief What the units room keeps (`app.part<UnitsSession>()`): the native spectrum of the last import,
@@ -32,4 +33,5 @@ struct NativeSpectrum {
 struct UnitsSession {
     std::optional<NativeSpectrum> native;
     std::optional<AxisFrame> shown;
+    bool operator==(const UnitsSession&) const = default;
 };

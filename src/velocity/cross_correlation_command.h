@@ -26,6 +26,7 @@ struct CorrelationSession {
     std::vector<double> fit;
     double vrel = 0;
     double r = 0;
+    bool operator==(const CorrelationSession&) const = default;
 };
 
 /**

@@ -41,9 +41,16 @@ constexpr Command commands[] = {
      "Barycentric velocity correction from the header: wavelengths times 1 + v/c"},
 };
 
+std::size_t correlationBytes(const CorrelationSession& session)
+{
+    return vectorBytes(session.velocities) + vectorBytes(session.correlation) + vectorBytes(session.fit);
+}
+
+constexpr UndoablePart undoParts[] = {undoablePart<CorrelationSession, correlationBytes>()};
+
 } // namespace
 
 Room velocityRoom()
 {
-    return {"velocity", controls, {}, commands, {}};
+    return {"velocity", controls, {}, commands, {}, undoParts};
 }

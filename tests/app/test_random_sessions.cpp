@@ -1,7 +1,8 @@
 // Long random user sessions against one application context: every command of the window, random
 // texts in the edit boxes, random tables, mouse releases anywhere, random check boxes, radio buttons and
 // dialog answers, and working folders that vanish or cannot be written. After every step the state must
-// be consistent and every working file written in that step whole.
+// be consistent and every working file written in that step whole; after undo or redo, a working file holds
+// bytes it held after an earlier step.
 //
 // Reproducible: SPECDESK_RANDOM_SEED picks the session, SPECDESK_RANDOM_STEPS its length (default 3000).
 //   SPECDESK_RANDOM_STEPS=200000 SPECDESK_RANDOM_SEED=7 tests_app --gtest_filter='RandomSessions.*'
@@ -28,6 +29,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -149,6 +151,7 @@ class Session {
     /** @brief One random user action; the failure text when an invariant broke afterwards. */
     std::string step(long number)
     {
+        historyMoved_ = false;
         const std::size_t kind = pick(100);
         if (kind < 40)
             clickSomething();
@@ -280,7 +283,8 @@ class Session {
         }
         const auto& [name, handler] = clickable[pick(clickable.size())];
         log("click " + std::string(name));
-        runCommand(*app_, handler);
+        historyMoved_ = name == "EditUndo1" || name == "EditRedo1";
+        runCommand(*app_, handler, name);
     }
 
     void pressShortcut()
@@ -421,8 +425,10 @@ class Session {
 
     void rememberWorkingFiles()
     {
-        for (const std::string& file : workingFiles())
+        for (const std::string& file : workingFiles()) {
             lastContents_[file] = readFileBytes(drive_.native(file));
+            heldContents_[file].insert(std::hash<std::string>{}(lastContents_[file]));
+        }
     }
 
     static int countBreaks(const std::string& text)
@@ -486,11 +492,18 @@ class Session {
             if (!fault.empty())
                 break;
             std::string bytes = readFileBytes(drive_.native(file));
+            const std::size_t hash = std::hash<std::string>{}(bytes);
             if (bytes != lastContents_[file]) {
-                if (const std::string wrong = wholenessFault(file, bytes); !wrong.empty())
+                // Undo and redo put back bytes the file held before; every other command writes it whole
+                // from what it holds now.
+                if (historyMoved_ && !heldContents_[file].contains(hash))
+                    fault = file + " holds bytes it never held after a step";
+                else if (const std::string wrong = historyMoved_ ? std::string() : wholenessFault(file, bytes);
+                         !wrong.empty())
                     fault = file + " " + wrong;
                 lastContents_[file] = std::move(bytes);
             }
+            heldContents_[file].insert(hash);
         }
         if (fault.empty() &&
             (!fs::is_fifo(userFolder_ / "pipe.txt") || !fs::is_symlink(userFolder_ / "zero.txt") ||
@@ -522,6 +535,8 @@ class Session {
     std::unique_ptr<App> app_;
     std::deque<std::string> recent_;
     std::map<std::string, std::string> lastContents_;
+    std::map<std::string, std::set<std::size_t>> heldContents_;
+    bool historyMoved_ = false;
 };
 
 TEST(RandomSessions, StateStaysConsistentAndWorkingFilesWhole)

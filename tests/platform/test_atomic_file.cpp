@@ -2,6 +2,7 @@
 
 #include "file_fixtures.h"
 #include "platform/app_error.h"
+#include "platform/replacement_watch.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,32 @@ TEST(ReplaceFileWhole, WritesNewAndReplacesExistingFilesWhole)
         EXPECT_EQ(readPlain(file.native), content);
         EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"F.txt"}) << "no temporary file is left";
     }
+}
+
+// Undo learns of every working file a command replaces before its bytes change; files the user named
+// are not working files.
+TEST(ReplaceFileWhole, TheInnermostWatchLearnsOfWorkingFilesBeforeTheyChange)
+{
+    TempFolder folder;
+    const FilePath working = pathIn(folder, "an.txt");
+    const FilePath user = pathIn(folder, "mine.txt");
+    writePlain(working.native, "old");
+    std::vector<std::string> outer;
+    std::vector<std::string> inner;
+    {
+        ReplacementWatch outerWatch(
+            [&outer](const FilePath& file) { outer.push_back(readPlain(file.native)); });
+        {
+            ReplacementWatch innerWatch(
+                [&inner](const FilePath& file) { inner.push_back(readPlain(file.native)); });
+            replaceFileWhole(working, "new");
+            replaceFileWhole(user, "saved", SaveKind::User);
+        }
+        replaceFileWhole(working, "newer");
+    }
+    replaceFileWhole(working, "unwatched");
+    EXPECT_EQ(inner, std::vector<std::string>{"old"});
+    EXPECT_EQ(outer, std::vector<std::string>{"new"});
 }
 
 TEST(ReplaceFileWhole, KeepsThePermissionsOfTheReplacedFile)

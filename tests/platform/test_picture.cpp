@@ -105,6 +105,42 @@ TEST(PictureSharing, DrawingChangesOnlyThePictureDrawnOn)
     EXPECT_EQ(first.raster().pixel(1, 1), colours::Red);
 }
 
+// A copy of a picture (an undo step keeps one) shares its drawing until one of them draws; whether two
+// pictures still show the same is told without comparing pixels.
+TEST(PictureSharing, ACopySharesTheDrawingUntilOneOfThemDraws)
+{
+    Picture first;
+    first.moveTo(0, 0);
+    first.lineTo(10, 0);
+    Picture kept = first;
+    EXPECT_TRUE(kept.sharesDrawingWith(first));
+    const std::size_t operations = first.drawing().size();
+
+    first.setPixel(3, 3, colours::Red);
+    EXPECT_FALSE(kept.sharesDrawingWith(first));
+    EXPECT_EQ(kept.drawing().size(), operations) << "the copy's drawing is not drawn on";
+    EXPECT_EQ(kept.raster().pixel(3, 3), colours::White);
+    EXPECT_EQ(first.drawing().size(), operations + 1);
+
+    Picture moved = first;
+    moved.moveTo(5, 5);
+    EXPECT_FALSE(moved.sharesDrawingWith(first)) << "the pen is part of what a picture is";
+    EXPECT_TRUE(Picture().sharesDrawingWith(Picture())) << "blank pictures show the same";
+}
+
+TEST(PictureSharing, HeldBlocksNameWhatCopiesShare)
+{
+    EXPECT_TRUE(Picture().heldBlocks().empty()) << "the blank start picture is no picture's own";
+    Picture first;
+    first.setPixel(1, 1, colours::Red);
+    const Picture copy = first;
+    const std::vector<HeldBlock> blocks = first.heldBlocks();
+    ASSERT_EQ(blocks.size(), 3u) << "raster, background, drawing";
+    EXPECT_EQ(blocks[0].bytes, 800u * 600u);
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        EXPECT_EQ(copy.heldBlocks()[i].identity, blocks[i].identity);
+}
+
 struct LineCase {
     const char* what;
     Point from, to;
