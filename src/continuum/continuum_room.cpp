@@ -3,6 +3,7 @@
 #include "continuum/continuum_controls.h"
 #include "continuum/continuum_curve_fit.h"
 #include "continuum/continuum_fit.h"
+#include "continuum/continuum_overlays.h"
 #include "continuum/flat_continuum.h"
 #include "continuum/point_picking.h"
 #include "continuum/red_shift.h"
@@ -31,6 +32,8 @@ constexpr PlotTool tools[] = {
     {{}, [](App& app, const PlotGesture& gesture) { MouseD(app, gesture.x, gesture.y); }},
 };
 
+constexpr PlotOverlay overlays[] = {{drawFitShown}, {drawPickedPoints}};
+
 // Points picked on another spectrum would go into the next FIT of an imported one.
 void forgetPicksOfTheSpectrumBefore(App& app)
 {
@@ -48,6 +51,7 @@ Room continuumRoom()
 {
     return {"continuum", controls, {}, commands, [](App& app) {
                 addPlotTools(app, tools);
+                addPlotOverlays(app, overlays);
                 addArrivalStep(app, forgetPicksOfTheSpectrumBefore);
             }};
 }

@@ -2,6 +2,8 @@
 
 #include "platform/plot_drawing.h"
 
+#include <QSize>
+
 class QPainter;
 
 /**
@@ -11,3 +13,7 @@ class QPainter;
  * default font's cells on their opaque boxes.
  */
 void paintDrawing(QPainter& painter, const Drawing& drawing, double scale);
+
+/** @brief Replays operations drawn over a picture of size `picture` (an overlay, no background of its
+ * own) as `paintDrawing` replays a drawing. */
+void paintOverlay(QPainter& painter, const Drawing& overlay, double scale, QSize picture);

@@ -24,6 +24,7 @@
 #include "gui/velocity_dock.h"
 #include "gui/window_design.h"
 #include "plot/plot_controls.h"
+#include "plot/plot_overlay.h"
 #include "recording/session_recorder.h"
 
 #include <algorithm>
@@ -343,6 +344,8 @@ void MainWindow::perform(const std::optional<ScriptStep>& step, const std::funct
         runCommand(app_, handler);
     running_ = false;
     sync_.push();
+    // The marks in use, over whatever picture the command left.
+    static_cast<PlotView*>(widget("Image1"))->setOverlay(plotOverlayDrawing(app_));
     showFileInTitle();
     if (measurePanel_ != nullptr)
         measurePanel_->refresh();

@@ -2,6 +2,7 @@
 
 #include "measure/measure_commands.h"
 #include "measure/measure_controls.h"
+#include "measure/mark_overlay.h"
 #include "measure/measure_session.h"
 #include "plot/plot_tool.h"
 
@@ -47,9 +48,14 @@ constexpr PlotTool tools[] = {
      [](App& app) { app.part<StatisticsSession>().firstX.reset(); }},
 };
 
+constexpr PlotOverlay overlays[] = {{drawLineMarks}};
+
 } // namespace
 
 Room measureRoom()
 {
-    return {"measure", controls, menus, commands, [](App& app) { addPlotTools(app, tools); }};
+    return {"measure", controls, menus, commands, [](App& app) {
+                addPlotTools(app, tools);
+                addPlotOverlays(app, overlays);
+            }};
 }

@@ -1,6 +1,7 @@
 #include "plot/plot_room.h"
 
 #include "plot/axis_settings.h"
+#include "plot/gesture_overlay.h"
 #include "plot/plot_commands.h"
 #include "plot/plot_controls.h"
 #include "plot/plot_navigation.h"
@@ -103,12 +104,15 @@ constexpr PlotTool tools[] = {
      nullptr, true},
 };
 
+constexpr PlotOverlay overlays[] = {{drawDraggedBox}};
+
 } // namespace
 
 Room plotRoom()
 {
     return {"plot", controls, menus, commands, [](App& app) {
                 addPlotTools(app, tools);
+                addPlotOverlays(app, overlays);
                 // An imported spectrum opens fitted to its data while "Fit new spectra" is ticked.
                 addArrivalViewStep(app, [](App& arrived) {
                     if (arrived.controls[FitNewSpectra1].checked && arrived.state.PointCount > 0)
