@@ -5,6 +5,7 @@
 #include "export/scaled_replay.h"
 #include "platform/atomic_file.h"
 #include "plot/status_bar.h"
+#include "spectrum/export_name.h"
 
 #include <algorithm>
 #include <cctype>
@@ -34,7 +35,7 @@ int exportScaleOf(std::string_view path)
 
 void PlotExportPng1Click(App& app)
 {
-    const auto chosen = app.ui.saveDialog({"png", "plot.png"});
+    const auto chosen = app.ui.saveDialog({"png", exportFileName(app.part<SpectrumModel>(), "plot", "png")});
     if (!chosen)
         return;
     const Picture& picture = app.controls.Image1.picture;
@@ -47,7 +48,7 @@ void PlotExportPng1Click(App& app)
 
 void PlotExportSvg1Click(App& app)
 {
-    const auto chosen = app.ui.saveDialog({"svg", "plot.svg"});
+    const auto chosen = app.ui.saveDialog({"svg", exportFileName(app.part<SpectrumModel>(), "plot", "svg")});
     if (!chosen)
         return;
     replaceFileWhole(app.path(*chosen), plotSvg(app.controls.Image1.picture.drawing()), SaveKind::User);

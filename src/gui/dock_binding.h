@@ -11,4 +11,7 @@ struct DockBinding {
     std::function<QWidget*(std::string_view name, QWidget* parent)> makeControl;
     /** @brief Binds a widget the dock made itself to the named control. */
     std::function<void(std::string_view name, QWidget* widget)> bindControl;
+    /** @brief Tells the window the user changed a widget the dock made itself, as typing into an edit box
+     * does (into the model, and to a recording). */
+    std::function<void()> edited;
 };

@@ -158,6 +158,9 @@ QWidget* MainWindow::addControl(std::string_view name, QWidget* parent)
 {
     QWidget* w = makeWidget(*app_.controls.find(name), name, parent);
     bindControl(name, w);
+    // A panel's button says what its command does, as the menu item's hint does.
+    if (const Command* command = clickCommand(name); command != nullptr && !command->hint.empty())
+        w->setToolTip(fromControlBytes(command->hint));
     return w;
 }
 
@@ -171,7 +174,7 @@ void MainWindow::bindControl(std::string_view name, QWidget* w)
 DockBinding MainWindow::dockBinding()
 {
     return {[this](std::string_view name, QWidget* parent) { return addControl(name, parent); },
-            [this](std::string_view name, QWidget* w) { bindControl(name, w); }};
+            [this](std::string_view name, QWidget* w) { bindControl(name, w); }, [this] { userEdited(); }};
 }
 
 void MainWindow::buildPlotNavigation(QWidget* client)
