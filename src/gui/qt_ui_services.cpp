@@ -288,7 +288,16 @@ std::optional<std::string> QtUiServices::fileDialog(bool save, const FileDialogR
 
 std::optional<std::string> QtUiServices::openDialog(const FileDialogRequest& request)
 {
-    return fileDialog(false, request);
+    std::optional<std::string> chosen;
+    if (!nextOpen_.isEmpty()) {
+        chosen = QFile::encodeName(nextOpen_).toStdString();
+        nextOpen_.clear();
+    } else {
+        chosen = fileDialog(false, request);
+    }
+    if (chosen && fileOpened_)
+        fileOpened_(QFile::decodeName(QByteArray::fromStdString(*chosen)));
+    return chosen;
 }
 
 std::optional<std::string> QtUiServices::saveDialog(const FileDialogRequest& request)

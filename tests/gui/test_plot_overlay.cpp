@@ -9,10 +9,12 @@
 #include "plot/plot_controls.h"
 #include "window_fixture.h"
 
+#include "gui/measure_panel.h"
 #include "gui/plot_view.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
@@ -92,8 +94,9 @@ TEST_F(PlotOverlayTest, APickedPointStaysInSightAfterAZoomWhileThePictureLosesIt
 
 TEST_F(PlotOverlayTest, FitContinuumDrawsTheContinuumAtOnceUntilAnotherSpectrumIsShown)
 {
-    window.menuItem("QuietMessages1")->trigger();
     ASSERT_TRUE(overlayLines(colours::Red).empty());
+    acknowledgeNext(); // LOADED LEFT TABLE
+    acknowledgeNext(); // the fit's points and rms
     clickControl(ContinuumFit1.name);
     ASSERT_EQ(app->state.SecondCount, app->state.PointCount) << "the fit ran";
     const std::vector<DrawLine> curve = overlayLines(colours::Red);
@@ -119,7 +122,6 @@ TEST_F(PlotOverlayTest, FitContinuumDrawsTheContinuumAtOnceUntilAnotherSpectrumI
 
 TEST_F(PlotOverlayTest, LineMarksStayOverEveryRedraw)
 {
-    window.menuItem("QuietMessages1")->trigger();
     window.menuItem("MeasureLine1")->trigger();
     QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, pixelPoint(6470, 1));
     EXPECT_EQ(overlayLines(colours::Red).size(), 2u) << "the first mark while the second is awaited";
@@ -127,7 +129,11 @@ TEST_F(PlotOverlayTest, LineMarksStayOverEveryRedraw)
     const std::size_t markLines = overlayLines(colours::Red).size();
     EXPECT_EQ(markLines, 5u) << "two crosses and the continuum between them";
 
+    // The Measurements panel came up with the measurement; closed, the plot has its whole room again.
+    window.measurePanel()->dock()->close();
     clickControl("Button11");
+    QApplication::processEvents();
+    ASSERT_EQ(view->scale(), 1.0);
     EXPECT_EQ(overlayLines(colours::Red).size(), markLines);
     const ContinuumMarks& marks = *app->part<MeasureSession>().marks;
     const Pixel mark = pixelOfValue(marks.x1, marks.y1);
