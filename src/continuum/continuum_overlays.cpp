@@ -4,21 +4,20 @@
 
 #include <algorithm>
 #include <bit>
-#include <span>
 
 namespace {
 
 constexpr int PickArm = 10;
 constexpr int RejectedArm = 2;
 
-/** FNV-1a over the bits of a double. */
+// A smooth curve needs no more points than a few per pixel column of the widest view.
+constexpr std::size_t MaxCurvePoints = 4000;
+
+/** One step of an FNV-style digest, a whole double at a time. */
 void mix(std::uint64_t& digest, double value)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    for (int shift = 0; shift < 64; shift += 8) {
-        digest ^= (bits >> shift) & 0xFF;
-        digest *= 0x100000001B3ULL;
-    }
+    digest = (digest ^ std::bit_cast<std::uint64_t>(value)) * 0x100000001B3ULL;
+    digest ^= digest >> 29;
 }
 
 std::size_t pointCount(const AppState& s)
@@ -46,10 +45,18 @@ void keepFitShown(App& app, const FitPoints& points, const std::vector<bool>& re
     const AppState& s = app.state;
     ContinuumFitShown& shown = app.part<ContinuumFitShown>();
     const std::size_t count = std::min(pointCount(s), static_cast<std::size_t>(std::max(s.SecondCount, 0)));
-    const std::span<const Extended> secondX(s.SecondX.data(), count);
-    const std::span<const Extended> secondY(s.SecondY.data(), count);
-    shown.x.assign(secondX.begin(), secondX.end());
-    shown.continuum.assign(secondY.begin(), secondY.end());
+    // Every step-th point, and the last.
+    const std::size_t step = (count + MaxCurvePoints - 1) / MaxCurvePoints;
+    shown.x.clear();
+    shown.continuum.clear();
+    for (std::size_t i = 0; i < count; i += step) {
+        shown.x.push_back(s.SecondX[i]);
+        shown.continuum.push_back(s.SecondY[i]);
+    }
+    if (count > 0 && (count - 1) % step != 0) {
+        shown.x.push_back(s.SecondX[count - 1]);
+        shown.continuum.push_back(s.SecondY[count - 1]);
+    }
     shown.rejectedX.clear();
     shown.rejectedY.clear();
     for (std::size_t i = 0; i < rejected.size() && i < points.x.size(); ++i)

@@ -8,7 +8,8 @@
 
 /**
  * @brief The last continuum fitted with the Continuum panel, shown over the spectrum it was fitted to:
- * the curve at the spectrum's points and the rejected fitting points. `spectrum` tells that spectrum
+ * the curve at the spectrum's points (at most 4000 of them, evenly taken, the last included) and the
+ * rejected fitting points. `spectrum` tells that spectrum
  * from another (spectrumFingerprint), so a fit is not drawn over a spectrum it does not belong to.
  */
 struct ContinuumFitShown {

@@ -40,8 +40,8 @@ const QString DesignedCaption = QStringLiteral("SDI Application");
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -93,9 +93,9 @@ MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder)
     // The designed size (with the docks beside it and the status bar below) and place are set before
     // start-up, so a message box of the start-up is centred where the window will show; the dock is
     // measured once its captions are in place.
-    continuumDock->setFixedWidth(std::max(continuumDock->widget()->sizeHint().width(),
-                                          velocityDock->widget()->sizeHint().width()) +
-                                 2 * style()->pixelMetric(QStyle::PM_DockWidgetFrameWidth));
+    continuumDock->setFixedWidth(
+        std::max(continuumDock->widget()->sizeHint().width(), velocityDock->widget()->sizeHint().width()) +
+        2 * style()->pixelMetric(QStyle::PM_DockWidgetFrameWidth));
     resize(ClientWidth + continuumDock->width() + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent),
            ClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     move(4, 12);

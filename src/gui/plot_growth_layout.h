@@ -18,8 +18,8 @@ inline constexpr int MinimumPlotHeight = 225;
  * minimum (smaller windows scroll it), and the plot takes the part of it in sight. In a larger window
  * the plot grows by the extra width and height; in a smaller one it shrinks by what is out of sight
  * (down to MinimumPlotWidth x MinimumPlotHeight), so the whole plot stays in sight and only the
- * designed controls beyond it scroll; shrinking, it keeps its shape. The controls below the plot move with its lower edge, the tool
- * bar spans the width, and everything else stays where the design puts it.
+ * designed controls beyond it scroll; shrinking, it keeps its shape. The controls below the plot move with
+ * its lower edge, the tool bar spans the width, and everything else stays where the design puts it.
  */
 class PlotGrowthLayout : public QObject {
   public:

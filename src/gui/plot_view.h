@@ -7,10 +7,10 @@
 #include <QWidget>
 
 /**
- * @brief The plot picture under a cross-hair cursor, with the overlay's marks over it. At one screen pixel a picture pixel it shows the
- * raster itself from the top-left corner, clipped to the control; when the view is larger than its
- * designed size, or on a high-density screen, it replays the drawing at the view's scale so that the
- * plot grows with the window and stays sharp.
+ * @brief The plot picture under a cross-hair cursor, with the overlay's marks over it. At one screen pixel a
+ * picture pixel it shows the raster itself from the top-left corner, clipped to the control; when the view is
+ * larger or smaller than its designed size, or on a high-density screen, it replays the drawing at the view's
+ * scale so that the plot follows the window and stays sharp.
  */
 class PlotView : public QWidget {
   public:

@@ -47,7 +47,8 @@ void RecentFiles::rebuildMenu()
     int number = 1;
     for (const RecentFile& recent : files_) {
         // The name to choose by, the whole path as the tip.
-        QAction* item = menu_->addAction(QStringLiteral("&%1 %2").arg(number++).arg(QFileInfo(recent.file).fileName()));
+        QAction* item =
+            menu_->addAction(QStringLiteral("&%1 %2").arg(number++).arg(QFileInfo(recent.file).fileName()));
         item->setToolTip(recent.file);
         item->setStatusTip(recent.file);
         connect(item, &QAction::triggered, this, [this, recent] { reopen_(recent); });

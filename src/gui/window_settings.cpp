@@ -27,7 +27,8 @@ QString windowSettingsPath()
 void WindowSettings::restore() const
 {
     const QSettings settings = settingsFile();
-    if (const QByteArray geometry = settings.value(QStringLiteral("geometry")).toByteArray(); !geometry.isEmpty())
+    if (const QByteArray geometry = settings.value(QStringLiteral("geometry")).toByteArray();
+        !geometry.isEmpty())
         window.restoreGeometry(geometry);
     if (const QByteArray layout = settings.value(QStringLiteral("panels")).toByteArray(); !layout.isEmpty())
         window.restoreState(layout, LayoutVersion);

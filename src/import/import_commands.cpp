@@ -205,9 +205,8 @@ void FileExportFits1Click(App& app)
         app.ui.showMessage("There is no spectrum on display to export");
         return;
     }
-    const std::optional<std::string> chosen =
-        app.ui.saveDialog({"fits", exportFileName(app.part<SpectrumModel>(), "*", "fits"),
-                           "FITS files (*.fits *.fit *.fts)"});
+    const std::optional<std::string> chosen = app.ui.saveDialog(
+        {"fits", exportFileName(app.part<SpectrumModel>(), "*", "fits"), "FITS files (*.fits *.fit *.fts)"});
     if (!chosen)
         return;
     const FilePath file = app.path(*chosen);

@@ -1,8 +1,8 @@
 #include "measure/measure_room.h"
 
+#include "measure/mark_overlay.h"
 #include "measure/measure_commands.h"
 #include "measure/measure_controls.h"
-#include "measure/mark_overlay.h"
 #include "measure/measure_session.h"
 #include "plot/plot_tool.h"
 

@@ -60,9 +60,12 @@ TEST(ContinuumPanel, TheFunctionIsNamedInAnyCase)
         const char* text;
         std::optional<CurveFunction> read; // none: refused
     } cases[] = {
-        {"spline3", CurveFunction::Spline3}, {"Legendre", CurveFunction::Legendre},
-        {" CHEBYSHEV ", CurveFunction::Chebyshev}, {"sPlInE1", CurveFunction::Spline1},
-        {"spline", std::nullopt}, {"", std::nullopt},
+        {"spline3", CurveFunction::Spline3},
+        {"Legendre", CurveFunction::Legendre},
+        {" CHEBYSHEV ", CurveFunction::Chebyshev},
+        {"sPlInE1", CurveFunction::Spline1},
+        {"spline", std::nullopt},
+        {"", std::nullopt},
     };
     for (const Case& c : cases) {
         PanelTestApp t;

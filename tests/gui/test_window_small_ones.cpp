@@ -3,8 +3,8 @@
 // propose the last export folder and the object's name, and a help window that searches.
 #include "continuum/continuum_controls.h"
 #include "measure/measure_controls.h"
-#include "plot/plot_controls.h"
 #include "plot/pixel_mapping.h"
+#include "plot/plot_controls.h"
 #include "spectrum/spectrum_model.h"
 #include "window_fixture.h"
 
@@ -95,7 +95,8 @@ TEST_F(SmallOnesTest, EveryPanelFieldAndToolButtonHasATooltip)
             EXPECT_FALSE(field->toolTip().isEmpty())
                 << dock->objectName().toStdString() << ": " << field->objectName().toStdString();
         }
-        if (QWidget* content = dock->widget(); content != nullptr && content->findChildren<QWidget*>().isEmpty())
+        if (QWidget* content = dock->widget();
+            content != nullptr && content->findChildren<QWidget*>().isEmpty())
             EXPECT_FALSE(content->toolTip().isEmpty()) << dock->objectName().toStdString() << " (a view)";
     }
     for (QToolButton* button : window.findChildren<QToolButton*>())
@@ -105,7 +106,8 @@ TEST_F(SmallOnesTest, EveryPanelFieldAndToolButtonHasATooltip)
 
 TEST_F(SmallOnesTest, ExportDialogsProposeTheLastExportFolderAndTheObjectName)
 {
-    window.start({(std::filesystem::path(SPECDESK_SOURCE_DIR) / "examples" / "halpha_two_column.txt").string()});
+    window.start(
+        {(std::filesystem::path(SPECDESK_SOURCE_DIR) / "examples" / "halpha_two_column.txt").string()});
     window.run([](App& a) { a.part<SpectrumModel>().observation.object = "NGC 4151"; });
     const std::filesystem::path exports = drive.root() / "exports";
     std::filesystem::create_directories(exports);
