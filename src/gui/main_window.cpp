@@ -99,7 +99,8 @@ MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder)
     resize(ClientWidth + continuumDock->width() + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent),
            ClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     move(4, 12);
-    settings().restore();
+    // A remembered layout keeps the heights the user gave the panels.
+    bottomSized_ = settings().restore();
     // A panel the layout showed shows only if the model says so.
     measurePanel_->refresh();
     correlationPanel_->refresh();

@@ -115,6 +115,7 @@ class MainWindow : public QMainWindow {
     RecentFiles* recent_ = nullptr;
     // The click or key ("click:NAME", "key:KEY") of the user action running, for the recent files.
     QString trigger_;
+    // The panels below the plot have their height: given at their first showing, or remembered.
     bool bottomSized_ = false;
 };
 

@@ -24,20 +24,21 @@ QString windowSettingsPath()
     return settingsFile().fileName();
 }
 
-void WindowSettings::restore() const
+bool WindowSettings::restore() const
 {
     const QSettings settings = settingsFile();
     if (const QByteArray geometry = settings.value(QStringLiteral("geometry")).toByteArray();
         !geometry.isEmpty())
         window.restoreGeometry(geometry);
-    if (const QByteArray layout = settings.value(QStringLiteral("panels")).toByteArray(); !layout.isEmpty())
-        window.restoreState(layout, LayoutVersion);
+    const QByteArray layout = settings.value(QStringLiteral("panels")).toByteArray();
+    const bool laidOut = !layout.isEmpty() && window.restoreState(layout, LayoutVersion);
     recent.fromLines(settings.value(QStringLiteral("recentFiles")).toStringList());
     std::map<QString, QString> folders;
     const QVariantMap remembered = settings.value(QStringLiteral("lastFolders")).toMap();
     for (auto folder = remembered.begin(); folder != remembered.end(); ++folder)
         folders[folder.key()] = folder.value().toString();
     ui.setLastFolders(std::move(folders));
+    return laidOut;
 }
 
 void WindowSettings::save() const

@@ -18,8 +18,9 @@ struct WindowSettings {
     QtUiServices& ui;
     RecentFiles& recent;
 
-    /** @brief Takes what the file holds; nothing when it holds nothing (the first start). */
-    void restore() const;
+    /** @brief Takes what the file holds; nothing when it holds nothing (the first start). Returns whether
+     * it held a panel layout. */
+    bool restore() const;
     /** @brief Writes what the window has now. */
     void save() const;
 };

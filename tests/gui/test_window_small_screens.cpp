@@ -120,6 +120,9 @@ TEST_F(SmallScreensTest, SizeRecentFilesAndFoldersAreRememberedButNothingTheComm
     ASSERT_EQ(recentMenu->actions().size(), 1);
     EXPECT_EQ(recentMenu->actions()[0]->text(), "&1 a.txt");
     widget<QLineEdit>("Edit2")->setText("1234"); // typed, never remembered
+    // The user docks the Velocity panel on the left.
+    window.addDockWidget(Qt::LeftDockWidgetArea,
+                         window.findChild<QDockWidget*>(QStringLiteral("VelocityDock")));
     window.close();
 
     const QString file = windowSettingsPath();
@@ -130,6 +133,8 @@ TEST_F(SmallScreensTest, SizeRecentFilesAndFoldersAreRememberedButNothingTheComm
     next.window.show();
     QApplication::processEvents();
     EXPECT_EQ(next.window.size(), QSize(900, 650));
+    EXPECT_EQ(next.window.dockWidgetArea(next.window.findChild<QDockWidget*>(QStringLiteral("VelocityDock"))),
+              Qt::LeftDockWidgetArea);
     EXPECT_EQ(dynamic_cast<QLineEdit*>(next.window.widget("Edit2"))->text(), "") << "as designed";
     const auto folder = next.ui.lastFolders().find(QStringLiteral("open:TABLE TEXT"));
     ASSERT_NE(folder, next.ui.lastFolders().end());
