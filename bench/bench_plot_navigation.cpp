@@ -1,4 +1,5 @@
 #include "app/rooms.h"
+#include "continuum/continuum_overlays.h"
 #include "core/app_context.h"
 #include "export/plot_svg.h"
 #include "export/scaled_replay.h"
@@ -7,6 +8,7 @@
 #include "plot/draw_plot.h"
 #include "plot/plot_controls.h"
 #include "plot/plot_navigation.h"
+#include "plot/plot_overlay.h"
 #include "support/example_axes.h"
 #include "support/null_ui.h"
 #include "table/axis_ranging.h"
@@ -95,9 +97,37 @@ void BM_ReplayAt2x30000Points(benchmark::State& state)
         benchmark::DoNotOptimize(replayScaled(plotted.app->controls.Image1.picture.drawing(), 2));
 }
 
+/** The overlay the window draws after every command and every move of a drag: a Continuum-panel fit over
+ * 30000 points (its curve, its check that the spectrum is still the one fitted, 1000 rejected points) and
+ * 20 picked points. */
+void BM_OverlayOfAFitAndPicks30000Points(benchmark::State& state)
+{
+    PlottedSpectrum plotted;
+    AppState& s = plotted.app->state;
+    FitPoints points;
+    std::vector<bool> rejected;
+    for (int i = 0; i < MaxPoints; ++i) {
+        s.SecondX[i] = s.SpectrumX[i];
+        s.SecondY[i] = 0.5L;
+        points.x.push_back(s.SpectrumX[i]);
+        points.y.push_back(s.SpectrumY[i]);
+        rejected.push_back(i % 30 == 0);
+    }
+    s.SecondCount = MaxPoints;
+    keepFitShown(*plotted.app, points, rejected);
+    for (int i = 0; i < 20; ++i) {
+        s.PickX[i] = 4000 + 50 * i;
+        s.PickY[i] = 0.5L;
+    }
+    s.PickCount = 20;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plotOverlayDrawing(*plotted.app));
+}
+
 } // namespace
 
 BENCHMARK(BM_CursorReadoutPerMouseMove30000Points)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WheelZoomRedraw30000Points)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportSvg30000Points)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplayAt2x30000Points)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OverlayOfAFitAndPicks30000Points)->Unit(benchmark::kMicrosecond);

@@ -97,7 +97,7 @@ void BM_LineTicksOverlay(benchmark::State& state)
     const auto app = importedApp(drive, ui);
     runCommand(*app, LineList1Click);
     for (auto _ : state)
-        benchmark::DoNotOptimize(plotOverlay(*app).size());
+        benchmark::DoNotOptimize(plotOverlayDrawing(*app).size());
 }
 BENCHMARK(BM_LineTicksOverlay)->Unit(benchmark::kMicrosecond);
 

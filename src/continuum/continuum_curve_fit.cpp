@@ -3,6 +3,7 @@
 #include "continuum/continuum_controls.h"
 #include "continuum/continuum_error.h"
 #include "continuum/continuum_normalisation.h"
+#include "continuum/continuum_overlays.h"
 #include "continuum/continuum_panel.h"
 #include "continuum/rejection_marks.h"
 #include "platform/number_c_locale.h"
@@ -114,6 +115,7 @@ void ContinuumFit1Click(App& app)
                             ? ""
                             : "; the rejection left " + std::to_string(emptied) +
                                   " spline piece(s) without points, where the curve follows no data"));
+    keepFitShown(app, continuum.points, fit.rejected);
     DrawPlot(app);
     markRejectedPoints(app, continuum.points, fit.rejected);
 }

@@ -10,6 +10,5 @@ void warnOfNonPositiveContinuum(App& app, const NonPositiveContinuum& where)
     const std::string text = "the continuum is <= 0 from X=" + FloatToStr(where.low, '.') +
                              " to X=" + FloatToStr(where.high, '.') +
                              ": the spectrum divided by it changes sign there";
-    app.ui.reportResult("warning: " + text);
-    showStatus(app, "Warning: " + text);
+    showWarning(app, text);
 }

@@ -46,7 +46,7 @@ CurveFunction curveFunction(const Control& control)
     const std::string_view text = trimmed(control.text);
     for (const CurveFunction function :
          {CurveFunction::Legendre, CurveFunction::Chebyshev, CurveFunction::Spline3, CurveFunction::Spline1})
-        if (text == curveFunctionName(function))
+        if (equalIgnoringCase(text, curveFunctionName(function)))
             return function;
     throw notA("function", control.text, "legendre, chebyshev, spline3 or spline1");
 }

@@ -3,6 +3,7 @@
 #include "continuum/continuum_controls.h"
 #include "continuum/continuum_curve_fit.h"
 #include "continuum/continuum_fit.h"
+#include "continuum/continuum_overlays.h"
 #include "continuum/flat_continuum.h"
 #include "continuum/point_picking.h"
 #include "continuum/red_shift.h"
@@ -32,6 +33,8 @@ constexpr PlotTool tools[] = {
     {{}, [](App& app, const PlotGesture& gesture) { MouseD(app, gesture.x, gesture.y); }},
 };
 
+constexpr PlotOverlay overlays[] = {{drawFitShown}, {drawPickedPoints}};
+
 // Points picked on another spectrum would go into the next FIT of an imported one.
 void forgetPicksOfTheSpectrumBefore(App& app)
 {
@@ -48,7 +51,15 @@ std::size_t resultSigmaBytes(const ResultSigma& result)
     return vectorBytes(result.sigma);
 }
 
-constexpr UndoablePart undoParts[] = {undoablePart<ResultSigma, resultSigmaBytes>()};
+std::size_t fitShownBytes(const ContinuumFitShown& fit)
+{
+    return vectorBytes(fit.x) + vectorBytes(fit.continuum) + vectorBytes(fit.rejectedX) +
+           vectorBytes(fit.rejectedY);
+}
+
+// An undone fit leaves the plot with the fit shown before it.
+constexpr UndoablePart undoParts[] = {undoablePart<ResultSigma, resultSigmaBytes>(),
+                                      undoablePart<ContinuumFitShown, fitShownBytes>()};
 
 } // namespace
 
@@ -60,6 +71,7 @@ Room continuumRoom()
             commands,
             [](App& app) {
                 addPlotTools(app, tools);
+                addPlotOverlays(app, overlays);
                 addArrivalStep(app, forgetPicksOfTheSpectrumBefore);
             },
             undoParts};

@@ -6,6 +6,7 @@
 #include "platform/atomic_file.h"
 #include "plot/plot_overlay.h"
 #include "plot/status_bar.h"
+#include "spectrum/export_name.h"
 
 #include <algorithm>
 #include <cctype>
@@ -35,24 +36,25 @@ int exportScaleOf(std::string_view path)
 
 void PlotExportPng1Click(App& app)
 {
-    const auto chosen = app.ui.saveDialog({"png", "plot.png"});
+    const auto chosen = app.ui.saveDialog({"png", exportFileName(app.part<SpectrumModel>(), "plot", "png")});
     if (!chosen)
         return;
     const Picture& picture = app.controls.Image1.picture;
     const int scale = exportScaleOf(*chosen);
-    // Marks over the plot (a line list) are replayed over it; without them the raster is saved as it is.
-    const bool overlaid = !plotOverlay(app).empty();
-    const std::string bytes =
-        encodePng(scale == 1 && !overlaid ? picture.raster() : replayScaled(drawingWithOverlay(app), scale));
+    // Labels shown over the plot (a line list) are replayed over it; without them the raster is saved as
+    // it is.
+    const Drawing drawing = drawingWithExportedOverlay(app);
+    const bool overlaid = drawing.size() > picture.drawing().size();
+    const std::string bytes = encodePng(scale == 1 && !overlaid ? picture.raster() : replayScaled(drawing, scale));
     replaceFileWhole(app.path(*chosen), bytes, SaveKind::User);
     showStatus(app, "Plot saved as PNG (" + std::to_string(scale) + "x): " + *chosen);
 }
 
 void PlotExportSvg1Click(App& app)
 {
-    const auto chosen = app.ui.saveDialog({"svg", "plot.svg"});
+    const auto chosen = app.ui.saveDialog({"svg", exportFileName(app.part<SpectrumModel>(), "plot", "svg")});
     if (!chosen)
         return;
-    replaceFileWhole(app.path(*chosen), plotSvg(drawingWithOverlay(app)), SaveKind::User);
+    replaceFileWhole(app.path(*chosen), plotSvg(drawingWithExportedOverlay(app)), SaveKind::User);
     showStatus(app, "Plot saved as SVG: " + *chosen);
 }

@@ -29,20 +29,24 @@ QDockWidget* makeContinuumDock(QWidget* window, const DockBinding& binding)
     auto* panel = new QWidget(dock);
     auto* form = new QFormLayout;
 
-    // The function is typed or chosen; the box's line edit is what the model binds.
+    // A plain list: scripts still type the name, in any case.
     auto* function = new QComboBox(panel);
-    function->setEditable(true);
     function->addItems({QStringLiteral("legendre"), QStringLiteral("chebyshev"), QStringLiteral("spline3"),
                         QStringLiteral("spline1")});
-    function->setObjectName(QStringLiteral("ContFunctionList"));
-    binding.bindControl("ContFunction", function->lineEdit());
+    function->setToolTip(QStringLiteral("The curve fitted: Legendre or Chebyshev polynomial, cubic or linear "
+                                        "spline"));
+    binding.bindControl("ContFunction", function);
+    QObject::connect(function, &QComboBox::activated, function, [edited = binding.edited] { edited(); });
     form->addRow(QStringLiteral("Function"), function);
 
     addSettingRows(form, panel, binding, settingRows);
 
     auto* column = new QVBoxLayout(panel);
     column->addLayout(form);
-    column->addWidget(binding.makeControl("ContUsePicks", panel));
+    QWidget* usePicks = binding.makeControl("ContUsePicks", panel);
+    usePicks->setToolTip(QStringLiteral("Fit only between the picked points, taken in pairs; else the whole "
+                                        "spectrum"));
+    column->addWidget(usePicks);
     QWidget* weighted = binding.makeControl("ContWeighted", panel);
     weighted->setToolTip(
         QStringLiteral("Weighted least squares with the table's \u03c3 (none without \u03c3)"));

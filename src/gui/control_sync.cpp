@@ -1,5 +1,6 @@
 #include "gui/control_sync.h"
 
+#include "gui/choice_box.h"
 #include "gui/latin1_text.h"
 #include "gui/plot_view.h"
 #include "gui/raster_image.h"
@@ -8,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -95,6 +97,10 @@ void ControlSync::pull()
     for (const Bound& b : bound_) {
         switch (b.control->kind) {
         case ControlKind::Edit: {
+            if (const auto* list = qobject_cast<const QComboBox*>(b.widget)) {
+                takeChoice(*list, *b.control);
+                break;
+            }
             const QString text = static_cast<QLineEdit*>(b.widget)->text();
             if (text != fromControlBytes(b.control->text))
                 b.control->text = toControlBytes(text);
@@ -135,6 +141,10 @@ void ControlSync::push()
             break;
         }
         case ControlKind::Edit: {
+            if (auto* list = qobject_cast<QComboBox*>(b.widget)) {
+                showChoice(*list, c);
+                break;
+            }
             auto* edit = static_cast<QLineEdit*>(b.widget);
             // A text written by a command shows from its start (a long number's leading digits).
             if (edit->text() != text) {

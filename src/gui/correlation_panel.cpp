@@ -78,6 +78,7 @@ CorrelationPanel::CorrelationPanel(QMainWindow& window, App& app) : QObject(&win
     dock_ = new QDockWidget(fromControlBytes(app_.controls[Correlation1].text), &window);
     dock_->setObjectName(QStringLiteral("Correlation1"));
     view_ = new CorrelationView(app_, dock_);
+    view_->setToolTip(QStringLiteral("The last cross-correlation against velocity, with its fitted peak"));
     dock_->setWidget(view_);
     bindPanelDock(window, dock_, app_.controls[Correlation1]);
     refresh();

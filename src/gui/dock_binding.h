@@ -13,4 +13,7 @@ struct DockBinding {
     std::function<void(std::string_view name, QWidget* widget)> bindControl;
     /** @brief Runs the command of a click on the named control, as the window runs (and records) clicks. */
     std::function<void(std::string_view name)> click = {};
+    /** @brief Tells the window the user changed a widget the dock made itself, as typing into an edit box
+     * does (into the model, and to a recording). */
+    std::function<void()> edited;
 };

@@ -100,22 +100,31 @@ class PainterReplay {
 
 } // namespace
 
-void paintOverlay(QPainter& painter, const Drawing& overlay, double scale, int width, int height)
+namespace {
+
+void replay(QPainter& painter, const Drawing& operations, double scale, int width, int height)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     PainterReplay replay(painter, scale, width, height);
-    for (const DrawOperation& operation : overlay)
+    for (const DrawOperation& operation : operations)
         std::visit(replay, operation);
     replay.flush();
     painter.restore();
 }
+
+} // namespace
 
 void paintDrawing(QPainter& painter, const Drawing& drawing, double scale)
 {
     if (drawing.empty() || !std::holds_alternative<DrawBackground>(drawing.front()))
         return;
     const Raster& background = *std::get<DrawBackground>(drawing.front()).raster;
-    paintOverlay(painter, drawing, scale, background.width(), background.height());
+    replay(painter, drawing, scale, background.width(), background.height());
+}
+
+void paintOverlay(QPainter& painter, const Drawing& overlay, double scale, QSize picture)
+{
+    replay(painter, overlay, scale, picture.width(), picture.height());
 }

@@ -2,6 +2,8 @@
 
 #include "platform/plot_drawing.h"
 
+#include <QSize>
+
 class QPainter;
 
 /**
@@ -12,6 +14,6 @@ class QPainter;
  */
 void paintDrawing(QPainter& painter, const Drawing& drawing, double scale);
 
-/** @brief Replays marks over the plot (a drawing without a background) at `scale` as `paintDrawing` does,
- * clipped near a picture of `width` x `height` pixels. */
-void paintOverlay(QPainter& painter, const Drawing& overlay, double scale, int width, int height);
+/** @brief Replays operations drawn over a picture of size `picture` (an overlay, no background of its
+ * own) as `paintDrawing` replays a drawing. */
+void paintOverlay(QPainter& painter, const Drawing& overlay, double scale, QSize picture);

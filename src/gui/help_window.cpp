@@ -5,6 +5,9 @@
 #include "platform/atomic_file.h"
 
 #include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -24,9 +27,41 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
     resize(640, 480);
     browser_ = new QTextBrowser(this);
     browser_->setOpenExternalLinks(true);
+    search_ = new QLineEdit(this);
+    search_->setObjectName(QStringLiteral("HelpSearch"));
+    search_->setPlaceholderText(QStringLiteral("Search the help"));
+    search_->setClearButtonEnabled(true);
+    search_->setToolTip(QStringLiteral("Enter finds the next place the text occurs"));
+    notFound_ = new QLabel(this);
+    notFound_->setObjectName(QStringLiteral("HelpSearchResult"));
+    connect(search_, &QLineEdit::returnPressed, this, &HelpWindow::findNext);
+    // Typing searches from the top again.
+    connect(search_, &QLineEdit::textEdited, this, [this] {
+        browser_->moveCursor(QTextCursor::Start);
+        findNext();
+    });
+
+    auto* searchRow = new QHBoxLayout;
+    searchRow->setContentsMargins(4, 4, 4, 0);
+    searchRow->addWidget(search_, 1);
+    searchRow->addWidget(notFound_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(searchRow);
     layout->addWidget(browser_);
+}
+
+void HelpWindow::findNext()
+{
+    const QString text = search_->text();
+    notFound_->clear();
+    if (text.isEmpty())
+        return;
+    if (browser_->find(text))
+        return;
+    browser_->moveCursor(QTextCursor::Start);
+    if (!browser_->find(text))
+        notFound_->setText(QStringLiteral("Not found"));
 }
 
 void HelpWindow::showFile(const FilePath& file)

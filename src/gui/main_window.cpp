@@ -18,12 +18,14 @@
 #include "gui/plot_view.h"
 #include "gui/qt_ui_services.h"
 #include "gui/read_out_label.h"
+#include "gui/recent_files.h"
 #include "gui/room_commands.h"
 #include "gui/scrolling_client.h"
 #include "gui/table_editor.h"
 #include "gui/units_dock.h"
 #include "gui/velocity_dock.h"
 #include "gui/window_design.h"
+#include "gui/window_settings.h"
 #include "plot/plot_controls.h"
 #include "plot/plot_overlay.h"
 #include "recording/script_writer.h"
@@ -41,6 +43,7 @@ const QString DesignedCaption = QStringLiteral("SDI Application");
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -77,30 +80,95 @@ MainWindow::MainWindow(App& app, QtUiServices& ui, SessionRecorder& recorder)
     QDockWidget* continuumDock = makeContinuumDock(this, dockBinding());
     addDockWidget(Qt::RightDockWidgetArea, continuumDock);
     QDockWidget* velocityDock = makeVelocityDock(this, dockBinding());
-    splitDockWidget(continuumDock, velocityDock, Qt::Vertical);
+    // Tabbed, so each panel has the whole height and the plot the width.
+    tabifyDockWidget(continuumDock, velocityDock);
     tabifyDockWidget(velocityDock, makeUnitsDock(this, dockBinding()));
-    velocityDock->raise();
+    continuumDock->raise();
     buildPlotNavigation(client_);
     buildRoomCommands(rooms(), commandHost());
     buildMessageLog();
     measurePanel_ = new MeasurePanel(*this, app_);
     correlationPanel_ = new CorrelationPanel(*this, app_);
+    tabBottomPanels();
+    buildRecentFiles();
     setMinimumSize(MinimumWindowWidth, MinimumWindowHeight);
     sync_.push();
     // The designed size (with the docks beside it and the status bar below) and place are set before
     // start-up, so a message box of the start-up is centred where the window will show; the dock is
     // measured once its captions are in place.
-    continuumDock->setFixedWidth(continuumDock->sizeHint().width());
+    continuumDock->setFixedWidth(
+        std::max(continuumDock->widget()->sizeHint().width(), velocityDock->widget()->sizeHint().width()) +
+        2 * style()->pixelMetric(QStyle::PM_DockWidgetFrameWidth));
     resize(ClientWidth + continuumDock->width() + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent),
            ClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     move(4, 12);
+    // A remembered layout keeps the heights the user gave the panels.
+    bottomSized_ = settings().restore();
+    // A panel the layout showed shows only if the model says so.
+    measurePanel_->refresh();
+    correlationPanel_->refresh();
 
     ui.attachWindow(this);
+}
+
+WindowSettings MainWindow::settings()
+{
+    return {*this, ui_, *recent_};
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    settings().save();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::tabBottomPanels()
+{
+    QDockWidget* measurements = measurePanel_->dock();
+    tabifyDockWidget(measurements, correlationPanel_->dock());
+    tabifyDockWidget(measurements, findChild<QDockWidget*>(QStringLiteral("MessageLog")));
+    // The panels below the plot start low, so the plot keeps most of the height; the user drags them higher.
+    for (QDockWidget* dock : {measurements, correlationPanel_->dock()})
+        connect(dock, &QDockWidget::visibilityChanged, this, [this, dock](bool shown) {
+            if (shown && !bottomSized_) {
+                bottomSized_ = true;
+                resizeDocks({dock}, {BottomPanelHeight}, Qt::Vertical);
+            }
+        });
+}
+
+void MainWindow::buildRecentFiles()
+{
+    auto* file = menuBar()->findChild<QMenu*>(QStringLiteral("File1"));
+    auto* menu = new QMenu(QStringLiteral("&Recent"), file);
+    menu->setObjectName(QStringLiteral("FileRecent"));
+    const QList<QAction*> items = file->actions();
+    const auto open = std::find_if(items.begin(), items.end(),
+                                   [](QAction* item) { return item->objectName() == u"FileOpenItem"; });
+    file->insertMenu(open == items.end() || open + 1 == items.end() ? nullptr : *(open + 1), menu);
+    recent_ = new RecentFiles(menu, [this](const RecentFile& recent) { reopen(recent); });
+    ui_.setFileOpened([this](const QString& opened) {
+        if (!trigger_.isEmpty())
+            recent_->add({trigger_, opened});
+    });
+}
+
+void MainWindow::reopen(const RecentFile& recent)
+{
+    // The command that opened the file runs again, the file its dialog's answer.
+    ui_.answerNextOpen(recent.file);
+    const QString name = recent.trigger.section(QLatin1Char(':'), 1);
+    if (recent.trigger.startsWith(u"key:"))
+        shortcut(name, {});
+    else
+        click(name.toStdString(), {});
+    ui_.answerNextOpen({});
 }
 
 MainWindow::~MainWindow()
 {
     ui_.setQuietMessages({});
+    ui_.setFileOpened({});
     // The children are deleted after this body; an edit box that loses the focus then must not
     // reach a window that is already gone.
     for (QObject* child : findChildren<QObject*>())
@@ -162,6 +230,9 @@ QWidget* MainWindow::addControl(std::string_view name, QWidget* parent)
 {
     QWidget* w = makeWidget(*app_.controls.find(name), name, parent);
     bindControl(name, w);
+    // A panel's button says what its command does, as the menu item's hint does.
+    if (const Command* command = clickCommand(name); command != nullptr && !command->hint.empty())
+        w->setToolTip(fromControlBytes(command->hint));
     return w;
 }
 
@@ -176,7 +247,7 @@ DockBinding MainWindow::dockBinding()
 {
     return {[this](std::string_view name, QWidget* parent) { return addControl(name, parent); },
             [this](std::string_view name, QWidget* w) { bindControl(name, w); },
-            [this](std::string_view name) { click(name, {}); }};
+            [this](std::string_view name) { click(name, {}); }, [this] { userEdited(); }};
 }
 
 void MainWindow::buildPlotNavigation(QWidget* client)
@@ -344,13 +415,20 @@ void MainWindow::perform(const std::optional<ScriptStep>& step, const std::funct
     app_.controls[StatusBar1].text.clear();
     running_ = true;
     // Every action of the user is an undo step; the start-up (the one run without a step) is none.
+    // A file an open dialog gives is a recent file, opened again by the same click or key.
+    if (const auto* click = step ? std::get_if<ClickStep>(&*step) : nullptr)
+        trigger_ = QStringLiteral("click:") + QString::fromStdString(click->control);
+    else if (const auto* key = step ? std::get_if<KeyStep>(&*step) : nullptr)
+        trigger_ = QStringLiteral("key:") + QString::fromStdString(key->key);
     if (step)
         recorder_.perform(app_, *step,
                           [this, &step, &handler] { runCommand(app_, handler, commandName(*step)); });
     else
         runWithoutUndo(app_, handler);
     running_ = false;
+    trigger_.clear();
     sync_.push();
+    // The marks in use, over whatever picture the command left.
     showOverlay();
     showFileInTitle();
     if (measurePanel_ != nullptr)
@@ -383,7 +461,7 @@ void MainWindow::userEdited()
 void MainWindow::showOverlay()
 {
     if (auto* view = static_cast<PlotView*>(widget("Image1")))
-        view->setOverlay(plotOverlay(app_));
+        view->setOverlay(plotOverlayDrawing(app_));
 }
 
 void MainWindow::click(std::string_view controlName, std::string_view actionName)

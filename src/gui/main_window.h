@@ -5,6 +5,7 @@
 #include "recording/script_step.h"
 
 #include <QMainWindow>
+#include <QString>
 
 #include <functional>
 #include <map>
@@ -14,12 +15,16 @@
 #include <vector>
 
 class QAction;
+class QCloseEvent;
 class QButtonGroup;
 class QMenu;
 class QtUiServices;
 class CorrelationPanel;
 struct DockBinding;
 class MeasurePanel;
+class RecentFiles;
+struct RecentFile;
+struct WindowSettings;
 struct CommandHost;
 class SessionRecorder;
 
@@ -54,8 +59,18 @@ class MainWindow : public QMainWindow {
     MeasurePanel* measurePanel() const { return measurePanel_; }
     CorrelationPanel* correlationPanel() const { return correlationPanel_; }
 
+  protected:
+    /** @brief Closing the window writes what it remembers between runs (WindowSettings). */
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void buildActions();
+    /** @brief The panels below the plot as tabs of one dock area, low when they first show. */
+    void tabBottomPanels();
+    /** @brief File > Recent, fed by the files the open dialogs give. */
+    void buildRecentFiles();
+    void reopen(const RecentFile& recent);
+    WindowSettings settings();
     void buildControls(QWidget* client);
     void buildMenu();
     /** @brief The log of the messages "Quiet messages" keeps out of boxes, a dock shown at its first. */
@@ -99,4 +114,12 @@ class MainWindow : public QMainWindow {
     std::map<std::string, QAction*, std::less<>> actions_;
     MeasurePanel* measurePanel_ = nullptr;
     CorrelationPanel* correlationPanel_ = nullptr;
+    RecentFiles* recent_ = nullptr;
+    // The click or key ("click:NAME", "key:KEY") of the user action running, for the recent files.
+    QString trigger_;
+    // The panels below the plot have their height: given at their first showing, or remembered.
+    bool bottomSized_ = false;
 };
+
+/** @brief How high the panels below the plot first show. */
+inline constexpr int BottomPanelHeight = 150;

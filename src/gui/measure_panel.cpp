@@ -57,6 +57,8 @@ void MeasurePanel::buildDock(QMainWindow& window)
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setMinimumHeight(110);
+    table_->setToolTip(QStringLiteral("The lines measured in this session, also in lines.csv; Ctrl+C copies "
+                                      "the selected rows"));
     dock_->setWidget(content);
 
     auto* copy = new QAction(QStringLiteral("&Copy rows"), table_);

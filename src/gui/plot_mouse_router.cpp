@@ -4,6 +4,9 @@
 #include "gui/mouse_buttons.h"
 #include "gui/plot_view.h"
 #include "plot/cursor_readout.h"
+#include "plot/curve_segment.h"
+#include "plot/frame_mapping.h"
+#include "plot/gesture_overlay.h"
 #include "plot/plot_navigation.h"
 #include "plot/plot_release.h"
 
@@ -12,7 +15,6 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
-#include <QRubberBand>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -40,7 +42,6 @@ const Command* plotKeyOf(const QKeyEvent& event)
 PlotMouseRouter::PlotMouseRouter(PlotView* view, App& app, Run run, ShowStatus showStatus)
     : QObject(view), view_(view), app_(app), run_(std::move(run)), showStatus_(std::move(showStatus))
 {
-    band_ = new QRubberBand(QRubberBand::Rectangle, view);
     // The view's events, and the keys of the whole window before whichever widget has the focus gets
     // them (keysAtCursor).
     QCoreApplication::instance()->installEventFilter(this);
@@ -95,26 +96,38 @@ void PlotMouseRouter::moved(QPointF at)
 {
     const QPoint picture = view_->toPicture(at);
     showStatus_(cursorReadout(app_, picture.x(), picture.y()));
-    if (band_->isVisible())
-        band_->setGeometry(QRect(pressView_, at.toPoint()).normalized());
+    std::optional<PlotGesture>& gesture = app_.part<GestureInProgress>().gesture;
+    if (!gesture)
+        return;
+    gesture->x = picture.x();
+    gesture->y = picture.y();
+    if (gesture->button == MouseButton::Middle)
+        showPanShift(QPoint(gesture->x - gesture->pressX, gesture->y - gesture->pressY));
+    view_->setOverlay(plotOverlayDrawing(app_));
+}
+
+void PlotMouseRouter::showPanShift(QPoint shift)
+{
+    const PlotBox box = axesBox(frameOnDisplay(app_));
+    view_->setPanShift(shift, QRect(QPoint(static_cast<int>(box.left), static_cast<int>(box.top)),
+                                    QPoint(static_cast<int>(box.right), static_cast<int>(box.bottom))));
 }
 
 void PlotMouseRouter::pressed(QPointF at, Qt::MouseButton button)
 {
     pressedInside_ = true;
-    pressView_ = at.toPoint();
     pressPicture_ = view_->toPicture(at);
     button_ = mouseButtonOf(button);
-    const PlotTool* tool = activePlotTool(app_);
-    if (tool != nullptr && tool->dragsBox && button_ != MouseButton::Middle) {
-        band_->setGeometry(QRect(pressView_, QSize()));
-        band_->show();
-    }
+    app_.part<GestureInProgress>().gesture =
+        PlotGesture{pressPicture_.x(), pressPicture_.y(), pressPicture_.x(), pressPicture_.y(), button_};
 }
 
 void PlotMouseRouter::released(QPointF at)
 {
-    band_->hide();
+    // The drag ends here, whatever the release does: the box and the moved plot go.
+    app_.part<GestureInProgress>().gesture.reset();
+    showPanShift(QPoint());
+    view_->setOverlay(plotOverlayDrawing(app_));
     // A release outside the view (after a press inside) does not count.
     if (!view_->rect().contains(at.toPoint()))
         return;

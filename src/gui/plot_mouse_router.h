@@ -12,7 +12,6 @@
 
 class PlotView;
 class QKeyEvent;
-class QRubberBand;
 
 /**
  * @brief The one place where the mouse and keys over the plot view become commands. View positions
@@ -21,7 +20,9 @@ class QRubberBand;
  * (`releaseOnPlot`) with the press position; the wheel zooms; the keys of the plot (the rooms' commands of
  * KeyScope::Plot, and the window keys without a modifier: E, K, M) act on the plot while it has the
  * keyboard or while the pointer rests over it, whatever has the keyboard; with the pointer elsewhere, a
- * key typed into an edit box stays typing. While a box-dragging tool is on, a rubber band shows the box.
+ * key typed into an edit box stays typing. While a button is held the drag is kept (GestureInProgress) for
+ * the overlay, which shows the zoom box being dragged; a middle-button drag moves the plot inside its axes
+ * as it goes, and pans when released.
  */
 class PlotMouseRouter : public QObject {
   public:
@@ -46,13 +47,13 @@ class PlotMouseRouter : public QObject {
     /** A key pressed in the window: a plot key runs when the plot has the keyboard or the mouse is over it.
      */
     bool keysAtCursor(QObject* watched, const QKeyEvent& event);
+    /** Shows the plot moved by `shift` picture pixels inside the axes' box (none: as it is). */
+    void showPanShift(QPoint shift);
 
     PlotView* view_;
     App& app_;
     Run run_;
     ShowStatus showStatus_;
-    QRubberBand* band_ = nullptr;
-    QPoint pressView_;
     QPoint pressPicture_;
     MouseButton button_ = MouseButton::Left;
     bool pressedInside_ = false;

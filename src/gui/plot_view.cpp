@@ -3,6 +3,8 @@
 #include "gui/drawing_painter.h"
 #include "plot/view_scale.h"
 
+#include <utility>
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -23,14 +25,6 @@ void PlotView::setPicture(QImage image, Drawing drawing)
     update();
 }
 
-void PlotView::setOverlay(Drawing overlay)
-{
-    if (overlay.empty() && overlay_.empty())
-        return;
-    overlay_ = std::move(overlay);
-    update();
-}
-
 double PlotView::scale() const
 {
     return viewScale(width(), height());
@@ -48,25 +42,54 @@ void PlotView::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
+void PlotView::setOverlay(Drawing overlay)
+{
+    if (overlay.empty() && overlay_.empty())
+        return;
+    overlay_ = std::move(overlay);
+    update();
+}
+
+void PlotView::setPanShift(QPoint shift, QRect box)
+{
+    if (shift == panShift_ && (shift.isNull() || box == panBox_))
+        return;
+    panShift_ = shift;
+    panBox_ = box;
+    update();
+}
+
+void PlotView::paintPicture(QPainter& painter, double scale)
+{
+    const double ratio = devicePixelRatioF();
+    if (scale == 1 && ratio == 1) {
+        painter.drawPixmap(QPoint(0, 0), shown_);
+        return;
+    }
+    if (replayed_.isNull()) {
+        replayed_ = QPixmap(size() * ratio);
+        replayed_.setDevicePixelRatio(ratio);
+        replayed_.fill(palette().window().color());
+        QPainter replay(&replayed_);
+        paintDrawing(replay, drawing_, scale);
+    }
+    painter.drawPixmap(QPoint(0, 0), replayed_);
+}
+
 void PlotView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     // Beyond the picture (a picture smaller than the control) the window's face shows.
     painter.fillRect(event->rect(), palette().window());
     const double s = scale();
-    const double ratio = devicePixelRatioF();
-    if (s == 1 && ratio == 1) {
-        painter.drawPixmap(QPoint(0, 0), shown_);
-    } else {
-        if (replayed_.isNull()) {
-            replayed_ = QPixmap(size() * ratio);
-            replayed_.setDevicePixelRatio(ratio);
-            replayed_.fill(palette().window().color());
-            QPainter replay(&replayed_);
-            paintDrawing(replay, drawing_, s);
-        }
-        painter.drawPixmap(QPoint(0, 0), replayed_);
+    paintPicture(painter, s);
+    if (!panShift_.isNull()) {
+        // The axes' box shows the plot moved with the mouse; the axes and labels stay.
+        const QRectF box(panBox_.x() * s, panBox_.y() * s, panBox_.width() * s, panBox_.height() * s);
+        painter.setClipRect(box);
+        painter.fillRect(box, Qt::white);
+        painter.translate(panShift_.x() * s, panShift_.y() * s);
+        paintPicture(painter, s);
     }
-    if (!overlay_.empty())
-        paintOverlay(painter, overlay_, s, image_.width(), image_.height());
+    paintOverlay(painter, overlay_, s, image_.size());
 }

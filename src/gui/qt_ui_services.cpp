@@ -46,10 +46,14 @@ void plainTextBox(QMessageBox& box, const std::string& text)
 constexpr int FileDialogWidth = 760;
 constexpr int FileDialogHeight = 460;
 
-/** The key of a kind of file dialog: open or save, and the kind of file the handler asks for. */
+/** The key of a kind of file dialog: open or save, and the kind of file the handler asks for. The
+ * exports (PNG, SVG, FITS) share one folder: the last export's. */
 QString fileDialogKind(bool save, const FileDialogRequest& request)
 {
-    return (save ? QStringLiteral("save:") : QStringLiteral("open:")) + messageText(request.defaultExtension);
+    const QString extension = messageText(request.defaultExtension);
+    if (save && (extension == u"png" || extension == u"svg" || extension == u"fits"))
+        return QStringLiteral("save:export");
+    return (save ? QStringLiteral("save:") : QStringLiteral("open:")) + extension;
 }
 
 /** Every column of the dialog's detail view is as wide as its widest entry, so the whole
@@ -284,7 +288,16 @@ std::optional<std::string> QtUiServices::fileDialog(bool save, const FileDialogR
 
 std::optional<std::string> QtUiServices::openDialog(const FileDialogRequest& request)
 {
-    return fileDialog(false, request);
+    std::optional<std::string> chosen;
+    if (!nextOpen_.isEmpty()) {
+        chosen = QFile::encodeName(nextOpen_).toStdString();
+        nextOpen_.clear();
+    } else {
+        chosen = fileDialog(false, request);
+    }
+    if (chosen && fileOpened_)
+        fileOpened_(QFile::decodeName(QByteArray::fromStdString(*chosen)));
+    return chosen;
 }
 
 std::optional<std::string> QtUiServices::saveDialog(const FileDialogRequest& request)

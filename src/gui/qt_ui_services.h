@@ -45,6 +45,16 @@ class QtUiServices : public UiServices {
     /** @brief Whether a command asked to close the main window (start-up may ask before it shows). */
     bool closeRequested() const { return closeRequested_; }
 
+    /** @brief The folder each kind of file dialog last chose from, by kind ("open:TEXT - TXT",
+     * "save:export"); the window keeps them between runs. */
+    const std::map<QString, QString>& lastFolders() const { return lastFolders_; }
+    void setLastFolders(std::map<QString, QString> folders) { lastFolders_ = std::move(folders); }
+    /** @brief Called with each file an open dialog gives, for the window's recent files. */
+    void setFileOpened(std::function<void(const QString& file)> opened) { fileOpened_ = std::move(opened); }
+    /** @brief The next open dialog gives `file` without showing itself (a recent file chosen); an empty
+     * name shows the dialogs again. */
+    void answerNextOpen(const QString& file) { nextOpen_ = file; }
+
     AboutBox& aboutBox() { return *about_; }
     HelpWindow& helpWindow();
 
@@ -75,6 +85,8 @@ class QtUiServices : public UiServices {
     DialogRunner runDialog_;
     BrowserOpener openUrl_;
     QuietMessages quiet_;
+    std::function<void(const QString& file)> fileOpened_;
+    QString nextOpen_;
     QPointer<QWidget> window_;
     std::unique_ptr<AboutBox> about_;
     // A child of the main window, which deletes it; created on first use.

@@ -7,6 +7,7 @@
 #include "platform/atomic_file.h"
 #include "platform/number_conversions.h"
 #include "plot/draw_plot.h"
+#include "spectrum/export_name.h"
 #include "spectrum/result_sigma.h"
 #include "spectrum/spectrum_arrival.h"
 #include "spectrum/spectrum_header.h"
@@ -247,8 +248,8 @@ void FileExportFits1Click(App& app)
         app.ui.showMessage("There is no spectrum on display to export");
         return;
     }
-    const std::optional<std::string> chosen =
-        app.ui.saveDialog({"fits", "*.fits", "FITS files (*.fits *.fit *.fts)"});
+    const std::optional<std::string> chosen = app.ui.saveDialog(
+        {"fits", exportFileName(app.part<SpectrumModel>(), "*", "fits"), "FITS files (*.fits *.fit *.fts)"});
     if (!chosen)
         return;
     const FilePath file = app.path(*chosen);

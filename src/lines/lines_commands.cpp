@@ -193,15 +193,14 @@ void RedshiftFromLine1Click(App& app)
                         " medium=" + mediumName(medium) + " from=line" + visibleTicksNote(app));
 }
 
-void paintLineTicks(const App& app, Drawing& overlay)
+void paintLineTicks(const App& app, const PlotFrame& frame, Drawing& overlay)
 {
     if (!app.controls[LineList1].checked)
         return;
-    const std::optional<PlotFrame>& frame = app.controls.Image1.picture.frame();
     const std::optional<double> z = redshiftOfText(app.controls[Redshift1].text);
     const std::optional<std::vector<SpectralLine>>& list = app.part<LinesSession>().list;
-    if (!frame || !z || !list)
+    if (!z || !list)
         return;
-    const std::vector<LineTick> ticks = lineTicks(*list, *z, shownAxis(app), shownMedium(app), frame->x);
-    appendLineTicks(overlay, ticks, frame->y.endPixel);
+    const std::vector<LineTick> ticks = lineTicks(*list, *z, shownAxis(app), shownMedium(app), frame.x);
+    appendLineTicks(overlay, ticks, frame.y.endPixel);
 }

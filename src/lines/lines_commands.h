@@ -2,6 +2,8 @@
 
 #include "core/app_context.h"
 #include "lines/line_list.h"
+#include "platform/plot_drawing.h"
+#include "platform/plot_frame.h"
 
 #include <vector>
 
@@ -31,4 +33,4 @@ void RedshiftDown1Click(App& app);
 void RedshiftFromLine1Click(App& app);
 
 /** @brief The overlay painter of the ticks (see appendLineTicks). */
-void paintLineTicks(const App& app, Drawing& overlay);
+void paintLineTicks(const App& app, const PlotFrame& frame, Drawing& overlay);

@@ -34,9 +34,12 @@ constexpr Command commands[] = {
            "z from a line: z of the last measured line once named, into Redshift1 and \"Z for red shift\""),
 };
 
+// The ticks are labels the user chose to show: they go into the PNG and SVG exports as well.
+constexpr PlotOverlay overlays[] = {{paintLineTicks, true}};
+
 } // namespace
 
 Room linesRoom()
 {
-    return {"lines", controls, {}, commands, [](App& app) { addPlotOverlay(app, paintLineTicks); }};
+    return {"lines", controls, {}, commands, [](App& app) { addPlotOverlays(app, overlays); }};
 }

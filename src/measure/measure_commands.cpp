@@ -98,6 +98,16 @@ void measureBetweenMarks(App& app, const ContinuumMarks& marks)
         drawMarkedContinuum(app, marks);
 }
 
+/** A Gaussian wider than its marks reaches past the continuum they set: its fit is kept, with a word. */
+void warnOfWideGaussian(App& app, const ContinuumMarks& marks, const GaussianFit& fit)
+{
+    if (!(fit.fwhm > marks.high() - marks.low()))
+        return;
+    showWarning(app, "the Gaussian's FWHM=" + resultNumber(fit.fwhm) + " is wider than its marks from X=" +
+                         resultNumber(marks.low()) + " to X=" + resultNumber(marks.high()) +
+                         ": its wings reach past the continuum they set");
+}
+
 } // namespace
 
 void MeasureLine1Click(App& app)
@@ -142,8 +152,10 @@ void FitGaussian1Click(App& app)
     try {
         const LineMeasurement start = measureLine(spectrum.x, spectrum.y, marks);
         const GaussianFit fit = fitGaussian(spectrum.x, spectrum.y, marks, start, spectrum.sigma);
-        if (recordMeasurement(app, gaussianRecord(marks, fit)))
+        if (recordMeasurement(app, gaussianRecord(marks, fit))) {
             drawFittedProfile(app, marks, fit);
+            warnOfWideGaussian(app, marks, fit);
+        }
     } catch (const MeasureRefusal& refusal) {
         app.ui.showMessage(refusal.what());
     }

@@ -1,5 +1,6 @@
 #include "measure/measure_room.h"
 
+#include "measure/mark_overlay.h"
 #include "measure/measure_commands.h"
 #include "measure/measure_controls.h"
 #include "measure/measure_session.h"
@@ -58,9 +59,14 @@ std::size_t measureSessionBytes(const MeasureSession& session)
 constexpr UndoablePart undoParts[] = {undoablePart<MeasureSession, measureSessionBytes>(),
                                       undoablePart<StatisticsSession>()};
 
+constexpr PlotOverlay overlays[] = {{drawLineMarks}};
+
 } // namespace
 
 Room measureRoom()
 {
-    return {"measure", controls, menus, commands, [](App& app) { addPlotTools(app, tools); }, undoParts};
+    return {"measure", controls, menus, commands, [](App& app) {
+                addPlotTools(app, tools);
+                addPlotOverlays(app, overlays);
+            }, undoParts};
 }

@@ -132,3 +132,11 @@ std::optional<std::pair<PlotPoint, PlotPoint>> clipToBox(PlotPoint a, PlotPoint 
     };
     return std::pair{held(inside->first), held(inside->second)};
 }
+
+PlotBox axesBox(const PlotFrame& frame)
+{
+    const Extended right = frame.x.endPixel;
+    const Extended top = frame.y.endPixel;
+    return {std::min<Extended>(OriginColumn, right), std::min<Extended>(OriginRow, top),
+            std::max<Extended>(OriginColumn, right), std::max<Extended>(OriginRow, top)};
+}

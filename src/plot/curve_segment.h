@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/picture.h"
+#include "platform/plot_frame.h"
 #include "plot/pixel_mapping.h"
 
 #include <optional>
@@ -26,6 +27,9 @@ Pixel drawCurveSegment(Picture& picture, PlotPoint from, PlotPoint to);
 struct PlotBox {
     Extended left, top, right, bottom;
 };
+
+/** @brief The axes' box of a frame, whichever way its axes run. */
+PlotBox axesBox(const PlotFrame& frame);
 
 /**
  * @brief The part of the segment from `a` to `b` inside `box` (Liang-Barsky), or nothing when it

@@ -117,15 +117,6 @@ bool insideBox(PlotPoint p, const PlotBox& box)
     return p.x >= box.left && p.x <= box.right && p.y >= box.top && p.y <= box.bottom;
 }
 
-/** The axes' box of a frame, whichever way its axes run. */
-PlotBox axesBox(const PlotFrame& frame)
-{
-    const Extended right = frame.x.endPixel;
-    const Extended top = frame.y.endPixel;
-    return {std::min<Extended>(OriginColumn, right), std::min<Extended>(OriginRow, top),
-            std::max<Extended>(OriginColumn, right), std::max<Extended>(OriginRow, top)};
-}
-
 /** One step of a clipped curve: only the part inside the box is drawn. A step from a point inside
  * the box goes on from where the pen stands: the step before ended there. */
 Pixel drawClippedSegment(Picture& picture, PlotPoint from, PlotPoint to, const PlotBox& box)

@@ -1,23 +1,90 @@
 #include "plot/plot_overlay.h"
 
-void addPlotOverlay(App& app, OverlayPainter painter)
+#include "plot/curve_segment.h"
+#include "plot/frame_mapping.h"
+
+#include <algorithm>
+
+void addPlotOverlays(App& app, std::span<const PlotOverlay> layers)
 {
-    app.part<PlotOverlays>().painters.push_back(painter);
+    std::vector<PlotOverlay>& registered = app.part<PlotOverlays>().layers;
+    registered.insert(registered.end(), layers.begin(), layers.end());
 }
 
-Drawing plotOverlay(const App& app)
+namespace {
+
+void drawLayers(const App& app, bool exportsOnly, Drawing& into)
 {
-    Drawing overlay;
-    for (const OverlayPainter painter : app.part<PlotOverlays>().painters)
-        painter(app, overlay);
-    return overlay;
+    const PlotFrame frame = frameOnDisplay(app);
+    if (!mapsPixels(frame))
+        return;
+    for (const PlotOverlay& layer : app.part<PlotOverlays>().layers)
+        if (layer.inExports || !exportsOnly)
+            layer.draw(app, frame, into);
 }
 
-Drawing drawingWithOverlay(const App& app)
+} // namespace
+
+Drawing plotOverlayDrawing(const App& app)
+{
+    Drawing drawing;
+    drawLayers(app, false, drawing);
+    return drawing;
+}
+
+Drawing drawingWithExportedOverlay(const App& app)
 {
     Drawing drawing = app.controls.Image1.picture.drawing();
-    Drawing overlay = plotOverlay(app);
-    drawing.insert(drawing.end(), std::make_move_iterator(overlay.begin()),
-                   std::make_move_iterator(overlay.end()));
+    drawLayers(app, true, drawing);
     return drawing;
+}
+
+namespace {
+
+void addSegment(Drawing& into, PlotPoint a, PlotPoint b, const PlotBox& box, Colour colour)
+{
+    const auto inside = clipToBox(a, b, box);
+    if (!inside)
+        return;
+    const Pixel from = pixelOf(inside->first);
+    const Pixel to = pixelOf(inside->second);
+    into.push_back(DrawLine{from.x, from.y, to.x, to.y, colour});
+}
+
+} // namespace
+
+void addClippedLine(Drawing& into, const PlotFrame& frame, Extended x0, Extended y0, Extended x1, Extended y1,
+                    Colour colour)
+{
+    addSegment(into, mapToPlot(frame, x0, y0), mapToPlot(frame, x1, y1), axesBox(frame), colour);
+}
+
+void addClippedCurve(Drawing& into, const PlotFrame& frame, std::span<const Extended> xs,
+                     std::span<const Extended> ys, Colour colour)
+{
+    const std::size_t count = std::min(xs.size(), ys.size());
+    const PlotBox box = axesBox(frame);
+    for (std::size_t i = 1; i < count; ++i)
+        addSegment(into, mapToPlot(frame, xs[i - 1], ys[i - 1]), mapToPlot(frame, xs[i], ys[i]), box, colour);
+}
+
+std::optional<Pixel> pixelInsideAxes(const PlotFrame& frame, Extended x, Extended y)
+{
+    const PlotPoint p = mapToPlot(frame, x, y);
+    const PlotBox box = axesBox(frame);
+    if (!(p.x >= box.left && p.x <= box.right && p.y >= box.top && p.y <= box.bottom))
+        return std::nullopt;
+    return pixelOf(p);
+}
+
+void addUprightCross(Drawing& into, Pixel centre, int arm, Colour colour)
+{
+    into.push_back(DrawLine{centre.x, centre.y - arm, centre.x, centre.y + arm, colour});
+    into.push_back(DrawLine{centre.x - arm, centre.y, centre.x + arm, centre.y, colour});
+}
+
+void addDiagonalCross(Drawing& into, Pixel centre, int arm, Colour colour)
+{
+    into.push_back(DrawLine{centre.x - arm, centre.y - arm, centre.x + arm + 1, centre.y + arm + 1, colour});
+    into.push_back(DrawLine{centre.x - arm, centre.y + arm, centre.x + arm + 1, centre.y - arm - 1, colour});
 }

@@ -1,6 +1,7 @@
 #include "plot/plot_room.h"
 
 #include "plot/axis_settings.h"
+#include "plot/gesture_overlay.h"
 #include "plot/plot_commands.h"
 #include "plot/plot_controls.h"
 #include "plot/plot_navigation.h"
@@ -105,6 +106,7 @@ constexpr PlotTool tools[] = {
 
 // The status bar is each command's own note (undo's too), never taken back.
 constexpr std::string_view leftAloneByUndo[] = {StatusBar1.name};
+constexpr PlotOverlay overlays[] = {{drawDraggedBox}};
 
 } // namespace
 
@@ -116,6 +118,7 @@ Room plotRoom()
             commands,
             [](App& app) {
                 addPlotTools(app, tools);
+                addPlotOverlays(app, overlays);
                 // An imported spectrum opens fitted to its data while "Fit new spectra" is ticked.
                 addArrivalViewStep(app, [](App& arrived) {
                     if (arrived.controls[FitNewSpectra1].checked && arrived.state.PointCount > 0)

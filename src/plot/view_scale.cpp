@@ -8,7 +8,8 @@ double viewScale(int viewWidth, int viewHeight)
 {
     const double across = static_cast<double>(viewWidth) / DesignedViewWidth;
     const double down = static_cast<double>(viewHeight) / DesignedViewHeight;
-    return std::max(1.0, std::min(across, down));
+    // A view too small to show anything still maps its pixels.
+    return std::max(MinimumViewScale, std::min(across, down));
 }
 
 int viewToPicture(double viewCoordinate, double scale)

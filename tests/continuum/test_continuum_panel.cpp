@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -50,6 +51,34 @@ TEST(ContinuumPanel, AnAverageBeyondWhatATableHoldsIsTheWholeSample)
         PanelTestApp t;
         t.controls[ContAverage].text = c.average;
         EXPECT_EQ(continuumSettingsOf(t.controls).average, c.read) << c.average;
+    }
+}
+
+TEST(ContinuumPanel, TheFunctionIsNamedInAnyCase)
+{
+    struct Case {
+        const char* text;
+        std::optional<CurveFunction> read; // none: refused
+    } cases[] = {
+        {"spline3", CurveFunction::Spline3},
+        {"Legendre", CurveFunction::Legendre},
+        {" CHEBYSHEV ", CurveFunction::Chebyshev},
+        {"sPlInE1", CurveFunction::Spline1},
+        {"spline", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        PanelTestApp t;
+        t.controls[ContFunction].text = c.text;
+        try {
+            const CurveFunction read = continuumSettingsOf(t.controls).function;
+            ASSERT_TRUE(c.read) << c.text << " taken";
+            EXPECT_EQ(read, *c.read) << c.text;
+        } catch (const ContinuumError& error) {
+            EXPECT_FALSE(c.read) << c.text << " refused";
+            EXPECT_EQ(error.what(), "Continuum: function \"" + std::string(c.text) +
+                                        "\" is not legendre, chebyshev, spline3 or spline1");
+        }
     }
 }
 

@@ -20,10 +20,12 @@ TEST_F(ContinuumDockTest, ShowsThePanelControlsWithTheirDefaults)
     ASSERT_NE(dock, nullptr);
     EXPECT_EQ(dock->windowTitle(), "Continuum");
     EXPECT_EQ(window.dockWidgetArea(dock), Qt::RightDockWidgetArea);
-    auto* list = dock->findChild<QComboBox*>(QStringLiteral("ContFunctionList"));
+    auto* list = widget<QComboBox>("ContFunction");
     ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(dock->isAncestorOf(list));
     EXPECT_EQ(list->count(), 4);
-    EXPECT_EQ(widget<QLineEdit>("ContFunction")->text(), "spline3");
+    EXPECT_FALSE(list->isEditable()) << "a plain drop-down list";
+    EXPECT_EQ(list->currentText(), "spline3");
     const std::pair<const char*, const char*> edits[] = {{"ContOrder", "1"},      {"ContLowReject", "2"},
                                                          {"ContHighReject", "0"}, {"ContIterations", "10"},
                                                          {"ContGrow", "1"},       {"ContAverage", "1"}};
@@ -46,8 +48,7 @@ TEST_F(ContinuumDockTest, WhatTheUserSetsReachesTheFitAndItsMessagesShow)
         s.SpectrumY[i] = 2 + (i == 20 ? -1 : 0);
     }
     s.PointCount = 50;
-    auto* list = window.findChild<QComboBox*>(QStringLiteral("ContFunctionList"));
-    list->setCurrentIndex(0); // legendre
+    widget<QComboBox>("ContFunction")->setCurrentIndex(0); // legendre
     auto* order = widget<QLineEdit>("ContOrder");
     order->selectAll();
     QTest::keyClicks(order, QStringLiteral("2"));

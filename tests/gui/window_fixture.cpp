@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTest>
 
 std::string describeDialog(QDialog& dialog)
@@ -31,6 +32,11 @@ std::string describeDialog(QDialog& dialog)
     if (dynamic_cast<AboutBox*>(&dialog) != nullptr)
         return "about";
     return "dialog: " + dialog.windowTitle().toStdString();
+}
+
+OwnSettingsFolder::OwnSettingsFolder()
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
 }
 
 WindowFixture::WindowFixture()

@@ -6,6 +6,7 @@
 #include "support/temp_drive.h"
 
 #include <QDialog>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,13 @@
 
 class QFileDialog;
 class QMessageBox;
+
+/** @brief Points the window's settings file (what it remembers between runs) at a folder of its own, so that
+ * every window of a test starts as at the first start and nothing reaches the user's settings. */
+struct OwnSettingsFolder {
+    OwnSettingsFolder();
+    QTemporaryDir folder;
+};
 
 /**
  * @brief The real window on a drive of its own. Modal dialogs do not wait for a user: each one is
@@ -58,6 +66,7 @@ class WindowFixture : public ::testing::Test {
     bool shown(std::string_view name);
 
     TempDrive drive;
+    OwnSettingsFolder settingsFolder;
     QtUiServices ui;
     SessionRecorder recorder;
     AnswerRecordingUi answerRecordingUi;

@@ -62,7 +62,7 @@ TEST(LinesCommands, TheLineListIsDrawnOverThePlotAndIntoThePngNotIntoThePicture)
     EXPECT_EQ(seen[0].rfind("redshift: z=0.0234 lines=on list=", 0), 0U) << seen[0];
     EXPECT_TRUE(t.controls.Image1.picture.raster() == before);
 
-    const Drawing overlay = plotOverlay(*t.app);
+    const Drawing overlay = plotOverlayDrawing(*t.app);
     const PlotFrame& frame = *t.controls.Image1.picture.frame();
     const auto columnOf = [&](double wavelength) {
         return 50 + (wavelength - static_cast<double>(frame.x.start)) /
@@ -87,7 +87,7 @@ TEST(LinesCommands, TheLineListIsDrawnOverThePlotAndIntoThePngNotIntoThePicture)
 
     click(t, "LineList1");
     EXPECT_FALSE(t.controls[LineList1].checked);
-    EXPECT_TRUE(plotOverlay(*t.app).empty());
+    EXPECT_TRUE(plotOverlayDrawing(*t.app).empty());
 }
 
 TEST(LinesCommands, AUsersFileExtendsTheListAndABadOneIsSaid)

@@ -263,6 +263,25 @@ TEST(FitGaussian, FitsOverTheLastMarksAndDrawsTheProfile)
     EXPECT_THAT(t.log(), HasSubstr("\r\ngaussian,0,10,5.2"));
 }
 
+TEST(FitGaussian, WarnsOfAGaussianWiderThanItsMarksAndKeepsIt)
+{
+    // A line of sigma 3 (FWHM 7.06) marked on its continuum inside its wings, 5 apart.
+    MeasureApp t([](double x) {
+        const double d = (x - 5) / 3;
+        return 1 - 0.5 * std::exp(-d * d / 2);
+    });
+    t.measure(2.5, 1, 7.5, 1);
+    t.takeSeen();
+    t.key("K");
+    const auto seen = t.takeSeen();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_THAT(seen[0], HasSubstr("measure: kind=gaussian x1=2.5 x2=7.5"));
+    EXPECT_THAT(seen[1], ::testing::StartsWith("warning: the Gaussian's FWHM=7.06"));
+    EXPECT_THAT(seen[1], HasSubstr(" is wider than its marks from X=2.5 to X=7.5: its wings reach past"));
+    EXPECT_EQ(t.controls[StatusBar1].text, "Warning: " + seen[1].substr(9));
+    EXPECT_EQ(t.app->part<MeasureSession>().records.size(), 2u) << "the fit is kept";
+}
+
 TEST(FitGaussian, AsksForMarksFirst)
 {
     MeasureApp t(gaussianLine);
