@@ -2,6 +2,7 @@
 
 #include "app/window_room.h"
 #include "continuum/continuum_room.h"
+#include "data_steps/data_steps_room.h"
 #include "exchange/exchange_room.h"
 #include "export/export_room.h"
 #include "import/import_room.h"
@@ -16,11 +17,11 @@
 
 namespace {
 
-const std::array<Room, 11>& allRooms()
+const std::array<Room, 12>& allRooms()
 {
-    static const std::array<Room, 11> joined{
+    static const std::array<Room, 12> joined{
         windowRoom(),  tableRoom(),      exchangeRoom(), importRoom(), recordingRoom(), continuumRoom(),
-        measureRoom(), operationsRoom(), plotRoom(),     exportRoom(), velocityRoom()};
+        measureRoom(), operationsRoom(), plotRoom(),     exportRoom(), velocityRoom(),  dataStepsRoom()};
     return joined;
 }
 

@@ -78,12 +78,12 @@ void ContinuumFit1Click(App& app)
     AppState& s = app.state;
     ContinuumCurve continuum;
     ContinuumSettings settings;
+    const auto count = static_cast<std::size_t>(s.PointCount);
     const bool weightsAsked = app.controls[ContWeighted].checked;
     const std::span<const Extended> weightingSigma =
         weightsAsked ? spectrumSigmaOf(app) : std::span<const Extended>();
     try {
         settings = continuumSettingsOf(app.controls);
-        const auto count = static_cast<std::size_t>(s.PointCount);
         const std::vector<SampleRegion> regions = continuumSampleRegions(app);
         // The fit reads the spectrum and writes only `continuum`: the window stays painted meanwhile.
         app.ui.runBesideWindow([&] {
@@ -99,6 +99,8 @@ void ContinuumFit1Click(App& app)
     const FittedCurve& curve = continuum.fit.curve;
     if (!publishContinuum(app, [&curve](Extended x) { return curve.valueAt(x); }))
         return;
+    app.part<ContinuumPanelFit>() = {curve, std::vector<Extended>(s.SpectrumX.begin(), s.SpectrumX.begin() + count),
+                                     std::vector<Extended>(s.SpectrumY.begin(), s.SpectrumY.begin() + count)};
     // The fit is reported before the plot is drawn: a plot that fails (no background picture) must not
     // hide a result that is already in the file and the left table.
     const ClippedFit& fit = continuum.fit;

@@ -1,6 +1,17 @@
 #pragma once
 
+#include "continuum/curve_least_squares.h"
 #include "core/app_context.h"
+
+#include <vector>
+
+/** @brief The last "Fit continuum" curve with the spectrum it was fitted to (app.part): it is the
+ * spectrum's continuum only while that spectrum is on display. */
+struct ContinuumPanelFit {
+    FittedCurve curve;
+    std::vector<Extended> x;
+    std::vector<Extended> y;
+};
 
 /**
  * @brief "Fit continuum": fits the continuum of the spectrum on display with the "Continuum" panel's

@@ -31,9 +31,12 @@ int HeadlessSession::run(std::istream& script, std::ostream& faults, const std::
 
 int HeadlessSession::startAndRun(const std::vector<std::string>& arguments, std::istream& script,
                                  std::ostream& faults, const std::filesystem::path& folder,
-                                 const std::filesystem::path& scriptFolder)
+                                 const std::filesystem::path& scriptFolder,
+                                 const std::filesystem::path& outFolder,
+                                 const std::map<std::string, std::string, std::less<>>& parameters)
 {
-    ScriptSession session{*app_, ui_, {}, &recorder_, startTableOf(arguments), folder, scriptFolder};
+    ScriptSession session{*app_,  ui_,          {},        &recorder_, startTableOf(arguments),
+                          folder, scriptFolder, outFolder, parameters};
     ScriptReader reader(script);
     queueLeadingAnswers(session, reader);
     if (const int started = start(arguments, faults); started != ScriptRan)

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,12 @@ struct ScriptSession {
      * names by a relative path that is not in `folder` is looked for here: a recording keeps its tables
      * beside itself. */
     std::filesystem::path scriptFolder{};
+    /** @brief What "{OUT}" stands for: the folder the session's results go to ("": the table's own
+     * folder). */
+    std::filesystem::path outFolder{};
+    /** @brief The spectrum's parameters: "{z}" stands for the value of `z`; `rest` steps take z from
+     * here. */
+    std::map<std::string, std::string, std::less<>> parameters{};
 };
 
 /**
