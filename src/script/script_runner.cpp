@@ -299,7 +299,8 @@ struct FolderPlacer {
 bool isWindowAction(const ScriptStep& step)
 {
     return std::holds_alternative<ClickStep>(step) || std::holds_alternative<KeyStep>(step) ||
-           std::holds_alternative<MouseUpStep>(step);
+           std::holds_alternative<MouseUpStep>(step) || std::holds_alternative<DragStep>(step) ||
+           std::holds_alternative<WheelStep>(step);
 }
 
 void reportFault(std::ostream& faults, int lineNumber, const std::string& text)
