@@ -6,9 +6,12 @@
 #include "platform/file_kind.h"
 #include "recording/script_parser.h"
 #include "recording/script_writer.h"
+#include "core/working_files.h"
+#include "script/batch_manifest.h"
 #include "script/headless_session.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <set>
 #include <sstream>
@@ -46,6 +49,30 @@ std::string firstLine(const std::string& text)
     return text.substr(0, text.find('\n'));
 }
 
+bool isResultOrMessage(const std::string& line)
+{
+    for (const char* kind : {"measure: ", "continuum: ", "xcorr: ", "mark: ", "statistics: ", "message: "})
+        if (line.rfind(kind, 0) == 0)
+            return true;
+    return false;
+}
+
+// The installed files and the copy of the input: the same for every input, and most of the bytes.
+void removeWhatIsNotKept(const std::filesystem::path& folder, BatchKeep keep, std::string& output)
+{
+    std::error_code error;
+    if (keep == BatchKeep::None) {
+        std::filesystem::remove_all(folder, error);
+        output.clear();
+        return;
+    }
+    if (keep == BatchKeep::All)
+        return;
+    const DriveMapping drive(folder);
+    for (const char* installed : {BackgroundBitmap, HelpFile, ManualPage, OriginalTableFile})
+        std::filesystem::remove(drive.map(installed).native, error);
+}
+
 } // namespace
 
 const char* resultWord(BatchResult result)
@@ -75,7 +102,7 @@ std::vector<std::string> workingFolderNames(const std::vector<std::string>& inpu
             name = "input";
         // An input may itself be named like the folder of an earlier one ("s.txt-2").
         std::string unique = name;
-        for (int use = 2; taken.count(unique) != 0; ++use)
+        for (int use = 2; taken.count(unique) != 0 || isManifestName(unique); ++use)
             unique = name + "-" + std::to_string(use);
         taken.insert(unique);
         names.push_back(unique);
@@ -83,8 +110,11 @@ std::vector<std::string> workingFolderNames(const std::vector<std::string>& inpu
     return names;
 }
 
-void checkScriptLines(const std::string& script)
+void checkScriptLines(const std::string& script, const std::vector<std::string>& parameterNames)
 {
+    Placeholders standIns;
+    for (const std::string& name : parameterNames)
+        standIns[name] = "1";
     // The controls as the window starts; nothing of it is run.
     HeadlessSession window([](const std::string&) {}, DriveMapping(std::filesystem::path()), '.');
     std::istringstream lines(script);
@@ -92,7 +122,9 @@ void checkScriptLines(const std::string& script)
     for (std::string line; std::getline(lines, line);) {
         ++lineNumber;
         try {
-            if (const auto step = parseScriptLine(withTableSubstituted(line, "TABLE")))
+            standIns["OUT"] = "OUT";
+            standIns["NAME"] = "NAME";
+            if (const auto step = parseScriptLine(withPlaceholders(withTableSubstituted(line, "TABLE"), standIns)))
                 checkStepNames(window.app(), *step);
         } catch (const ScriptFault& fault) {
             throw ScriptFault("script line " + std::to_string(lineNumber) + ": " + fault.what());
@@ -100,13 +132,23 @@ void checkScriptLines(const std::string& script)
     }
 }
 
-BatchOutcome runBatchInput(const std::string& script, const std::string& input,
-                           const std::filesystem::path& folder, const std::string& helpText,
-                           const BatchSettings& settings)
+namespace {
+
+BatchOutcome runInputInFolder(const std::string& script, const std::string& input,
+                              const std::filesystem::path& folder, const std::string& helpText,
+                              const BatchSettings& settings, const std::optional<Placeholders>& parameters,
+                              std::chrono::steady_clock::time_point started)
 {
     if (auto unreadable = unreadableInput(input))
         return *unreadable;
+    if (settings.parametersGiven && !parameters)
+        return BatchOutcome{input, BatchResult::Failed, "the parameters table has no row for it"};
     BatchOutcome outcome{input, BatchResult::Ok, ""};
+    outcome.output = folder.string();
+    ScriptSurroundings surroundings{folder, parameters.value_or(Placeholders()), std::nullopt};
+    if (settings.timeoutSeconds)
+        surroundings.deadline = started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                              std::chrono::duration<double>(*settings.timeoutSeconds));
     std::string log;
     try {
         std::filesystem::create_directories(folder);
@@ -118,6 +160,8 @@ BatchOutcome runBatchInput(const std::string& script, const std::string& input,
         HeadlessSession session(
             [&](const std::string& line) {
                 log += line + "\r\n";
+                if (isResultOrMessage(line))
+                    outcome.lines.push_back(line);
                 if (outcome.message.empty() && line.rfind("error: ", 0) == 0) {
                     outcome.result = BatchResult::Failed;
                     outcome.message = line.substr(7);
@@ -128,7 +172,10 @@ BatchOutcome runBatchInput(const std::string& script, const std::string& input,
             session.ui().setStandingAnswer("window", *settings.window);
         std::ostringstream faults;
         std::istringstream lines(script);
-        const int status = session.startAndRun({input}, lines, faults, folder, settings.scriptFolder);
+        const int status =
+            session.startAndRun({input}, lines, faults, folder, settings.scriptFolder, surroundings);
+        outcome.timedOut = status != ScriptRan && surroundings.deadline &&
+                           std::chrono::steady_clock::now() > *surroundings.deadline;
         std::istringstream faultLines(faults.str());
         for (std::string line; std::getline(faultLines, line);)
             log += line + "\r\n";
@@ -148,5 +195,18 @@ BatchOutcome runBatchInput(const std::string& script, const std::string& input,
             outcome.message = error.what();
         }
     }
+    removeWhatIsNotKept(folder, settings.keep, outcome.output);
+    return outcome;
+}
+
+} // namespace
+
+BatchOutcome runBatchInput(const std::string& script, const std::string& input,
+                           const std::filesystem::path& folder, const std::string& helpText,
+                           const BatchSettings& settings, const std::optional<Placeholders>& parameters)
+{
+    const auto started = std::chrono::steady_clock::now();
+    BatchOutcome outcome = runInputInFolder(script, input, folder, helpText, settings, parameters, started);
+    outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return outcome;
 }

@@ -16,11 +16,11 @@ std::string inner(std::string_view placeholder)
 
 Placeholders placeholdersOf(const ScriptSession& session)
 {
-    Placeholders values = session.parameters;
+    Placeholders values = session.surroundings.parameters;
     if (session.table.empty())
         return values;
     const std::filesystem::path table(session.table);
-    std::filesystem::path out = session.outFolder;
+    std::filesystem::path out = session.surroundings.outFolder;
     if (out.empty())
         out = table.parent_path().empty() ? std::filesystem::path(".") : table.parent_path();
     values[inner(OutPlaceholder)] = out.string();

@@ -230,7 +230,7 @@ struct StepRunner {
     }
 
     // A rest-frame value as the spectrum shows it.
-    double inFrame(double x, bool rest) const { return rest ? x * (1 + redshiftOf(session.parameters)) : x; }
+    double inFrame(double x, bool rest) const { return rest ? x * (1 + redshiftOf(session.surroundings.parameters)) : x; }
 
     void operator()(const AnswerStep& step) const
     {
@@ -395,6 +395,9 @@ int runScriptLines(ScriptSession& session, ScriptReader& script, std::ostream& f
     while (!session.ui.closeRequested() && script.next(line)) {
         const int lineNumber = script.lineNumber();
         try {
+            const auto& deadline = session.surroundings.deadline;
+            if (deadline && std::chrono::steady_clock::now() > *deadline)
+                throw ScriptTimedOut("timed out: the time --timeout allows is over");
             if (const auto step = sessionStep(session, line)) {
                 if (session.recorder != nullptr && isWindowAction(*step))
                     session.recorder->perform(session.app, *step,

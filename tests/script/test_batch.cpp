@@ -120,6 +120,9 @@ TEST(BatchFolders, EachInputsFileNameMadeUnique)
               (std::vector<std::string>{"s.txt", "s.txt-2", "s.txt-2-2"}));
     EXPECT_EQ(workingFolderNames({"s.txt-2", "x/s.txt", "y/s.txt"}),
               (std::vector<std::string>{"s.txt-2", "s.txt", "s.txt-3"}));
+    // No input's folder takes a manifest's name.
+    EXPECT_EQ(workingFolderNames({"a/specdesk-manifest.jsonl"}),
+              (std::vector<std::string>{"specdesk-manifest.jsonl-2"}));
 }
 
 TEST(BatchReport, ProgressBarWithCountRateAndTimeLeft)
@@ -409,7 +412,7 @@ TEST_F(BatchFixture, AShardRunsOnlyItsInputsUnderTheNamesOfTheWholeList)
     for (const auto& entry : std::filesystem::directory_iterator(outFolder()))
         folders.push_back(entry.path().filename().string());
     std::sort(folders.begin(), folders.end());
-    EXPECT_EQ(folders, (std::vector<std::string>{"1.txt", "4.txt", "sub-spec.txt"}));
+    EXPECT_EQ(folders, (std::vector<std::string>{"1.txt", "4.txt", "specdesk-manifest-2-of-3.jsonl", "sub-spec.txt"}));
     EXPECT_THAT(out, HasSubstr("3 files: 3 ok\n"));
 }
 

@@ -53,7 +53,7 @@ struct DataStepRun {
     {
         std::istringstream in(script);
         std::ostringstream faultText;
-        ScriptSession run{session.app(), session.ui(), {}, nullptr, table.string(), {}, {}, {}, parameters};
+        ScriptSession run{session.app(), session.ui(), {}, nullptr, table.string(), {}, {}, {{}, parameters}};
         // The session's own run records what the script does.
         const int status = parameters.empty() ? session.run(in, faultText) : runScriptLines(run, in, faultText);
         faults = faultText.str();
