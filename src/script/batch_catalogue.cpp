@@ -91,7 +91,7 @@ unsigned inputQuality(const BatchOutcome& outcome)
     for (const std::string& line : outcome.lines) {
         if (!startsWith(line, "message: "))
             continue;
-        if (line.find("did not converge") != std::string::npos)
+        if (containsAny(line, {"did not converge", "cannot determine a Gaussian"}))
             quality |= QualityNotConverged;
         if (containsAny(line, {"points left for", "holds no point", "at least 4 pixels",
                                "no point of the spectrum between", "all points were rejected"}))
@@ -246,7 +246,7 @@ std::string mergedJsonLines(const std::vector<std::pair<std::filesystem::path, s
         const std::vector<std::string> lines = textLines(text);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             try {
-                if (!std::holds_alternative<JsonValue::Object>(parseJson(lines[i]).value))
+                if (!std::holds_alternative<JsonNode::Object>(parseJsonNode(lines[i]).value))
                     throw JsonError("not an object");
             } catch (const JsonError& error) {
                 throw std::runtime_error("\"" + file.string() + "\", line " + std::to_string(i + 1) + ": " +

@@ -57,7 +57,8 @@ bool isResultOrMessage(const std::string& line)
     return false;
 }
 
-// The installed files and the copy of the input: the same for every input, and most of the bytes.
+// The program's working files (the background, the manual, the copies of the input, the intermediate
+// tables) are most of the bytes; what a survey keeps is the log, the measurements and what the script saved.
 void removeWhatIsNotKept(const std::filesystem::path& folder, BatchKeep keep, std::string& output)
 {
     std::error_code error;
@@ -69,10 +70,19 @@ void removeWhatIsNotKept(const std::filesystem::path& folder, BatchKeep keep, st
     if (keep == BatchKeep::All)
         return;
     const DriveMapping drive(folder);
-    for (const char* installed : {BackgroundBitmap, HelpFile, ManualPage, OriginalTableFile})
-        std::filesystem::remove(drive.map(installed).native, error);
+    const std::filesystem::path measurements = drive.map(LinesFile).native;
+    const std::filesystem::path working = drive.map(WorkingFolder).native;
+    std::vector<std::filesystem::path> removed;
+    for (auto entry = std::filesystem::recursive_directory_iterator(working, error);
+         !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error))
+        if (!entry->is_directory(error) && entry->path() != measurements)
+            removed.push_back(entry->path());
+    for (const std::filesystem::path& file : removed)
+        std::filesystem::remove(file, error);
+    // Folders left empty go too (removing a folder that is not empty does nothing).
+    std::filesystem::remove(measurements.parent_path(), error);
+    std::filesystem::remove(working, error);
 }
-
 } // namespace
 
 const char* resultWord(BatchResult result)

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-/** @brief What stays of a working folder: nothing, the results and the log (not the installed
- * background, manual and copy of the input), or all. */
+/** @brief What stays of a working folder: nothing; the log, the measurements (lines.csv) and what the
+ * script saved outside the program's working folder VELK (not the background, the manual, the copies
+ * of the input and the intermediate tables); or all. */
 enum class BatchKeep { None, Results, All };
 
 /** @brief What every input of a batch shares besides the script's text. */

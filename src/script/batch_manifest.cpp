@@ -55,18 +55,18 @@ namespace {
 std::optional<BatchOutcome> doneEntry(const std::string& line, const std::string& scriptSha256)
 {
     try {
-        const JsonValue entry = parseJson(line);
+        const JsonNode entry = parseJsonNode(line);
         const auto field = [&entry](const char* name) {
-            const JsonValue* value = entry.member(name);
+            const JsonNode* value = entry.member(name);
             return value != nullptr ? value->text().value_or("") : std::string();
         };
         if (field("status") != "ok" || field("script_sha256") != scriptSha256 || field("input").empty())
             return BatchOutcome{field("input"), BatchResult::Failed, ""};
         BatchOutcome done{field("input"), BatchResult::Ok, ""};
         done.output = field("output");
-        if (const JsonValue* lines = entry.member("lines"))
-            if (const auto* list = std::get_if<JsonValue::Array>(&lines->value))
-                for (const JsonValue& item : *list)
+        if (const JsonNode* lines = entry.member("lines"))
+            if (const auto* list = std::get_if<JsonNode::Array>(&lines->value))
+                for (const JsonNode& item : *list)
                     done.lines.push_back(item.text().value_or(""));
         return done;
     } catch (const JsonError&) {

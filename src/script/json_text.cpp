@@ -37,7 +37,7 @@ std::string jsonString(std::string_view text)
     return quoted + "\"";
 }
 
-const JsonValue* JsonValue::member(std::string_view name) const
+const JsonNode* JsonNode::member(std::string_view name) const
 {
     const auto* object = std::get_if<Object>(&value);
     if (object == nullptr)
@@ -46,7 +46,7 @@ const JsonValue* JsonValue::member(std::string_view name) const
     return found == object->end() ? nullptr : &found->second;
 }
 
-std::optional<std::string> JsonValue::text() const
+std::optional<std::string> JsonNode::text() const
 {
     if (const auto* held = std::get_if<std::string>(&value))
         return *held;
@@ -55,13 +55,13 @@ std::optional<std::string> JsonValue::text() const
 
 namespace {
 
-class JsonReader {
+class JsonNodeReader {
   public:
-    explicit JsonReader(std::string_view text) : text_(text) {}
+    explicit JsonNodeReader(std::string_view text) : text_(text) {}
 
-    JsonValue whole()
+    JsonNode whole()
     {
-        JsonValue read = value();
+        JsonNode read = value();
         skipBlanks();
         if (at_ != text_.size())
             fail("text after the value");
@@ -89,7 +89,7 @@ class JsonReader {
         return true;
     }
 
-    JsonValue value()
+    JsonNode value()
     {
         skipBlanks();
         if (at_ == text_.size())
@@ -110,10 +110,10 @@ class JsonReader {
         return {number()};
     }
 
-    JsonValue object()
+    JsonNode object()
     {
         ++at_;
-        JsonValue::Object members;
+        JsonNode::Object members;
         skipBlanks();
         if (take("}"))
             return {members};
@@ -134,10 +134,10 @@ class JsonReader {
         }
     }
 
-    JsonValue array()
+    JsonNode array()
     {
         ++at_;
-        JsonValue::Array items;
+        JsonNode::Array items;
         skipBlanks();
         if (take("]"))
             return {items};
@@ -212,7 +212,7 @@ class JsonReader {
 
 } // namespace
 
-JsonValue parseJson(std::string_view text)
+JsonNode parseJsonNode(std::string_view text)
 {
-    return JsonReader(text).whole();
+    return JsonNodeReader(text).whole();
 }

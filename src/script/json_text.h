@@ -13,13 +13,13 @@
 std::string jsonString(std::string_view text);
 
 /** @brief A value read from JSON text: null, true/false, a number, a string, an array or an object. */
-struct JsonValue {
-    using Array = std::vector<JsonValue>;
-    using Object = std::map<std::string, JsonValue, std::less<>>;
+struct JsonNode {
+    using Array = std::vector<JsonNode>;
+    using Object = std::map<std::string, JsonNode, std::less<>>;
     std::variant<std::nullptr_t, bool, double, std::string, Array, Object> value;
 
     /** @brief The member `name` of an object; nullptr when this is no object or has no such member. */
-    const JsonValue* member(std::string_view name) const;
+    const JsonNode* member(std::string_view name) const;
     /** @brief The string this holds; nothing for any other value. */
     std::optional<std::string> text() const;
 };
@@ -31,4 +31,4 @@ class JsonError : public std::runtime_error {
 };
 
 /** @brief Reads one JSON value (with blanks around it); JsonError for anything else. */
-JsonValue parseJson(std::string_view text);
+JsonNode parseJsonNode(std::string_view text);
