@@ -3,7 +3,7 @@
 # fitted with the "Continuum" panel and measured at two lines, with --catalogue and --keep results, on
 # one job and on two. Reports spectra per second, the bytes the program wrote per spectrum (write
 # calls, /proc/PID/io wchar) and the bytes kept per spectrum; then the same work with Debian's
-# python3-specutils in one Python loop over PY_COUNT copies (default 100), and the ratio.
+# python3-specutils in one Python loop over PY_COUNT copies (default 20), and the ratio.
 #   bench/survey_batch.sh [BUILD_DIR]      (default build/release)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -11,7 +11,7 @@ build=$(cd "${1:-$here/../build/release}" && pwd)
 program=$build/src/script/specdesk-script
 spectrum=${SPECTRUM:-/work/shared/data/spectra/spec-0266-51602-0031.fits}
 count=${COUNT:-1000}
-py_count=${PY_COUNT:-100}
+py_count=${PY_COUNT:-20}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -64,12 +64,13 @@ for jobs in 1 2; do
     awk -v s="$1" -v w="$2" -v k="$kept" -v n="$count" -v j="$jobs" -v st="$3" -v r="$rows" 'BEGIN {
         printf "specdesk %d job(s): %d spectra in %.2f s = %.1f spectra/s, %.0f bytes written and %.0f kept per spectrum, %d catalogue rows, exit %d\n",
                j, n, s, n / s, w / n, k / n, r, st }'
-    [ "$jobs" = 1 ] && one=$1
+    if [ "$jobs" = 1 ]; then one_rate=$(awk -v s="$1" -v n="$count" 'BEGIN { print n / s }'); fi
 done
 
-if python3 -c 'import specutils' 2>/dev/null; then
+python=${PYTHON:-/usr/bin/python3}
+if "$python" -c "import specutils" 2>/dev/null; then
     head -n "$py_count" "$work/spectra.list" > "$work/py.list"
-    python3 - "$work/py.list" <<'PY'
+    "$python" - "$work/py.list" "$one_rate" <<'PY'
 import sys, time, warnings
 import astropy.units as u
 from specutils import Spectrum1D, SpectralRegion
@@ -86,8 +87,9 @@ for name in files:
     for low, high in ((4840, 4880), (6540, 6590)):
         equivalent_width(normalised, regions=SpectralRegion(low * (1 + z) * u.AA, high * (1 + z) * u.AA))
 seconds = time.monotonic() - start
-print("specutils: %d spectra in %.2f s = %.2f spectra/s (%.0f ms each)"
-      % (len(files), seconds, len(files) / seconds, 1000 * seconds / len(files)))
+rate = len(files) / seconds
+print("specutils: %d spectra in %.2f s = %.2f spectra/s (%.0f ms each); specdesk on one job is %.0f times as fast"
+      % (len(files), seconds, rate, 1000 / rate, float(sys.argv[2]) / rate))
 PY
 else
     echo "specutils: not installed (apt-get install python3-specutils)"

@@ -136,9 +136,13 @@ class BatchRecords {
     std::vector<CatalogueRow> rows(const std::vector<BatchOutcome>& outcomes) const
     {
         std::vector<CatalogueRow> all;
-        for (const BatchOutcome& outcome : outcomes)
+        for (const BatchOutcome& outcome : outcomes) {
+            // A stopped batch writes the catalogue so far: what it did not run has no row yet.
+            if (outcome.result == BatchResult::NotRun)
+                continue;
             for (CatalogueRow& row : catalogueRows(outcome, provenance_))
                 all.push_back(std::move(row));
+        }
         return all;
     }
 

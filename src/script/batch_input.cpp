@@ -122,7 +122,8 @@ std::vector<std::string> workingFolderNames(const std::vector<std::string>& inpu
 
 void checkScriptLines(const std::string& script, const std::vector<std::string>& parameterNames)
 {
-    Placeholders standIns;
+    // Parameters stand for a number, the output placeholders for a path.
+    Placeholders standIns{{"OUT", "OUT"}, {"NAME", "NAME"}};
     for (const std::string& name : parameterNames)
         standIns[name] = "1";
     // The controls as the window starts; nothing of it is run.
@@ -132,8 +133,6 @@ void checkScriptLines(const std::string& script, const std::vector<std::string>&
     for (std::string line; std::getline(lines, line);) {
         ++lineNumber;
         try {
-            standIns["OUT"] = "OUT";
-            standIns["NAME"] = "NAME";
             if (const auto step = parseScriptLine(withPlaceholders(withTableSubstituted(line, "TABLE"), standIns)))
                 checkStepNames(window.app(), *step);
         } catch (const ScriptFault& fault) {

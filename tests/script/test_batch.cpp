@@ -348,7 +348,8 @@ TEST_F(BatchFixture, ASignalStopsStartingInputsAndTheSummaryShowsWhatWasDone)
     for (const int signal : {SIGINT, SIGTERM}) {
         std::vector<std::string> options{
             write("script.txt", "click Button11\n"),          "--jobs", "1", "--out",
-            (place.root() / std::to_string(signal)).string(), "--each"};
+            (place.root() / std::to_string(signal)).string(), "--catalogue", (place.root() / "cat.csv").string(),
+            "--each"};
         options.insert(options.end(), inputs.begin(), inputs.end());
         std::ostringstream outText;
         SignalOnFirstFlush progressBuffer(signal);
@@ -361,6 +362,13 @@ TEST_F(BatchFixture, ASignalStopsStartingInputsAndTheSummaryShowsWhatWasDone)
         EXPECT_THAT(progressBuffer.str(), HasSubstr("specdesk-script: stopped by " +
                                                     std::string(signal == SIGINT ? "SIGINT" : "SIGTERM")));
         EXPECT_FALSE(std::filesystem::exists(place.root() / std::to_string(signal) / "s1.txt"));
+        // The catalogue and the manifest hold what was done.
+        const std::string catalogue = readFileBytes(place.root() / "cat.csv");
+        EXPECT_THAT(catalogue, HasSubstr("\r\n" + inputs[0] + ",1,0,ok,"));
+        EXPECT_THAT(catalogue, Not(HasSubstr(inputs[1])));
+        const std::string manifest =
+            readFileBytes(place.root() / std::to_string(signal) / "specdesk-manifest.jsonl");
+        EXPECT_EQ(std::count(manifest.begin(), manifest.end(), '\n'), 1) << manifest;
     }
     // The handlers are the program's own again.
     struct sigaction now {};
