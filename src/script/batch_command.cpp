@@ -225,6 +225,13 @@ int runBatchCommand(const std::vector<std::string>& arguments, std::ostream& out
     }
     plan.helpText = installedHelpText();
     plan.jobs = options.jobs != 0 ? options.jobs : coreCount();
+    const std::filesystem::path installed = std::filesystem::absolute(options.out) / (InstalledOnceFolder + std::to_string(::getpid()));
+    try {
+        installOnce(installed, plan.helpText);
+        plan.settings.installedOnce = installed;
+    } catch (const FileError&) {
+        // Each input installs its own files, as it would anyway.
+    }
     BatchRecords records(manifest, {SPECDESK_VERSION, scriptHash}, progress);
 
     const std::size_t total = plan.inputs.size();
@@ -252,6 +259,8 @@ int runBatchCommand(const std::vector<std::string>& arguments, std::ostream& out
     }
     if (terminal)
         progress << std::endl;
+    std::error_code error;
+    std::filesystem::remove_all(installed, error);
 
     std::vector<BatchOutcome> outcomes(named.size());
     for (std::size_t i = 0; i < ran.size(); ++i)

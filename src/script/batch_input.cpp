@@ -49,6 +49,26 @@ std::string firstLine(const std::string& text)
     return text.substr(0, text.find('\n'));
 }
 
+// Hard links to the files installed once: the same bytes without writing them again (each command
+// replaces a file whole, so no input ever writes into a linked file). Where a link cannot be made the
+// installation writes the file.
+void linkInstalledFiles(const std::filesystem::path& installed, const DriveMapping& drive)
+{
+    const DriveMapping source(installed);
+    std::error_code error;
+    std::filesystem::create_directories(drive.map(KoldarFolder).native, error);
+    for (const char* file : {BackgroundBitmap, HelpFile, ManualPage})
+        std::filesystem::create_hard_link(source.map(file).native, drive.map(file).native, error);
+}
+
+// The batch's own folder of installed files: the prefix and a process number.
+bool isInstalledOnceName(const std::string& name)
+{
+    const std::string_view prefix = InstalledOnceFolder;
+    return name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+           name.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+}
+
 bool isResultOrMessage(const std::string& line)
 {
     for (const char* kind : {"measure: ", "continuum: ", "xcorr: ", "mark: ", "statistics: ", "message: "})
@@ -112,12 +132,17 @@ std::vector<std::string> workingFolderNames(const std::vector<std::string>& inpu
             name = "input";
         // An input may itself be named like the folder of an earlier one ("s.txt-2").
         std::string unique = name;
-        for (int use = 2; taken.count(unique) != 0 || isManifestName(unique); ++use)
+        for (int use = 2; taken.count(unique) != 0 || isManifestName(unique) || isInstalledOnceName(unique); ++use)
             unique = name + "-" + std::to_string(use);
         taken.insert(unique);
         names.push_back(unique);
     }
     return names;
+}
+
+void installOnce(const std::filesystem::path& folder, const std::string& helpText)
+{
+    installWorkingFiles(DriveMapping(folder), helpText);
 }
 
 void checkScriptLines(const std::string& script, const std::vector<std::string>& parameterNames)
@@ -164,6 +189,8 @@ BatchOutcome runInputInFolder(const std::string& script, const std::string& inpu
         replaceFileWhole({"session.log", folder / "session.log"},
                          "unfinished: the batch ended before this input was done\r\n");
         const DriveMapping drive(folder);
+        if (!settings.installedOnce.empty())
+            linkInstalledFiles(settings.installedOnce, drive);
         installWorkingFiles(drive, helpText);
 
         HeadlessSession session(

@@ -26,7 +26,18 @@ struct BatchSettings {
     std::optional<double> timeoutSeconds;
     /** @brief `--params` was given: an input without a row of parameters fails. */
     bool parametersGiven = false;
+    /** @brief A drive C the installation's files were written to once (see `installOnce`); each input's
+     * folder links them instead of writing them again. Empty: each input writes its own. */
+    std::filesystem::path installedOnce;
 };
+
+/** @brief How the folder begins that a batch installs the working files into once, inside its output
+ * folder (its process number follows, so shards sharing the folder keep apart). */
+inline constexpr const char* InstalledOnceFolder = ".specdesk-installed";
+
+/** @brief Installs the working files (with `helpText` as the help file) into `folder` once, for the
+ * inputs of a batch to link; FileError when it cannot. */
+void installOnce(const std::filesystem::path& folder, const std::string& helpText);
 
 /** @brief How the script went on one input of a batch. */
 enum class BatchResult { Ok, Failed, Missing, Unreadable, NotRun };

@@ -130,8 +130,8 @@ TEST(BatchFolders, EachInputsFileNameMadeUnique)
     EXPECT_EQ(workingFolderNames({"s.txt-2", "x/s.txt", "y/s.txt"}),
               (std::vector<std::string>{"s.txt-2", "s.txt", "s.txt-3"}));
     // No input's folder takes a manifest's name.
-    EXPECT_EQ(workingFolderNames({"a/specdesk-manifest.jsonl"}),
-              (std::vector<std::string>{"specdesk-manifest.jsonl-2"}));
+    EXPECT_EQ(workingFolderNames({"a/specdesk-manifest.jsonl", "b/.specdesk-installed123", "c/.specdesk-installed"}),
+              (std::vector<std::string>{"specdesk-manifest.jsonl-2", ".specdesk-installed123-2", ".specdesk-installed"}));
 }
 
 TEST(BatchReport, ProgressBarWithCountRateAndTimeLeft)

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -230,6 +232,14 @@ TEST_F(SurveyFixture, KeepDecidesWhatStaysOfTheWorkingFolders)
     ASSERT_EQ(batch(script, {"--each", a, "--out", path("all"), "--keep", "all"}), 0);
     for (const char* file : {"VELK/initialBMP.bmp", "VELK/KOLDAR/F0.txt", "VELK/KOLDAR/h1.hlp", "VELK/KOLDAR/lines.csv"})
         EXPECT_THAT(files(path("all") + "/a.txt"), ::testing::Contains(file));
+    // The installed files are written once and linked into every working folder.
+    const std::string b = write("b.txt", Spectrum);
+    ASSERT_EQ(batch(script, {"--each", a, b, "--out", path("linked"), "--keep", "all"}), 0);
+    struct stat first {}, second {};
+    ASSERT_EQ(::stat((path("linked") + "/a.txt/VELK/initialBMP.bmp").c_str(), &first), 0);
+    ASSERT_EQ(::stat((path("linked") + "/b.txt/VELK/initialBMP.bmp").c_str(), &second), 0);
+    EXPECT_EQ(first.st_ino, second.st_ino);
+    EXPECT_EQ(first.st_nlink, 2u) << "the batch's own copy is gone";
     ASSERT_EQ(batch(script, {"--each", a, "--out", path("none"), "--keep", "none", "--catalogue", path("c.csv")}), 0);
     EXPECT_FALSE(std::filesystem::exists(path("none") + "/a.txt"));
     EXPECT_THAT(readFileBytes(path("c.csv")), HasSubstr(",direct,6540,6590,"));
