@@ -99,7 +99,8 @@ void ContinuumFit1Click(App& app)
     const FittedCurve& curve = continuum.fit.curve;
     if (!publishContinuum(app, [&curve](Extended x) { return curve.valueAt(x); }))
         return;
-    app.part<ContinuumPanelFit>() = {curve, std::vector<Extended>(s.SpectrumX.begin(), s.SpectrumX.begin() + count),
+    app.part<ContinuumPanelFit>() = {curve,
+                                     std::vector<Extended>(s.SpectrumX.begin(), s.SpectrumX.begin() + count),
                                      std::vector<Extended>(s.SpectrumY.begin(), s.SpectrumY.begin() + count)};
     // The fit is reported before the plot is drawn: a plot that fails (no background picture) must not
     // hide a result that is already in the file and the left table.

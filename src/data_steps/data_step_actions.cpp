@@ -70,8 +70,8 @@ void markAt(App& app, double x1, double x2)
     if (statisticsOn(app))
         return runCommand(app, [x1, x2](App& a) { StatisticsBetween(a, x1, x2); });
     const MarkLevels levels = markLevels(app, x1, x2);
-    app.ui.reportResult("mark: x1=" + resultNumber(x1) + " x2=" + resultNumber(x2) + " y1=" +
-                        resultNumber(levels.y1) + " y2=" + resultNumber(levels.y2) +
+    app.ui.reportResult("mark: x1=" + resultNumber(x1) + " x2=" + resultNumber(x2) +
+                        " y1=" + resultNumber(levels.y1) + " y2=" + resultNumber(levels.y2) +
                         " continuum=" + (levels.fromFit ? "fit" : "median"));
     runCommand(app, [&](App& a) { MeasureMarkedLine(a, ContinuumMarks{x1, levels.y1, x2, levels.y2}); });
 }

@@ -4,5 +4,7 @@
 
 Room dataStepsRoom()
 {
-    return {"data steps", {}, {}, {}, [](App& app) { app.part<PlotStepReading>().beforeGesture = readPlotGesture; }};
+    return {"data steps", {}, {}, {}, [](App& app) {
+                app.part<PlotStepReading>().beforeGesture = readPlotGesture;
+            }};
 }

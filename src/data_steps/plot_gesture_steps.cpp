@@ -44,7 +44,8 @@ AfterGesture readPick(App& app, ScriptStep gesture)
 /** A tool of two marks: the first mark as it was before the click (nothing before the first), and whether
  * one is held after it. */
 template <class FirstBefore, class HeldAfter>
-AfterGesture readMarks(App& app, ScriptStep gesture, int x, int y, FirstBefore firstBefore, HeldAfter heldAfter)
+AfterGesture readMarks(App& app, ScriptStep gesture, int x, int y, FirstBefore firstBefore,
+                       HeldAfter heldAfter)
 {
     const std::optional<double> first = firstBefore(app);
     const std::optional<double> second = clickedX(app, x, y);
@@ -88,7 +89,9 @@ AfterGesture readView(App& app, ScriptStep gesture)
         const PlotFrame after = frameOfState(a.state);
         if (after == before)
             return gesture;
-        const auto end = [](const FrameAxis& axis) { return static_cast<double>(axis.start + axis.step * axis.steps); };
+        const auto end = [](const FrameAxis& axis) {
+            return static_cast<double>(axis.start + axis.step * axis.steps);
+        };
         return ViewStep{static_cast<double>(after.x.start), end(after.x), static_cast<double>(after.y.start),
                         end(after.y)};
     };
@@ -115,8 +118,8 @@ AfterGesture readPlotGesture(App& app, const ScriptStep& step)
             return {};
         const PlotGesture gesture{drag->x1, drag->y1, drag->x2, drag->y2, drag->button};
         const PlotTool* tool = activePlotTool(app);
-        const bool zoomsOrPans = gesture.button == MouseButton::Middle ? gesture.moved()
-                                                                         : tool != nullptr && tool->dragsBox;
+        const bool zoomsOrPans =
+            gesture.button == MouseButton::Middle ? gesture.moved() : tool != nullptr && tool->dragsBox;
         return zoomsOrPans ? readView(app, step) : readClick(app, step, gesture);
     }
     if (const auto* wheel = std::get_if<WheelStep>(&step))

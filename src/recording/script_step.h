@@ -143,7 +143,6 @@ struct ViewStep {
 };
 
 /** @brief One action of a script. */
-using ScriptStep =
-    std::variant<ClickStep, KeyStep, TextStep, CheckStep, SelectStep, TableStep, LineStep, MouseUpStep,
-                 AnswerStep, DumpStep, PictureStep, MouseMoveStep, WheelStep, DragStep, PickStep, MarkStep,
-                 ViewStep>;
+using ScriptStep = std::variant<ClickStep, KeyStep, TextStep, CheckStep, SelectStep, TableStep, LineStep,
+                                MouseUpStep, AnswerStep, DumpStep, PictureStep, MouseMoveStep, WheelStep,
+                                DragStep, PickStep, MarkStep, ViewStep>;

@@ -99,7 +99,8 @@ struct LineWriter {
     }
     std::string operator()(const MarkStep& step) const
     {
-        return restWord(step.rest) + "mark " + shortestNumberText(step.x1) + " " + shortestNumberText(step.x2);
+        return restWord(step.rest) + "mark " + shortestNumberText(step.x1) + " " +
+               shortestNumberText(step.x2);
     }
     std::string operator()(const ViewStep& step) const
     {

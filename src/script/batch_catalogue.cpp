@@ -179,8 +179,9 @@ std::string catalogueJsonLines(const std::vector<CatalogueRow>& rows)
         for (std::size_t i = 0; i < row.size(); ++i) {
             const CatalogueCell& c = row[i];
             text += (i == 0 ? "" : ", ") + jsonString(c.name) + ": " +
-                    (c.missing ? std::string("null") : c.number ? shortestNumberText(*readCNumber(c.value))
-                                                                : jsonString(c.value));
+                    (c.missing  ? std::string("null")
+                     : c.number ? shortestNumberText(*readCNumber(c.value))
+                                : jsonString(c.value));
         }
         text += "}\r\n";
     }

@@ -125,7 +125,8 @@ class BatchRecords {
     void finished(const BatchOutcome& outcome)
     {
         try {
-            appendManifestLine(manifest_, manifestLine(outcome, inputQuality(outcome), provenance_.scriptSha256));
+            appendManifestLine(manifest_,
+                               manifestLine(outcome, inputQuality(outcome), provenance_.scriptSha256));
         } catch (const FileError& error) {
             if (!manifestFailed_)
                 progress_ << "specdesk-script: " << error.what() << std::endl;
@@ -154,7 +155,7 @@ class BatchRecords {
 };
 
 std::vector<std::optional<Placeholders>> parametersOf(const ParameterTable& table,
-                                                     const std::vector<std::string>& inputs)
+                                                      const std::vector<std::string>& inputs)
 {
     std::vector<std::optional<Placeholders>> parameters;
     for (const std::string& input : inputs) {
@@ -225,7 +226,8 @@ int runBatchCommand(const std::vector<std::string>& arguments, std::ostream& out
     }
     plan.helpText = installedHelpText();
     plan.jobs = options.jobs != 0 ? options.jobs : coreCount();
-    const std::filesystem::path installed = std::filesystem::absolute(options.out) / (InstalledOnceFolder + std::to_string(::getpid()));
+    const std::filesystem::path installed =
+        std::filesystem::absolute(options.out) / (InstalledOnceFolder + std::to_string(::getpid()));
     try {
         installOnce(installed, plan.helpText);
         plan.settings.installedOnce = installed;
@@ -298,7 +300,8 @@ int runMergeCataloguesCommand(const std::vector<std::string>& arguments, std::os
         return ScriptFaulty;
     }
     try {
-        mergeCatalogues(arguments[1], std::vector<std::filesystem::path>(arguments.begin() + 2, arguments.end()));
+        mergeCatalogues(arguments[1],
+                        std::vector<std::filesystem::path>(arguments.begin() + 2, arguments.end()));
     } catch (const std::runtime_error& error) {
         progress << "specdesk-script: " << error.what() << std::endl;
         return ScriptFaulty;

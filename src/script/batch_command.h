@@ -6,12 +6,13 @@
 
 /**
  * @brief `specdesk-script SCRIPT --each FILE... [options]` (see BatchOptions): replays the script once on
- * each input (of this shard, but for those `--resume` finds done), each in its own working folder OUT/<file name>, several at
- * a time. Progress goes to `progress` (a bar when `terminal`, else a line per input), the summary
- * table to `out`. Before any file is touched the script is read whole and checked, and the output
+ * each input (of this shard, but for those `--resume` finds done), each in its own working folder OUT/<file
+ * name>, several at a time. Progress goes to `progress` (a bar when `terminal`, else a line per input), the
+ * summary table to `out`. Before any file is touched the script is read whole and checked, and the output
  * folder is made and tried: a fault there ends the batch at once. Each input that ends adds its line to
- * the manifest; the catalogue is written when the batch ends, also when a signal stopped it. SIGINT or SIGTERM stops it: no
- * further input is started, the running ones finish, and the summary lists the others as not run.
+ * the manifest; the catalogue is written when the batch ends, also when a signal stopped it. SIGINT or
+ * SIGTERM stops it: no further input is started, the running ones finish, and the summary lists the others as
+ * not run.
  * @return 0 when every input went well, 1 when one failed or could not be read, 2 when the command
  * line, the script or the output folder is at fault, BatchStoppedBySignal + the signal's number when
  * a signal stopped it.

@@ -1,12 +1,12 @@
 #include "script/batch_input.h"
 
 #include "app/installation.h"
+#include "core/working_files.h"
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"
 #include "platform/file_kind.h"
 #include "recording/script_parser.h"
 #include "recording/script_writer.h"
-#include "core/working_files.h"
 #include "script/batch_manifest.h"
 #include "script/headless_session.h"
 
@@ -132,7 +132,8 @@ std::vector<std::string> workingFolderNames(const std::vector<std::string>& inpu
             name = "input";
         // An input may itself be named like the folder of an earlier one ("s.txt-2").
         std::string unique = name;
-        for (int use = 2; taken.count(unique) != 0 || isManifestName(unique) || isInstalledOnceName(unique); ++use)
+        for (int use = 2; taken.count(unique) != 0 || isManifestName(unique) || isInstalledOnceName(unique);
+             ++use)
             unique = name + "-" + std::to_string(use);
         taken.insert(unique);
         names.push_back(unique);
@@ -158,7 +159,8 @@ void checkScriptLines(const std::string& script, const std::vector<std::string>&
     for (std::string line; std::getline(lines, line);) {
         ++lineNumber;
         try {
-            if (const auto step = parseScriptLine(withPlaceholders(withTableSubstituted(line, "TABLE"), standIns)))
+            if (const auto step =
+                    parseScriptLine(withPlaceholders(withTableSubstituted(line, "TABLE"), standIns)))
                 checkStepNames(window.app(), *step);
         } catch (const ScriptFault& fault) {
             throw ScriptFault("script line " + std::to_string(lineNumber) + ": " + fault.what());

@@ -14,7 +14,8 @@ std::string manifestLine(const BatchOutcome& outcome, unsigned quality, const st
 {
     std::string line = "{\"input\": " + jsonString(outcome.input) +
                        ", \"status\": " + jsonString(resultWord(outcome.result)) +
-                       ", \"reason\": " + jsonString(outcome.message) + ", \"output\": " + jsonString(outcome.output) +
+                       ", \"reason\": " + jsonString(outcome.message) +
+                       ", \"output\": " + jsonString(outcome.output) +
                        ", \"duration\": " + shortestNumberText(outcome.seconds) +
                        ", \"quality\": " + std::to_string(quality) +
                        ", \"script_sha256\": " + jsonString(scriptSha256) + ", \"lines\": [";
@@ -27,8 +28,8 @@ std::filesystem::path manifestPath(const std::filesystem::path& out, std::size_t
 {
     if (shards == 1)
         return out / (std::string(ManifestPrefix) + ".jsonl");
-    return out / (std::string(ManifestPrefix) + "-" + std::to_string(shard) + "-of-" + std::to_string(shards) +
-                  ".jsonl");
+    return out / (std::string(ManifestPrefix) + "-" + std::to_string(shard) + "-of-" +
+                  std::to_string(shards) + ".jsonl");
 }
 
 void appendManifestLine(const std::filesystem::path& manifest, const std::string& line)

@@ -151,7 +151,8 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& arguments)
         options.inputs.insert(options.inputs.end(), listed.begin(), listed.end());
     }
     if (options.inputs.empty())
-        throw BatchUsageError(options.filesFrom ? "--each and --files-from name no file" : "--each names no file");
+        throw BatchUsageError(options.filesFrom ? "--each and --files-from name no file"
+                                                : "--each names no file");
     return options;
 }
 

@@ -34,7 +34,8 @@ int HeadlessSession::startAndRun(const std::vector<std::string>& arguments, std:
                                  const std::filesystem::path& scriptFolder,
                                  const ScriptSurroundings& surroundings)
 {
-    ScriptSession session{*app_, ui_, {}, &recorder_, startTableOf(arguments), folder, scriptFolder, surroundings};
+    ScriptSession session{*app_,  ui_,          {},          &recorder_, startTableOf(arguments),
+                          folder, scriptFolder, surroundings};
     ScriptReader reader(script);
     queueLeadingAnswers(session, reader);
     if (const int started = start(arguments, faults); started != ScriptRan)

@@ -3,8 +3,8 @@
 #include "app/rooms.h"
 #include "app/snapshot.h"
 #include "continuum/point_picking.h"
-#include "data_steps/data_step_actions.h"
 #include "core/command_runner.h"
+#include "data_steps/data_step_actions.h"
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"
 #include "platform/bitmap_file.h"
@@ -230,7 +230,10 @@ struct StepRunner {
     }
 
     // A rest-frame value as the spectrum shows it.
-    double inFrame(double x, bool rest) const { return rest ? x * (1 + redshiftOf(session.surroundings.parameters)) : x; }
+    double inFrame(double x, bool rest) const
+    {
+        return rest ? x * (1 + redshiftOf(session.surroundings.parameters)) : x;
+    }
 
     void operator()(const AnswerStep& step) const
     {

@@ -130,8 +130,10 @@ TEST(BatchFolders, EachInputsFileNameMadeUnique)
     EXPECT_EQ(workingFolderNames({"s.txt-2", "x/s.txt", "y/s.txt"}),
               (std::vector<std::string>{"s.txt-2", "s.txt", "s.txt-3"}));
     // No input's folder takes a manifest's name.
-    EXPECT_EQ(workingFolderNames({"a/specdesk-manifest.jsonl", "b/.specdesk-installed123", "c/.specdesk-installed"}),
-              (std::vector<std::string>{"specdesk-manifest.jsonl-2", ".specdesk-installed123-2", ".specdesk-installed"}));
+    EXPECT_EQ(workingFolderNames(
+                  {"a/specdesk-manifest.jsonl", "b/.specdesk-installed123", "c/.specdesk-installed"}),
+              (std::vector<std::string>{"specdesk-manifest.jsonl-2", ".specdesk-installed123-2",
+                                        ".specdesk-installed"}));
 }
 
 TEST(BatchReport, ProgressBarWithCountRateAndTimeLeft)
@@ -157,7 +159,6 @@ TEST(BatchReport, SummaryTableOfFileResultAndMessage)
               "c.txt          missing  no such file\n"
               "3 files: 1 ok, 1 failed, 1 missing\n");
 }
-
 
 /** A folder of inputs and a batch run in it, in process. */
 struct BatchFixture : ::testing::Test {
@@ -346,10 +347,14 @@ TEST_F(BatchFixture, ASignalStopsStartingInputsAndTheSummaryShowsWhatWasDone)
     for (int i = 0; i < 3; ++i)
         inputs.push_back(write("s" + std::to_string(i) + ".txt", Spectrum));
     for (const int signal : {SIGINT, SIGTERM}) {
-        std::vector<std::string> options{
-            write("script.txt", "click Button11\n"),          "--jobs", "1", "--out",
-            (place.root() / std::to_string(signal)).string(), "--catalogue", (place.root() / "cat.csv").string(),
-            "--each"};
+        std::vector<std::string> options{write("script.txt", "click Button11\n"),
+                                         "--jobs",
+                                         "1",
+                                         "--out",
+                                         (place.root() / std::to_string(signal)).string(),
+                                         "--catalogue",
+                                         (place.root() / "cat.csv").string(),
+                                         "--each"};
         options.insert(options.end(), inputs.begin(), inputs.end());
         std::ostringstream outText;
         SignalOnFirstFlush progressBuffer(signal);
@@ -382,8 +387,8 @@ TEST_F(BatchFixture, AllGoodGivesExitZeroAndTheSameFilesOnOneJobOrTwo)
     for (int i = 0; i < 4; ++i)
         inputs.push_back(write("s" + std::to_string(i) + ".txt", Spectrum));
     const auto run = [&](const char* jobs, const std::string& folder) {
-        std::vector<std::string> options{"--out", (place.root() / folder).string(), "--jobs", jobs, "--keep",
-                                         "all", "--each"};
+        std::vector<std::string> options{
+            "--out", (place.root() / folder).string(), "--jobs", jobs, "--keep", "all", "--each"};
         options.insert(options.end(), inputs.begin(), inputs.end());
         return batch("click Button11\nmouseup Image1 100 300\nmouseup Image1 700 280\nclick Button15\n",
                      options);
@@ -410,7 +415,8 @@ TEST_F(BatchFixture, AShardRunsOnlyItsInputsUnderTheNamesOfTheWholeList)
     for (const auto& entry : std::filesystem::directory_iterator(outFolder()))
         folders.push_back(entry.path().filename().string());
     std::sort(folders.begin(), folders.end());
-    EXPECT_EQ(folders, (std::vector<std::string>{"1.txt", "4.txt", "specdesk-manifest-2-of-3.jsonl", "sub-spec.txt"}));
+    EXPECT_EQ(folders,
+              (std::vector<std::string>{"1.txt", "4.txt", "specdesk-manifest-2-of-3.jsonl", "sub-spec.txt"}));
     EXPECT_THAT(out, HasSubstr("3 files: 3 ok\n"));
 }
 

@@ -55,7 +55,8 @@ struct DataStepRun {
         std::ostringstream faultText;
         ScriptSession run{session.app(), session.ui(), {}, nullptr, table.string(), {}, {}, {{}, parameters}};
         // The session's own run records what the script does.
-        const int status = parameters.empty() ? session.run(in, faultText) : runScriptLines(run, in, faultText);
+        const int status =
+            parameters.empty() ? session.run(in, faultText) : runScriptLines(run, in, faultText);
         faults = faultText.str();
         return status;
     }
@@ -175,7 +176,8 @@ TEST(DataSteps, MarkTakesTheContinuumFromTheFitWhileItsSpectrumIsOnDisplay)
 
     // Another spectrum on display: the fit is not its continuum.
     writeFileBytes(run.table, "6463 2\n6500 2.5\n6540 2\n6560 5\n6590 2\n6662.5 2\n");
-    ASSERT_EQ(run.run("answer open " + run.table.string() + "\nclick ToolButton1\nclick Button1\nclick Button11\nmark 6540 6590\n"),
+    ASSERT_EQ(run.run("answer open " + run.table.string() +
+                      "\nclick ToolButton1\nclick Button1\nclick Button11\nmark 6540 6590\n"),
               ScriptRan)
         << run.faults;
     ASSERT_EQ(run.linesStartingWith("mark: ").size(), 2u);

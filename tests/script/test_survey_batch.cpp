@@ -38,8 +38,8 @@ TEST(Sha256, KnownDigests)
 
 TEST(JsonText, StringsReadBackAsWritten)
 {
-    for (const std::string text : {std::string("plain"), std::string("say \"hi\"\\ \r\n\t"), std::string("\x01\x1f"),
-                                   std::string("\xc3\xa9t\xc3\xa9")}) {
+    for (const std::string text : {std::string("plain"), std::string("say \"hi\"\\ \r\n\t"),
+                                   std::string("\x01\x1f"), std::string("\xc3\xa9t\xc3\xa9")}) {
         const JsonNode read = parseJsonNode(jsonString(text));
         EXPECT_EQ(read.text(), text);
     }
@@ -53,9 +53,9 @@ TEST(JsonText, StringsReadBackAsWritten)
 
 TEST(ParameterTable, RowsByPathOrByAnUnambiguousFileName)
 {
-    const ParameterTable table =
-        ParameterTable::parse("file,z,name\r\n/d/a.fits,0.1,\"NGC 1, core\"\r\n\r\n/e/b.fits,0.2,\"say \"\"b\"\"\"\n"
-                              "/f/b.fits,0.3,x\n");
+    const ParameterTable table = ParameterTable::parse(
+        "file,z,name\r\n/d/a.fits,0.1,\"NGC 1, core\"\r\n\r\n/e/b.fits,0.2,\"say \"\"b\"\"\"\n"
+        "/f/b.fits,0.3,x\n");
     EXPECT_EQ(table.columns(), (std::vector<std::string>{"file", "z", "name"}));
     ASSERT_NE(table.rowFor("/d/a.fits"), nullptr);
     EXPECT_EQ(table.rowFor("/d/a.fits")->at("z"), "0.1");
@@ -124,7 +124,8 @@ struct SurveyFixture : ::testing::Test {
 double numberOf(const JsonNode& row, const char* name)
 {
     const JsonNode* value = row.member(name);
-    return value != nullptr && std::holds_alternative<double>(value->value) ? std::get<double>(value->value) : -1;
+    return value != nullptr && std::holds_alternative<double>(value->value) ? std::get<double>(value->value)
+                                                                            : -1;
 }
 
 std::string textOf(const JsonNode& row, const char* name)
@@ -140,13 +141,14 @@ TEST_F(SurveyFixture, CatalogueHasARowPerMeasurementWithQualityAndProvenance)
     const std::string a = write("a.txt", Spectrum);
     const std::string b = write("b.txt", Spectrum);
     const std::string far = write("far.txt", Spectrum);
-    write("params.csv", "file,z,mark1,mark2\n" + a + ",0,6540,6590\nb.txt,0.001,6540,6590\n" + far +
-                            ",0.5,6540,6590\n");
+    write("params.csv",
+          "file,z,mark1,mark2\n" + a + ",0,6540,6590\nb.txt,0.001,6540,6590\n" + far + ",0.5,6540,6590\n");
     const std::string missing = path("missing.txt");
-    const int status = batch(MarkScript, {"--each", a, b, far, missing, "--params", path("params.csv"), "--out",
-                                          outFolder().string(), "--catalogue", path("cat.jsonl")});
+    const int status = batch(MarkScript, {"--each", a, b, far, missing, "--params", path("params.csv"),
+                                          "--out", outFolder().string(), "--catalogue", path("cat.jsonl")});
     EXPECT_EQ(status, 1) << out << progress;
-    EXPECT_EQ(rowOf(out, far), far + " | failed | script line 1: X = 9810 lies outside the spectrum (6463 to 6662.5)");
+    EXPECT_EQ(rowOf(out, far),
+              far + " | failed | script line 1: X = 9810 lies outside the spectrum (6463 to 6662.5)");
     const std::vector<JsonNode> rows = jsonLines(path("cat.jsonl"));
     ASSERT_EQ(rows.size(), 6u) << readFileBytes(path("cat.jsonl"));
     const std::string digest = sha256Hex(MarkScript);
@@ -179,7 +181,7 @@ TEST_F(SurveyFixture, TheCsvCatalogueHasEveryColumnAnyRowHas)
     const std::string a = write("a.txt", Spectrum);
     write("params.csv", "file,mark1,mark2\na.txt,6540,6590\n");
     ASSERT_EQ(batch("mark {mark1} {mark2}\nkey K\n", {"--each", a, "--params", path("params.csv"), "--out",
-                                                    outFolder().string(), "--catalogue", path("cat.csv")}),
+                                                      outFolder().string(), "--catalogue", path("cat.csv")}),
               0)
         << out << progress;
     const std::string csv = readFileBytes(path("cat.csv"));
@@ -200,13 +202,14 @@ TEST_F(SurveyFixture, AnInputWithoutParametersOrPastItsTimeFailsWithTheReason)
     const std::string b = write("b.txt", Spectrum);
     write("params.csv", "file,mark1,mark2\na.txt,6540,6590\n");
     EXPECT_EQ(batch("mark {mark1} {mark2}\n", {"--each", a, b, "--params", path("params.csv"), "--out",
-                                              outFolder().string(), "--catalogue", path("cat.jsonl")}),
+                                               outFolder().string(), "--catalogue", path("cat.jsonl")}),
               1);
     EXPECT_EQ(rowOf(out, b), b + " | failed | the parameters table has no row for it");
 
-    EXPECT_EQ(batch("click Button11\nclick Button11\n", {"--each", a, "--timeout", "1e-9", "--out",
-                                                        outFolder().string(), "--catalogue", path("cat.jsonl")}),
-              1);
+    EXPECT_EQ(
+        batch("click Button11\nclick Button11\n", {"--each", a, "--timeout", "1e-9", "--out",
+                                                   outFolder().string(), "--catalogue", path("cat.jsonl")}),
+        1);
     EXPECT_EQ(rowOf(out, a), a + " | failed | script line 1: timed out: the time --timeout allows is over");
     EXPECT_EQ(numberOf(jsonLines(path("cat.jsonl")).at(0), "quality"), QualityTimedOut);
 }
@@ -230,17 +233,21 @@ TEST_F(SurveyFixture, KeepDecidesWhatStaysOfTheWorkingFolders)
               (std::vector<std::string>{"VELK/KOLDAR/lines.csv", "plot.bmp", "session.log"}))
         << "the default keeps the log, the measurements and what the script saved";
     ASSERT_EQ(batch(script, {"--each", a, "--out", path("all"), "--keep", "all"}), 0);
-    for (const char* file : {"VELK/initialBMP.bmp", "VELK/KOLDAR/F0.txt", "VELK/KOLDAR/h1.hlp", "VELK/KOLDAR/lines.csv"})
+    for (const char* file :
+         {"VELK/initialBMP.bmp", "VELK/KOLDAR/F0.txt", "VELK/KOLDAR/h1.hlp", "VELK/KOLDAR/lines.csv"})
         EXPECT_THAT(files(path("all") + "/a.txt"), ::testing::Contains(file));
     // The installed files are written once and linked into every working folder.
     const std::string b = write("b.txt", Spectrum);
     ASSERT_EQ(batch(script, {"--each", a, b, "--out", path("linked"), "--keep", "all"}), 0);
-    struct stat first {}, second {};
+    struct stat first {
+    }, second{};
     ASSERT_EQ(::stat((path("linked") + "/a.txt/VELK/initialBMP.bmp").c_str(), &first), 0);
     ASSERT_EQ(::stat((path("linked") + "/b.txt/VELK/initialBMP.bmp").c_str(), &second), 0);
     EXPECT_EQ(first.st_ino, second.st_ino);
     EXPECT_EQ(first.st_nlink, 2u) << "the batch's own copy is gone";
-    ASSERT_EQ(batch(script, {"--each", a, "--out", path("none"), "--keep", "none", "--catalogue", path("c.csv")}), 0);
+    ASSERT_EQ(
+        batch(script, {"--each", a, "--out", path("none"), "--keep", "none", "--catalogue", path("c.csv")}),
+        0);
     EXPECT_FALSE(std::filesystem::exists(path("none") + "/a.txt"));
     EXPECT_THAT(readFileBytes(path("c.csv")), HasSubstr(",direct,6540,6590,"));
     EXPECT_THAT(readFileBytes(path("none") + "/specdesk-manifest.jsonl"), HasSubstr("\"output\": \"\""));
@@ -249,10 +256,11 @@ TEST_F(SurveyFixture, KeepDecidesWhatStaysOfTheWorkingFolders)
 TEST_F(SurveyFixture, ARecordedSaveBesideTheTableLandsInTheWorkingFolder)
 {
     const std::string a = write("a.txt", Spectrum);
-    ASSERT_EQ(batch("click Button11\npick 6470 1\npick 6650 1\nclick Button15\nanswer save {OUT}/{NAME}.norm.txt\n"
-                    "click Button16\n",
-                    {"--each", a, "--out", outFolder().string()}),
-              0)
+    ASSERT_EQ(
+        batch("click Button11\npick 6470 1\npick 6650 1\nclick Button15\nanswer save {OUT}/{NAME}.norm.txt\n"
+              "click Button16\n",
+              {"--each", a, "--out", outFolder().string()}),
+        0)
         << out << progress;
     EXPECT_NE(readFileBytes(outFolder() / "a.txt" / "a.txt.norm.txt"), "<missing>");
     EXPECT_FALSE(std::filesystem::exists(a + ".norm.txt")) << "nothing is written beside the input";
@@ -264,8 +272,8 @@ TEST_F(SurveyFixture, TheManifestSaysHowEachInputEndedAndResumeRunsOnlyWhatIsNot
     const std::string late = path("late.txt");
     write("list.txt", a + "\r\n\r\n" + late + "\n");
     const std::string script = "mark 6540 6590\n";
-    const std::vector<std::string> options{"--files-from", path("list.txt"), "--out", outFolder().string(),
-                                           "--catalogue", path("cat.csv")};
+    const std::vector<std::string> options{"--files-from",       path("list.txt"), "--out",
+                                           outFolder().string(), "--catalogue",    path("cat.csv")};
     ASSERT_EQ(batch(script, options), 1);
     const std::vector<JsonNode> manifest = jsonLines(outFolder() / "specdesk-manifest.jsonl");
     ASSERT_EQ(manifest.size(), 2u);
@@ -304,8 +312,8 @@ TEST_F(SurveyFixture, CataloguesOfShardsMergeIntoOne)
     write("one.csv", "file,quality,measure_flux\r\na.txt,0,1.5\r\n");
     write("two.csv", "file,quality,xcorr_vrel\r\nb.txt,2,\"3,5\"\r\n");
     std::ostringstream progress;
-    ASSERT_EQ(runMergeCataloguesCommand({"--merge-catalogues", path("all.csv"), path("one.csv"), path("two.csv")},
-                                        progress),
+    ASSERT_EQ(runMergeCataloguesCommand(
+                  {"--merge-catalogues", path("all.csv"), path("one.csv"), path("two.csv")}, progress),
               0)
         << progress.str();
     EXPECT_EQ(readFileBytes(path("all.csv")),
@@ -317,8 +325,10 @@ TEST_F(SurveyFixture, CataloguesOfShardsMergeIntoOne)
         std::vector<std::string> arguments;
         const char* fault;
     } faults[] = {
-        {{"--merge-catalogues", path("m.jsonl"), path("one.jsonl"), path("bad.jsonl")}, "bad.jsonl\", line 2: JSON"},
-        {{"--merge-catalogues", path("m.jsonl"), path("one.jsonl"), path("one.csv")}, "is not a .jsonl catalogue"},
+        {{"--merge-catalogues", path("m.jsonl"), path("one.jsonl"), path("bad.jsonl")},
+         "bad.jsonl\", line 2: JSON"},
+        {{"--merge-catalogues", path("m.jsonl"), path("one.jsonl"), path("one.csv")},
+         "is not a .jsonl catalogue"},
         {{"--merge-catalogues", path("m.txt"), path("one.csv")}, "a catalogue is a .csv or .jsonl file"},
         {{"--merge-catalogues", path("m.csv"), path("none.csv")}, "none.csv"},
         {{"--merge-catalogues", path("m.csv")}, "usage: specdesk-script --merge-catalogues OUT IN..."},
@@ -327,10 +337,11 @@ TEST_F(SurveyFixture, CataloguesOfShardsMergeIntoOne)
         std::ostringstream said;
         EXPECT_EQ(runMergeCataloguesCommand(c.arguments, said), 2);
         EXPECT_THAT(said.str(), HasSubstr(c.fault));
-        EXPECT_FALSE(std::filesystem::exists(c.arguments.size() > 1 ? c.arguments[1] : "")) << "nothing written";
+        EXPECT_FALSE(std::filesystem::exists(c.arguments.size() > 1 ? c.arguments[1] : ""))
+            << "nothing written";
     }
-    ASSERT_EQ(runMergeCataloguesCommand({"--merge-catalogues", path("m.jsonl"), path("one.jsonl"), path("one.jsonl")},
-                                        progress),
+    ASSERT_EQ(runMergeCataloguesCommand(
+                  {"--merge-catalogues", path("m.jsonl"), path("one.jsonl"), path("one.jsonl")}, progress),
               0);
     EXPECT_EQ(readFileBytes(path("m.jsonl")), "{\"file\": \"a\"}\r\n{\"file\": \"a\"}\r\n");
 }
