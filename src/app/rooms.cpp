@@ -2,6 +2,7 @@
 
 #include "app/window_room.h"
 #include "continuum/continuum_room.h"
+#include "data_steps/data_steps_room.h"
 #include "exchange/exchange_room.h"
 #include "export/export_room.h"
 #include "import/import_room.h"
@@ -19,12 +20,12 @@
 
 namespace {
 
-const std::array<Room, 14>& allRooms()
+const std::array<Room, 15>& allRooms()
 {
-    static const std::array<Room, 14> joined{
+    static const std::array<Room, 15> joined{
         windowRoom(),    tableRoom(),   exchangeRoom(),   importRoom(), recordingRoom(),
         continuumRoom(), measureRoom(), operationsRoom(), plotRoom(),   exportRoom(),
-        velocityRoom(),  unitsRoom(),   linesRoom(),      undoRoom()};
+        velocityRoom(),  unitsRoom(),   linesRoom(),      undoRoom(),   dataStepsRoom()};
     return joined;
 }
 

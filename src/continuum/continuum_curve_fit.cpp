@@ -79,12 +79,12 @@ void ContinuumFit1Click(App& app)
     AppState& s = app.state;
     ContinuumCurve continuum;
     ContinuumSettings settings;
+    const auto count = static_cast<std::size_t>(s.PointCount);
     const bool weightsAsked = app.controls[ContWeighted].checked;
     const std::span<const Extended> weightingSigma =
         weightsAsked ? spectrumSigmaOf(app) : std::span<const Extended>();
     try {
         settings = continuumSettingsOf(app.controls);
-        const auto count = static_cast<std::size_t>(s.PointCount);
         const std::vector<SampleRegion> regions = continuumSampleRegions(app);
         // The fit reads the spectrum and writes only `continuum`: the window stays painted meanwhile.
         app.ui.runBesideWindow([&] {
@@ -115,7 +115,7 @@ void ContinuumFit1Click(App& app)
                             ? ""
                             : "; the rejection left " + std::to_string(emptied) +
                                   " spline piece(s) without points, where the curve follows no data"));
-    keepFitShown(app, continuum.points, fit.rejected);
+    keepFitShown(app, curve, continuum.points, fit.rejected);
     DrawPlot(app);
     markRejectedPoints(app, continuum.points, fit.rejected);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "continuum/curve_least_squares.h"
 #include "core/app_context.h"
+
+#include <vector>
 
 /**
  * @brief "Fit continuum": fits the continuum of the spectrum on display with the "Continuum" panel's

@@ -40,10 +40,11 @@ std::uint64_t spectrumFingerprint(const AppState& s)
     return digest;
 }
 
-void keepFitShown(App& app, const FitPoints& points, const std::vector<bool>& rejected)
+void keepFitShown(App& app, const FittedCurve& curve, const FitPoints& points, const std::vector<bool>& rejected)
 {
     const AppState& s = app.state;
     ContinuumFitShown& shown = app.part<ContinuumFitShown>();
+    shown.curve = curve;
     const std::size_t count = std::min(pointCount(s), static_cast<std::size_t>(std::max(s.SecondCount, 0)));
     // Every step-th point, and the last.
     const std::size_t step = (count + MaxCurvePoints - 1) / MaxCurvePoints;
@@ -65,6 +66,14 @@ void keepFitShown(App& app, const FitPoints& points, const std::vector<bool>& re
             shown.rejectedY.push_back(points.y[i]);
         }
     shown.spectrum = spectrumFingerprint(s);
+}
+
+const FittedCurve* fitOfSpectrumOnDisplay(const App& app)
+{
+    const ContinuumFitShown& shown = app.part<ContinuumFitShown>();
+    if (shown.curve.coefficients.empty() || shown.spectrum != spectrumFingerprint(app.state))
+        return nullptr;
+    return &shown.curve;
 }
 
 void drawPickedPoints(const App& app, const PlotFrame& frame, Drawing& into)

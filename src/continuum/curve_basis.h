@@ -17,6 +17,7 @@ struct CurveShape {
     int order = 1;
     Extended xmin = 0;
     Extended xmax = 0;
+    bool operator==(const CurveShape&) const = default;
 };
 
 /** @brief Number of coefficients: `order` for polynomials, `order` + 3 for spline3, `order` + 1 for spline1.

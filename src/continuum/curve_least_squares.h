@@ -12,6 +12,7 @@ struct FittedCurve {
 
     /** @brief The curve's value at `x`. */
     Extended valueAt(Extended x) const;
+    bool operator==(const FittedCurve&) const = default;
 };
 
 /** @brief The highest order a Legendre or Chebyshev continuum may have: each point costs order^2. */

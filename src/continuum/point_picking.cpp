@@ -39,14 +39,36 @@ PickedPoint pickedPointExplained(const App& app, int x, int y)
 
 void MouseD(App& app, int x, int y)
 {
-    AppState& s = app.state;
-    if (s.PickCount >= MaxPicks) {
-        app.ui.showMessage("NO MORE POINTS.");
+    if (!roomForAnotherPick(app))
         return;
-    }
     drawCross(app.controls.Image1.picture, x, y);
-
     const auto [pickedX, pickedY] = pickedPointExplained(app, x, y);
+    keepPickedPoint(app, pickedX, pickedY);
+}
+
+void pickAtValue(App& app, Extended x, Extended y)
+{
+    if (!roomForAnotherPick(app))
+        return;
+    const PlotFrame frame = frameOnDisplay(app);
+    if (hasSpan(frame)) {
+        const Pixel at = pixelOf(mapToPlot(frame, x, y));
+        drawCross(app.controls.Image1.picture, at.x, at.y);
+    }
+    keepPickedPoint(app, x, y);
+}
+
+bool roomForAnotherPick(App& app)
+{
+    if (app.state.PickCount < MaxPicks)
+        return true;
+    app.ui.showMessage("NO MORE POINTS.");
+    return false;
+}
+
+void keepPickedPoint(App& app, Extended pickedX, Extended pickedY)
+{
+    AppState& s = app.state;
     app.controls.Label9.text = "X=" + FloatToStr(pickedX, app.DecimalSeparator);
     app.controls.Label10.text = "Y=" + FloatToStr(pickedY, app.DecimalSeparator);
 

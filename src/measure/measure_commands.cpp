@@ -129,9 +129,13 @@ void MeasureMark(App& app, int x, int y)
         session.firstMark = MarkPoint{toDouble(picked.x), toDouble(picked.y)};
         return;
     }
-    const ContinuumMarks marks{session.firstMark->x, session.firstMark->y, toDouble(picked.x),
-                               toDouble(picked.y)};
-    session.firstMark.reset();
+    MeasureMarkedLine(app, ContinuumMarks{session.firstMark->x, session.firstMark->y, toDouble(picked.x),
+                                          toDouble(picked.y)});
+}
+
+void MeasureMarkedLine(App& app, const ContinuumMarks& marks)
+{
+    app.part<MeasureSession>().firstMark.reset();
     turnPlotTool(app, MeasureLine1.name, false);
     try {
         measureBetweenMarks(app, marks);
@@ -204,13 +208,17 @@ void StatisticsMark(App& app, int x, int y)
         return;
     }
     const double first = *session.firstX;
-    session.firstX.reset();
-    turnPlotTool(app, Statistics1.name, false);
     drawContinuumMark(app.controls.Image1.picture, x, y);
+    StatisticsBetween(app, first, toDouble(clicked->x));
+}
+
+void StatisticsBetween(App& app, double x1, double x2)
+{
+    app.part<StatisticsSession>().firstX.reset();
+    turnPlotTool(app, Statistics1.name, false);
     const SpectrumOnDisplay spectrum = spectrumOnDisplay(app);
     try {
-        const RegionStatistics statistics =
-            regionStatistics(spectrum.x, spectrum.y, first, toDouble(clicked->x), spectrum.sigma);
+        const RegionStatistics statistics = regionStatistics(spectrum.x, spectrum.y, x1, x2, spectrum.sigma);
         app.ui.reportResult(statisticsLine(statistics));
         showStatus(app, statisticsStatus(statistics));
     } catch (const MeasureRefusal& refusal) {

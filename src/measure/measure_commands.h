@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app_context.h"
+#include "measure/measure_session.h"
 
 /** @brief "Measure line" (key E): switches marking on or off; the next two clicks on the plot mark the
  * continuum and measure the line between them. */
@@ -13,6 +14,10 @@ void FitGaussian1Click(App& app);
  * second mark measures the line and switches marking off. */
 void MeasureMark(App& app, int x, int y);
 
+/** @brief Both marks given at once (values, not pixels): forgets a first mark, switches marking off and
+ * measures the line between them as the second click does. */
+void MeasureMarkedLine(App& app, const ContinuumMarks& marks);
+
 /** @brief "Statistics" (key M): switches region marking on or off; the next two clicks on the plot mark
  * the ends of a region, whose count, mean, rms and S/N are reported. */
 void Statistics1Click(App& app);
@@ -20,3 +25,7 @@ void Statistics1Click(App& app);
 /** @brief A click on the plot at pixel (x, y) while "Statistics" is on: one end of the region; the
  * second reports the statistics and switches the tool off. */
 void StatisticsMark(App& app, int x, int y);
+
+/** @brief Both ends of a region given at once (X values): reports its statistics as the second click does
+ * and switches the tool off. */
+void StatisticsBetween(App& app, double x1, double x2);

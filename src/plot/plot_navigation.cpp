@@ -258,6 +258,27 @@ void ShowResult1Click(App& app)
     FitToData1Click(app);
 }
 
+void PlotShowRange(App& app, Extended x1, Extended x2, std::optional<std::pair<Extended, Extended>> y)
+{
+    if (const auto why = whyNotNavigable(app))
+        return showStatus(app, *why);
+    const Extended xLow = std::min(x1, x2);
+    const Extended xHigh = std::max(x1, x2);
+    if (y)
+        return applyAxes(app, niceAxisCovering(xLow, xHigh),
+                         niceAxisCovering(std::min(y->first, y->second), std::max(y->first, y->second)));
+    // The spectrum's points within the range decide the Y axis.
+    const PlotInputs inputs = plotInputs(app);
+    DataExtent extent;
+    const std::size_t count = std::min(inputs.spectrumX.size(), inputs.spectrumY.size());
+    for (std::size_t i = 0; i < count; ++i)
+        if (inputs.spectrumX[i] >= xLow && inputs.spectrumX[i] <= xHigh)
+            extent.add(inputs.spectrumX.subspan(i, 1), inputs.spectrumY.subspan(i, 1));
+    if (!extent.found)
+        return showStatus(app, "Nothing to show: no point of the spectrum lies in that range");
+    applyAxes(app, niceAxisCovering(xLow, xHigh), fittedAxis(extent.yLow, extent.yHigh));
+}
+
 void ZoomBox1Click(App& app)
 {
     const bool on = !app.controls[ZoomBox1].checked;

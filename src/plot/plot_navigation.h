@@ -2,6 +2,9 @@
 
 #include "core/app_context.h"
 
+#include <optional>
+#include <utility>
+
 // Zoom and pan of the plot. Every one of them is nothing but new axis settings: the edit boxes get
 // the texts a user could type, their "OK" handlers store them, and the plot is drawn again as
 // "plot" draws it. The status bar says what happened or why nothing did.
@@ -27,6 +30,10 @@ void FitToData1Click(App& app);
 /** @brief `ShowResult1`: the left table's result on its own fitted axes, as "PLOT THIS DATA" ticked,
  * "Preplot", `FitToData1Click` and "plot" show it. */
 void ShowResult1Click(App& app);
+
+/** @brief The axes set to show X from x1 to x2 and Y over `y`, each the nice axis covering the range;
+ * without `y`, Y covers the spectrum's points in the X range. */
+void PlotShowRange(App& app, Extended x1, Extended x2, std::optional<std::pair<Extended, Extended>> y);
 
 /** @brief `ZoomBox1` clicked (tool bar, Plot menu) or key Z: turns the zoom box on or off. */
 void ZoomBox1Click(App& app);

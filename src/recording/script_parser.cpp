@@ -78,6 +78,41 @@ std::string_view numberArgument(std::string_view text)
     return text;
 }
 
+double dataValue(std::string_view text)
+{
+    return *readCNumber(numberArgument(text));
+}
+
+// `pick X Y`, `mark X1 X2`, `view X1 X2 [Y1 Y2]`, each also after `rest`.
+ScriptStep parseDataStep(std::string_view verb, std::string_view rest, bool restFrame)
+{
+    const auto list = words(rest);
+    const std::string prefix = restFrame ? "rest " : "";
+    if (verb == "pick") {
+        if (list.size() != 2)
+            throw ScriptFault(prefix + "pick expects X Y");
+        return PickStep{dataValue(list[0]), dataValue(list[1]), restFrame};
+    }
+    if (verb == "mark") {
+        if (list.size() != 2)
+            throw ScriptFault(prefix + "mark expects X1 X2");
+        return MarkStep{dataValue(list[0]), dataValue(list[1]), restFrame};
+    }
+    if (list.size() != 2 && list.size() != 4)
+        throw ScriptFault(prefix + "view expects X1 X2 [Y1 Y2]");
+    ViewStep step{dataValue(list[0]), dataValue(list[1]), std::nullopt, std::nullopt, restFrame};
+    if (list.size() == 4) {
+        step.y1 = dataValue(list[2]);
+        step.y2 = dataValue(list[3]);
+    }
+    return step;
+}
+
+bool isDataVerb(std::string_view verb)
+{
+    return verb == "pick" || verb == "mark" || verb == "view";
+}
+
 // The one word that click, key, check, uncheck and select take.
 std::string singleWord(std::string_view verb, std::string_view rest, const char* what)
 {
@@ -268,6 +303,14 @@ ScriptStep parseStep(std::string_view verb, std::string_view rest)
         return DumpStep{requiredTail(verb, rest, "FILE")};
     if (verb == "picture")
         return PictureStep{requiredTail(verb, rest, "FILE")};
+    if (isDataVerb(verb))
+        return parseDataStep(verb, rest, false);
+    if (verb == "rest") {
+        const Split split = splitFirst(rest);
+        if (!isDataVerb(split.word))
+            throw ScriptFault("rest expects pick, mark or view");
+        return parseDataStep(split.word, split.rest.value_or(""), true);
+    }
     throw ScriptFault("unknown verb " + quoted(verb));
 }
 

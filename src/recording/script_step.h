@@ -3,6 +3,7 @@
 #include "platform/mouse_button.h"
 #include "recording/scripted_ui.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -112,7 +113,36 @@ struct PictureStep {
     bool operator==(const PictureStep&) const = default;
 };
 
+/** @brief `pick X Y` (`rest pick X Y`): a continuum point at data values; with `rest` X is a rest-frame
+ * value, multiplied by (1 + z) of the spectrum. */
+struct PickStep {
+    double x;
+    double y;
+    bool rest = false;
+    bool operator==(const PickStep&) const = default;
+};
+
+/** @brief `mark X1 X2` (`rest mark X1 X2`): both marks of a line (or of a statistics region) at X values;
+ * the continuum level at each mark is found, not given. */
+struct MarkStep {
+    double x1;
+    double x2;
+    bool rest = false;
+    bool operator==(const MarkStep&) const = default;
+};
+
+/** @brief `view X1 X2 [Y1 Y2]` (`rest view ...`): the axes show X1..X2 (and Y1..Y2; without them the
+ * spectrum's Y range there). */
+struct ViewStep {
+    double x1;
+    double x2;
+    std::optional<double> y1;
+    std::optional<double> y2;
+    bool rest = false;
+    bool operator==(const ViewStep&) const = default;
+};
+
 /** @brief One action of a script. */
-using ScriptStep =
-    std::variant<ClickStep, KeyStep, TextStep, CheckStep, SelectStep, TableStep, LineStep, MouseUpStep,
-                 AnswerStep, DumpStep, PictureStep, MouseMoveStep, WheelStep, DragStep>;
+using ScriptStep = std::variant<ClickStep, KeyStep, TextStep, CheckStep, SelectStep, TableStep, LineStep,
+                                MouseUpStep, AnswerStep, DumpStep, PictureStep, MouseMoveStep, WheelStep,
+                                DragStep, PickStep, MarkStep, ViewStep>;

@@ -93,6 +93,26 @@ struct LineWriter {
     std::string operator()(const AnswerStep& step) const { return "answer " + answerWords(step.answer); }
     std::string operator()(const DumpStep& step) const { return "dump " + step.file; }
     std::string operator()(const PictureStep& step) const { return "picture " + step.file; }
+    std::string operator()(const PickStep& step) const
+    {
+        return restWord(step.rest) + "pick " + shortestNumberText(step.x) + " " + shortestNumberText(step.y);
+    }
+    std::string operator()(const MarkStep& step) const
+    {
+        return restWord(step.rest) + "mark " + shortestNumberText(step.x1) + " " +
+               shortestNumberText(step.x2);
+    }
+    std::string operator()(const ViewStep& step) const
+    {
+        std::string line =
+            restWord(step.rest) + "view " + shortestNumberText(step.x1) + " " + shortestNumberText(step.x2);
+        if (step.y1 && step.y2)
+            line += " " + shortestNumberText(*step.y1) + " " + shortestNumberText(*step.y2);
+        return line;
+    }
+
+  private:
+    static std::string restWord(bool rest) { return rest ? "rest " : ""; }
 };
 
 bool startsWith(std::string_view text, std::string_view prefix)
@@ -147,6 +167,22 @@ std::string withTablePlaceholder(const std::string& path, const std::string& sta
             return std::string(TablePlaceholder) + std::string(suffix);
     }
     return path;
+}
+
+std::string withOutputPlaceholder(const std::string& path, const std::string& startTable)
+{
+    const std::string asTable = withTablePlaceholder(path, startTable);
+    if (asTable != path)
+        return std::string(OutPlaceholder) + "/" + std::string(NamePlaceholder) +
+               asTable.substr(TablePlaceholder.size());
+    if (startTable.empty() || path.empty())
+        return path;
+    std::error_code error;
+    const std::filesystem::path saved = std::filesystem::absolute(path, error).lexically_normal();
+    const std::filesystem::path table = std::filesystem::absolute(startTable, error).lexically_normal();
+    if (error || saved.parent_path() != table.parent_path() || !saved.has_filename())
+        return path;
+    return std::string(OutPlaceholder) + "/" + saved.filename().string();
 }
 
 std::string withTableSubstituted(std::string_view line, std::string_view table)

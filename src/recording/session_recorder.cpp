@@ -2,6 +2,7 @@
 
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"
+#include "recording/plot_step_reading.h"
 #include "recording/recording_commands.h"
 #include "recording/script_writer.h"
 
@@ -13,8 +14,10 @@ constexpr int MaxLineSteps = 20;
 
 ScriptedAnswer withPlaceholder(ScriptedAnswer answer, const std::string& startTable)
 {
-    if (answer.kind == ScriptedAnswer::Kind::Open || answer.kind == ScriptedAnswer::Kind::Save)
+    if (answer.kind == ScriptedAnswer::Kind::Open)
         answer.path = withTablePlaceholder(answer.path, startTable);
+    if (answer.kind == ScriptedAnswer::Kind::Save)
+        answer.path = withOutputPlaceholder(answer.path, startTable);
     return answer;
 }
 
@@ -56,12 +59,16 @@ void SessionRecorder::perform(App& app, const ScriptStep& step, const std::funct
     if (recording)
         noteEdits(app);
     answers_.clear();
+    PlotStepReading::AfterGesture reading;
+    if (recording && app.part<PlotStepReading>().beforeGesture)
+        reading = app.part<PlotStepReading>().beforeGesture(app, step);
     action();
     if (recording && app.part<ScriptRecording>().active()) {
         std::vector<ScriptStep> steps;
         for (const ScriptedAnswer& answer : answers_)
             steps.push_back(AnswerStep{withPlaceholder(answer, app.part<ScriptRecording>().startTable())});
-        steps.push_back(step);
+        if (const std::optional<ScriptStep> written = reading ? reading(app) : step)
+            steps.push_back(*written);
         write(app, steps);
     }
     answers_.clear();

@@ -1,6 +1,11 @@
 #include "script/batch_options.h"
 
+#include "platform/number_conversions.h"
 #include "recording/script_parser.h"
+#include "script/batch_catalogue.h"
+
+#include <cmath>
+#include <fstream>
 
 #include <charconv>
 
@@ -36,14 +41,49 @@ void readWindow(const std::string& from, const std::string& to, BatchOptions& op
     }
 }
 
+BatchKeep keepWord(const std::string& word)
+{
+    if (word == "none")
+        return BatchKeep::None;
+    if (word == "results")
+        return BatchKeep::Results;
+    if (word == "all")
+        return BatchKeep::All;
+    throw BatchUsageError("--keep expects none, results or all, not \"" + word + "\"");
+}
+
+double seconds(const std::string& text)
+{
+    const std::optional<double> value = readCNumber(text);
+    if (!value || !(*value > 0))
+        throw BatchUsageError("--timeout expects seconds above 0, not \"" + text + "\"");
+    return *value;
+}
+
 } // namespace
+
+std::vector<std::string> filesListed(const std::filesystem::path& list)
+{
+    std::ifstream file(list, std::ios::binary);
+    std::error_code error;
+    if (std::filesystem::is_directory(list, error) || !file.is_open())
+        throw BatchUsageError("--files-from: cannot read \"" + list.string() + "\"");
+    std::vector<std::string> inputs;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.find_first_not_of(" \t") != std::string::npos)
+            inputs.push_back(line);
+    }
+    return inputs;
+}
 
 bool isBatchCommandLine(const std::vector<std::string>& arguments)
 {
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == "--")
             return false;
-        if (arguments[i] == "--each")
+        if (arguments[i] == "--each" || arguments[i] == "--files-from")
             return true;
     }
     return false;
@@ -85,14 +125,34 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& arguments)
                 throw BatchUsageError("--window expects two numbers X1 X2");
             readWindow(arguments[i + 1], arguments[i + 2], options);
             i += 2;
+        } else if (word == "--files-from") {
+            options.filesFrom = valueOf(i);
+        } else if (word == "--params") {
+            options.params = valueOf(i);
+        } else if (word == "--catalogue") {
+            options.catalogue = valueOf(i);
+            if (!isCatalogueName(*options.catalogue))
+                throw BatchUsageError("--catalogue expects a .csv or .jsonl file, not \"" +
+                                      options.catalogue->string() + "\"");
+        } else if (word == "--keep") {
+            options.keep = keepWord(valueOf(i));
+        } else if (word == "--resume") {
+            options.resume = true;
+        } else if (word == "--timeout") {
+            options.timeoutSeconds = seconds(valueOf(i));
         } else {
             throw BatchUsageError("unknown option \"" + word + "\"");
         }
     }
-    if (!each)
+    if (!each && !options.filesFrom)
         throw BatchUsageError("--each FILE... is missing");
+    if (options.filesFrom) {
+        const std::vector<std::string> listed = filesListed(*options.filesFrom);
+        options.inputs.insert(options.inputs.end(), listed.begin(), listed.end());
+    }
     if (options.inputs.empty())
-        throw BatchUsageError("--each names no file");
+        throw BatchUsageError(options.filesFrom ? "--each and --files-from name no file"
+                                                : "--each names no file");
     return options;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/describing_ui.h"
+#include "script/batch_input.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -15,7 +16,9 @@ class BatchUsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/** @brief `specdesk-script SCRIPT --each FILE... [--out DIR] [--jobs N] [--shard K/N] [--window X1 X2]`. */
+/** @brief `specdesk-script SCRIPT --each FILE... | --files-from LIST [--out DIR] [--jobs N] [--shard K/N]
+ * [--window X1 X2] [--params TABLE.csv] [--catalogue FILE] [--keep none|results|all] [--resume]
+ * [--timeout S]`. */
 struct BatchOptions {
     std::string script;
     std::vector<std::string> inputs;
@@ -28,10 +31,32 @@ struct BatchOptions {
     /** @brief `--window X1 X2`: the answer to the X window question of a long spectrum's start-up
      * import, as `answer window X1 X2` gives it; nothing when not given. */
     std::optional<QueuedAnswer> window;
+    /** @brief `--files-from LIST`: a file naming inputs, one a line, after those of `--each`. */
+    std::optional<std::filesystem::path> filesFrom;
+    /** @brief `--params TABLE.csv`: the parameters of each input. */
+    std::optional<std::filesystem::path> params;
+    /** @brief `--catalogue FILE` (.csv or .jsonl): one row per input and measurement. */
+    std::optional<std::filesystem::path> catalogue;
+    /** @brief `--keep none|results|all`. */
+    BatchKeep keep = BatchKeep::Results;
+    /** @brief `--resume`: inputs an earlier run of the same script did well are not run again. */
+    bool resume = false;
+    /** @brief `--timeout S`: seconds an input may take. */
+    std::optional<double> timeoutSeconds;
 };
 
 /** @brief Whether a command line of specdesk-script (without the program) asks for a batch. */
 bool isBatchCommandLine(const std::vector<std::string>& arguments);
+
+/** @brief The usage line of a batch. */
+inline constexpr const char* BatchUsage =
+    "usage: specdesk-script SCRIPT --each FILE... | --files-from LIST [--out DIR] [--jobs N] [--shard K/N]\n"
+    "           [--window X1 X2] [--params TABLE.csv] [--catalogue FILE] [--keep none|results|all]\n"
+    "           [--resume] [--timeout S]\n";
+
+/** @brief The input files a `--files-from` list names: one a line, blank lines skipped, a CR at a line's
+ * end dropped. BatchUsageError when it cannot be read. */
+std::vector<std::string> filesListed(const std::filesystem::path& list);
 
 /**
  * @brief Reads a batch command line (without the program). Options may come anywhere after the

@@ -17,7 +17,8 @@ std::vector<BatchOutcome> runBatch(const BatchPlan& plan, const BatchProgress& p
     const auto work = [&] {
         for (std::size_t i = next++; i < plan.inputs.size() && !stopped(); i = next++) {
             outcomes[i] =
-                runBatchInput(plan.script, plan.inputs[i], plan.folders[i], plan.helpText, plan.settings);
+                runBatchInput(plan.script, plan.inputs[i], plan.folders[i], plan.helpText, plan.settings,
+                              plan.parameters.empty() ? std::nullopt : plan.parameters[i]);
             const std::lock_guard<std::mutex> lock(reporting);
             progress(i, outcomes[i], ++done);
         }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct BatchPlan {
     std::vector<std::filesystem::path> folders;
     std::string helpText;
     BatchSettings settings;
+    /** @brief The parameters of each input (one for each when `settings.parametersGiven`, nothing for an
+     * input without a row); empty without `--params`. */
+    std::vector<std::optional<Placeholders>> parameters;
     /** @brief Inputs run at the same time, each on a thread of its own with an application of its own. */
     unsigned jobs = 1;
     /** @brief Set (to the signal's number) when the user asks the batch to stop: no further input is

@@ -31,9 +31,11 @@ int HeadlessSession::run(std::istream& script, std::ostream& faults, const std::
 
 int HeadlessSession::startAndRun(const std::vector<std::string>& arguments, std::istream& script,
                                  std::ostream& faults, const std::filesystem::path& folder,
-                                 const std::filesystem::path& scriptFolder)
+                                 const std::filesystem::path& scriptFolder,
+                                 const ScriptSurroundings& surroundings)
 {
-    ScriptSession session{*app_, ui_, {}, &recorder_, startTableOf(arguments), folder, scriptFolder};
+    ScriptSession session{*app_,  ui_,          {},          &recorder_, startTableOf(arguments),
+                          folder, scriptFolder, surroundings};
     ScriptReader reader(script);
     queueLeadingAnswers(session, reader);
     if (const int started = start(arguments, faults); started != ScriptRan)

@@ -39,11 +39,13 @@ class HeadlessSession {
      * @brief Start-up with `arguments` as the command line, then the script (see runScriptLines). The
      * answers the script begins with are queued before the start-up, so they serve its questions (the X
      * window of a long spectrum). Relative paths of the script lie in `folder` when it is given; tables
-     * it names by a relative path may lie beside the script, in `scriptFolder`.
+     * it names by a relative path may lie beside the script, in `scriptFolder`. A batch adds its
+     * surroundings (the output folder, the parameters, the deadline).
      * @return ScriptRan, ScriptFailed or ScriptFaulty.
      */
     int startAndRun(const std::vector<std::string>& arguments, std::istream& script, std::ostream& faults,
-                    const std::filesystem::path& folder = {}, const std::filesystem::path& scriptFolder = {});
+                    const std::filesystem::path& folder = {}, const std::filesystem::path& scriptFolder = {},
+                    const ScriptSurroundings& surroundings = {});
 
     /**
      * @brief Runs the script (see runScriptLines). The placeholder stands for the table the session

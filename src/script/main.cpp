@@ -1,7 +1,9 @@
 // specdesk-script SCRIPT [ARG...]: runs the window's start-up with ARG... as the command line, then the
 // user actions of SCRIPT ("-" for standard input) against the same handlers, without a display.
-// specdesk-script SCRIPT --each FILE... [--out DIR] [--jobs N] [--shard K/N] [--window X1 X2]: the same
-// once per file.
+// specdesk-script SCRIPT --each FILE... [--out DIR] [--jobs N] [--shard K/N] [--window X1 X2] [--params CSV]
+// [--catalogue FILE] [--keep none|results|all] [--resume] [--timeout S] [--files-from LIST]: the same once
+// per file.
+// specdesk-script --merge-catalogues OUT IN...: the catalogues of several batches in one.
 // specdesk-script --commands: the manual's list of every command, as HTML.
 
 #include "app/command_list.h"
@@ -24,6 +26,9 @@ int usage()
     std::cerr << "usage: specdesk-script SCRIPT [ARG...]   (SCRIPT \"-\" reads standard input)\n"
                  "       specdesk-script SCRIPT --each FILE... [--out DIR] [--jobs N] [--shard K/N] "
                  "[--window X1 X2]\n"
+                 "           [--params TABLE.csv] [--catalogue FILE] [--keep none|results|all] [--resume] "
+                 "[--timeout S] [--files-from LIST]\n"
+                 "       specdesk-script --merge-catalogues OUT IN...\n"
                  "       specdesk-script --commands   (the list of every command, as HTML)\n";
     return ScriptFaulty;
 }
@@ -39,6 +44,8 @@ int main(int argc, char** argv)
         std::cout << programCommandListHtml();
         return 0;
     }
+    if (commandLine.front() == "--merge-catalogues")
+        return runMergeCataloguesCommand(commandLine, std::cerr);
     if (isBatchCommandLine(commandLine)) {
         const int status = runBatchCommand(commandLine, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
         if (status > BatchStoppedBySignal) {

@@ -4,6 +4,7 @@
 #include "app/snapshot.h"
 #include "continuum/point_picking.h"
 #include "core/command_runner.h"
+#include "data_steps/data_step_actions.h"
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"
 #include "platform/bitmap_file.h"
@@ -14,6 +15,7 @@
 #include "recording/script_parser.h"
 #include "recording/script_writer.h"
 #include "recording/session_recorder.h"
+#include "script/script_placeholders.h"
 
 #include <istream>
 #include <ostream>
@@ -224,6 +226,27 @@ struct StepRunner {
             commandName(step));
     }
 
+    void operator()(const PickStep& step) const { pickAt(app(), inFrame(step.x, step.rest), step.y); }
+
+    void operator()(const MarkStep& step) const
+    {
+        markAt(app(), inFrame(step.x1, step.rest), inFrame(step.x2, step.rest));
+    }
+
+    void operator()(const ViewStep& step) const
+    {
+        std::optional<std::pair<double, double>> y;
+        if (step.y1 && step.y2)
+            y = std::pair(*step.y1, *step.y2);
+        viewAt(app(), inFrame(step.x1, step.rest), inFrame(step.x2, step.rest), y);
+    }
+
+    // A rest-frame value as the spectrum shows it.
+    double inFrame(double x, bool rest) const
+    {
+        return rest ? x * (1 + redshiftOf(session.surroundings.parameters)) : x;
+    }
+
     void operator()(const AnswerStep& step) const
     {
         session.ui.queue(step.answer);
@@ -292,7 +315,8 @@ struct FolderPlacer {
 bool isWindowAction(const ScriptStep& step)
 {
     return std::holds_alternative<ClickStep>(step) || std::holds_alternative<KeyStep>(step) ||
-           std::holds_alternative<MouseUpStep>(step);
+           std::holds_alternative<MouseUpStep>(step) || std::holds_alternative<DragStep>(step) ||
+           std::holds_alternative<WheelStep>(step);
 }
 
 void reportFault(std::ostream& faults, int lineNumber, const std::string& text)
@@ -323,7 +347,9 @@ std::optional<ScriptStep> sessionStep(const ScriptSession& session, std::string_
         parseScriptLine(line).has_value())
         throw ScriptFault(std::string("the script names the table as ") + std::string(TablePlaceholder) +
                           ", but no table was given");
-    std::optional<ScriptStep> step = parseScriptLine(withTableSubstituted(line, session.table));
+    const std::string placed =
+        withPlaceholders(withTableSubstituted(line, session.table), placeholdersOf(session));
+    std::optional<ScriptStep> step = parseScriptLine(placed);
     if (step)
         std::visit(FolderPlacer{session}, *step);
     return step;
@@ -385,6 +411,9 @@ int runScriptLines(ScriptSession& session, ScriptReader& script, std::ostream& f
     while (!session.ui.closeRequested() && script.next(line)) {
         const int lineNumber = script.lineNumber();
         try {
+            const auto& deadline = session.surroundings.deadline;
+            if (deadline && std::chrono::steady_clock::now() > *deadline)
+                throw ScriptTimedOut("timed out: the time --timeout allows is over");
             if (const auto step = sessionStep(session, line)) {
                 if (session.recorder != nullptr && isWindowAction(*step))
                     session.recorder->perform(session.app, *step,

@@ -4,8 +4,10 @@
 #include "recording/script_step.h"
 #include "recording/scripted_ui.h"
 
+#include <chrono>
 #include <filesystem>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +20,25 @@ enum ScriptExit : int {
     ScriptRan = 0,    // the script ran; errors of the program are lines of the output
     ScriptFailed = 1, // a command failed in a way the program has no report for
     ScriptFaulty = 2, // the script itself is at fault (or cannot be read)
+};
+
+/** @brief What a batch adds to a script's run: where "{OUT}" is, the spectrum's parameters, and when the
+ * run must end. */
+struct ScriptSurroundings {
+    /** @brief What "{OUT}" stands for: the folder the session's results go to ("": the table's own
+     * folder). */
+    std::filesystem::path outFolder{};
+    /** @brief The spectrum's parameters: "{z}" stands for the value of `z`; `rest` steps take z from
+     * here. */
+    std::map<std::string, std::string, std::less<>> parameters{};
+    /** @brief No step starts after this time: the run ends as timed out. */
+    std::optional<std::chrono::steady_clock::time_point> deadline{};
+};
+
+/** @brief A run that passed its deadline; the runner reports it as "script line N: ..." and stops. */
+class ScriptTimedOut : public ScriptFault {
+  public:
+    using ScriptFault::ScriptFault;
 };
 
 /** @brief One run of a script against an application context and its scripted user interface. */
@@ -36,6 +57,7 @@ struct ScriptSession {
      * names by a relative path that is not in `folder` is looked for here: a recording keeps its tables
      * beside itself. */
     std::filesystem::path scriptFolder{};
+    ScriptSurroundings surroundings{};
 };
 
 /**

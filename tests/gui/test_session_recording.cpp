@@ -103,10 +103,10 @@ TEST_F(RecordingTest, AWholeWorkflowRecordedInTheWindowReplaysByteForByte)
         EXPECT_NE(dialog.rfind("error: ", 0), 0u) << dialog;
 
     const std::string recorded = readFileBytes(script);
-    for (const char* line : {"answer open {TABLE}\r\n", "click FileOpenItem\r\n", "select RadioButton1\r\n",
-                             "mouseup Image1 400 290 right\r\n", "text Edit10 0.01\r\nclick Button23\r\n",
-                             "check CheckBox7\r\n", "text Edit8 H alpha\r\n",
-                             "answer save {TABLE}.norm.txt\r\n", "answer save {TABLE}.bmp\r\nkey Ctrl+S\r\n"})
+    for (const char* line :
+         {"answer open {TABLE}\r\n", "click FileOpenItem\r\n", "select RadioButton1\r\n", "\r\npick ",
+          "text Edit10 0.01\r\nclick Button23\r\n", "check CheckBox7\r\n", "text Edit8 H alpha\r\n",
+          "answer save {OUT}/{NAME}.norm.txt\r\n", "answer save {OUT}/{NAME}.bmp\r\nkey Ctrl+S\r\n"})
         EXPECT_NE(recorded.find(line), std::string::npos) << line << " in\n" << recorded;
     EXPECT_EQ(recorded.find("FileRecord"), std::string::npos)
         << "starting and stopping are not part of the session";

@@ -4,6 +4,7 @@
 #include "script/batch_options.h"
 #include "script/batch_report.h"
 #include "script/headless_session.h"
+#include "script/summary_rows.h"
 #include "support/fits_fixture.h"
 #include "support/temp_drive.h"
 
@@ -78,6 +79,13 @@ TEST(BatchOptions, RefusesWhatCannotBeRun)
          "--window expects two numbers X1 X2, not \"6500 x\""},
         {{"s.txt", "--each", "a", "--window", "inf", "1"},
          "--window expects two numbers X1 X2, not \"inf 1\""},
+        {{"s.txt", "--each", "a", "--keep", "some"}, "--keep expects none, results or all, not \"some\""},
+        {{"s.txt", "--each", "a", "--timeout", "0"}, "--timeout expects seconds above 0, not \"0\""},
+        {{"s.txt", "--each", "a", "--timeout", "1,5"}, "--timeout expects seconds above 0, not \"1,5\""},
+        {{"s.txt", "--each", "a", "--catalogue", "cat.txt"},
+         "--catalogue expects a .csv or .jsonl file, not \"cat.txt\""},
+        {{"s.txt", "--files-from", "/no/such/list"}, "--files-from: cannot read \"/no/such/list\""},
+        {{"s.txt", "--each", "a", "--params"}, "--params expects a value"},
     };
     for (const auto& [arguments, message] : cases) {
         try {
@@ -88,6 +96,7 @@ TEST(BatchOptions, RefusesWhatCannotBeRun)
         }
     }
     EXPECT_TRUE(isBatchCommandLine({"s.txt", "--each", "a"}));
+    EXPECT_TRUE(isBatchCommandLine({"s.txt", "--files-from", "list.txt"}));
     EXPECT_FALSE(isBatchCommandLine({"s.txt", "table.txt"})) << "one table: the single run, as before";
     EXPECT_FALSE(isBatchCommandLine({"--each"})) << "a script named --each";
 }
@@ -120,6 +129,11 @@ TEST(BatchFolders, EachInputsFileNameMadeUnique)
               (std::vector<std::string>{"s.txt", "s.txt-2", "s.txt-2-2"}));
     EXPECT_EQ(workingFolderNames({"s.txt-2", "x/s.txt", "y/s.txt"}),
               (std::vector<std::string>{"s.txt-2", "s.txt", "s.txt-3"}));
+    // No input's folder takes a manifest's name.
+    EXPECT_EQ(workingFolderNames(
+                  {"a/specdesk-manifest.jsonl", "b/.specdesk-installed123", "c/.specdesk-installed"}),
+              (std::vector<std::string>{"specdesk-manifest.jsonl-2", ".specdesk-installed123-2",
+                                        ".specdesk-installed"}));
 }
 
 TEST(BatchReport, ProgressBarWithCountRateAndTimeLeft)
@@ -144,27 +158,6 @@ TEST(BatchReport, SummaryTableOfFileResultAndMessage)
               "long-name.txt  failed   Division by zero\n"
               "c.txt          missing  no such file\n"
               "3 files: 1 ok, 1 failed, 1 missing\n");
-}
-
-/** The summary row of an input, with its columns joined by " | ". */
-std::string rowOf(const std::string& summary, const std::string& input)
-{
-    std::istringstream lines(summary);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind(input + " ", 0) != 0)
-            continue;
-        std::string row;
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            if (line.compare(i, 2, "  ") == 0) {
-                row += " | ";
-                i = line.find_first_not_of(' ', i) - 1;
-            } else {
-                row += line[i];
-            }
-        }
-        return row;
-    }
-    return "<no row>";
 }
 
 /** A folder of inputs and a batch run in it, in process. */
@@ -203,7 +196,7 @@ TEST_F(BatchFixture, OneBadFileAmongGoodOnesFailsAloneAndTheExitSaysSo)
     const std::string folder = (place.root() / "folder.txt").string();
 
     const int status = batch(FitAndRedShift, {"--each", good1, bad, missing, folder, good2, "--out",
-                                              outFolder().string(), "--jobs", "2"});
+                                              outFolder().string(), "--jobs", "2", "--keep", "all"});
     EXPECT_EQ(status, 1);
     EXPECT_EQ(rowOf(out, good1), good1 + " | ok");
     EXPECT_EQ(rowOf(out, good2), good2 + " | ok");
@@ -354,9 +347,14 @@ TEST_F(BatchFixture, ASignalStopsStartingInputsAndTheSummaryShowsWhatWasDone)
     for (int i = 0; i < 3; ++i)
         inputs.push_back(write("s" + std::to_string(i) + ".txt", Spectrum));
     for (const int signal : {SIGINT, SIGTERM}) {
-        std::vector<std::string> options{
-            write("script.txt", "click Button11\n"),          "--jobs", "1", "--out",
-            (place.root() / std::to_string(signal)).string(), "--each"};
+        std::vector<std::string> options{write("script.txt", "click Button11\n"),
+                                         "--jobs",
+                                         "1",
+                                         "--out",
+                                         (place.root() / std::to_string(signal)).string(),
+                                         "--catalogue",
+                                         (place.root() / "cat.csv").string(),
+                                         "--each"};
         options.insert(options.end(), inputs.begin(), inputs.end());
         std::ostringstream outText;
         SignalOnFirstFlush progressBuffer(signal);
@@ -369,6 +367,13 @@ TEST_F(BatchFixture, ASignalStopsStartingInputsAndTheSummaryShowsWhatWasDone)
         EXPECT_THAT(progressBuffer.str(), HasSubstr("specdesk-script: stopped by " +
                                                     std::string(signal == SIGINT ? "SIGINT" : "SIGTERM")));
         EXPECT_FALSE(std::filesystem::exists(place.root() / std::to_string(signal) / "s1.txt"));
+        // The catalogue and the manifest hold what was done.
+        const std::string catalogue = readFileBytes(place.root() / "cat.csv");
+        EXPECT_THAT(catalogue, HasSubstr("\r\n" + inputs[0] + ",1,0,ok,"));
+        EXPECT_THAT(catalogue, Not(HasSubstr(inputs[1])));
+        const std::string manifest =
+            readFileBytes(place.root() / std::to_string(signal) / "specdesk-manifest.jsonl");
+        EXPECT_EQ(std::count(manifest.begin(), manifest.end(), '\n'), 1) << manifest;
     }
     // The handlers are the program's own again.
     struct sigaction now {};
@@ -382,7 +387,8 @@ TEST_F(BatchFixture, AllGoodGivesExitZeroAndTheSameFilesOnOneJobOrTwo)
     for (int i = 0; i < 4; ++i)
         inputs.push_back(write("s" + std::to_string(i) + ".txt", Spectrum));
     const auto run = [&](const char* jobs, const std::string& folder) {
-        std::vector<std::string> options{"--out", (place.root() / folder).string(), "--jobs", jobs, "--each"};
+        std::vector<std::string> options{
+            "--out", (place.root() / folder).string(), "--jobs", jobs, "--keep", "all", "--each"};
         options.insert(options.end(), inputs.begin(), inputs.end());
         return batch("click Button11\nmouseup Image1 100 300\nmouseup Image1 700 280\nclick Button15\n",
                      options);
@@ -409,7 +415,8 @@ TEST_F(BatchFixture, AShardRunsOnlyItsInputsUnderTheNamesOfTheWholeList)
     for (const auto& entry : std::filesystem::directory_iterator(outFolder()))
         folders.push_back(entry.path().filename().string());
     std::sort(folders.begin(), folders.end());
-    EXPECT_EQ(folders, (std::vector<std::string>{"1.txt", "4.txt", "sub-spec.txt"}));
+    EXPECT_EQ(folders,
+              (std::vector<std::string>{"1.txt", "4.txt", "specdesk-manifest-2-of-3.jsonl", "sub-spec.txt"}));
     EXPECT_THAT(out, HasSubstr("3 files: 3 ok\n"));
 }
 

@@ -45,6 +45,12 @@ TEST(ScriptWriter, EveryKindOfStepIsWrittenAsTheLineThatReadsBackAsIt)
         {AnswerStep{{Kind::No, ""}}, "answer no"},
         {DumpStep{"state.json"}, "dump state.json"},
         {PictureStep{"C://VELK//plot.bmp"}, "picture C://VELK//plot.bmp"},
+        {PickStep{6562.8173828125, 1.440000057220459}, "pick 6562.8173828125 1.440000057220459"},
+        {PickStep{0.1, -2e-300, true}, "rest pick 0.1 -2e-300"},
+        {MarkStep{6540, 6590.5}, "mark 6540 6590.5"},
+        {MarkStep{6590, 6540, true}, "rest mark 6590 6540"},
+        {ViewStep{6500, 6600, std::nullopt, std::nullopt}, "view 6500 6600"},
+        {ViewStep{6500, 6600, -1.5, 3, true}, "rest view 6500 6600 -1.5 3"},
     };
     for (const WrittenCase& c : cases) {
         const std::string line = scriptLine(c.step);
@@ -135,6 +141,24 @@ TEST(TablePlaceholder, StandsForTheStartTableAndNamesDerivedFromIt)
     };
     for (const PlaceholderCase& c : cases)
         EXPECT_EQ(withTablePlaceholder(c.path, c.startTable), c.written) << c.path << " on " << c.startTable;
+}
+
+TEST(OutputPlaceholder, SavesBesideTheStartTableGoToTheOutputFolder)
+{
+    const struct {
+        const char* path;
+        const char* written;
+    } cases[] = {
+        {"/d/spec.txt.norm.txt", "{OUT}/{NAME}.norm.txt"},
+        {"/d/spec.txt", "{OUT}/{NAME}"},
+        {"/d/other.txt", "{OUT}/other.txt"},
+        {"/d/sub/spec.txt.norm.txt", "/d/sub/spec.txt.norm.txt"},
+        {"/e/spec.txt.norm.txt", "/e/spec.txt.norm.txt"},
+        {"C://VELK//plot.bmp", "C://VELK//plot.bmp"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withOutputPlaceholder(c.path, "/d/spec.txt"), c.written) << c.path;
+    EXPECT_EQ(withOutputPlaceholder("/d/other.txt", ""), "/d/other.txt") << "no table, no placeholder";
 }
 
 TEST(TablePlaceholder, IsReplacedWhereverItStands)

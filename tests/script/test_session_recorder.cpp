@@ -90,14 +90,15 @@ TEST(SessionRecorder, WritesTheActionsWithTheirEditsAndAnswersInTheOrderTheyRepl
                                      "#   specdesk-script SCRIPT --each FILE... (on many)\r\n"
                                      "select RadioButton2\r\n"
                                      "click Button11\r\n"
-                                     "mouseup Image1 100 300 left\r\n"
-                                     "mouseup Image1 400 290 middle\r\n"
+                                     // Picks in data units; one off the spectrum stays a pixel.
+                                     "pick 6481.4287109375 1.440000057220459\r\n"
+                                     "pick 6610 1.5199999809265137\r\n"
                                      "mouseup Label9 5 5 left\r\n"
                                      "click Button15\r\n"
                                      "check CheckBox7\r\n" // edits between two actions: in control order
                                      "text Edit10 0.02\r\n"
                                      "click Button23\r\n"
-                                     "answer save {TABLE}.norm.txt\r\n"
+                                     "answer save {OUT}/{NAME}.norm.txt\r\n"
                                      "click Button16\r\n"
                                      "answer cancel\r\n"
                                      "key Ctrl+S\r\n"
