@@ -34,7 +34,7 @@ void fitOver(OverlayTestApp& t, int count, std::vector<bool> rejected = {})
     FitPoints points;
     points.x.assign(t.state.SpectrumX.begin(), t.state.SpectrumX.begin() + count);
     points.y.assign(t.state.SpectrumY.begin(), t.state.SpectrumY.begin() + count);
-    keepFitShown(*t.app, points, rejected);
+    keepFitShown(*t.app, FittedCurve{{CurveFunction::Legendre, 1, 0, 10}, {1}}, points, rejected);
 }
 
 std::vector<DrawLine> lines(const Drawing& drawing)
