@@ -114,8 +114,9 @@ void BM_OverlayOfAFitAndPicks30000Points(benchmark::State& state)
         rejected.push_back(i % 30 == 0);
     }
     s.SecondCount = MaxPoints;
-    keepFitShown(*plotted.app, FittedCurve{{CurveFunction::Legendre, 1, points.x.front(), points.x.back()}, {0.5L}},
-                 points, rejected);
+    keepFitShown(*plotted.app,
+                 FittedCurve{{CurveFunction::Legendre, 1, points.x.front(), points.x.back()}, {0.5L}}, points,
+                 rejected);
     for (int i = 0; i < 20; ++i) {
         s.PickX[i] = 4000 + 50 * i;
         s.PickY[i] = 0.5L;

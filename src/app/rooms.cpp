@@ -12,8 +12,8 @@
 #include "plot/plot_room.h"
 #include "recording/recording_commands.h"
 #include "table/table_room.h"
-#include "units/units_room.h"
 #include "undo/undo_room.h"
+#include "units/units_room.h"
 #include "velocity/velocity_room.h"
 
 #include <array>

@@ -40,7 +40,8 @@ std::uint64_t spectrumFingerprint(const AppState& s)
     return digest;
 }
 
-void keepFitShown(App& app, const FittedCurve& curve, const FitPoints& points, const std::vector<bool>& rejected)
+void keepFitShown(App& app, const FittedCurve& curve, const FitPoints& points,
+                  const std::vector<bool>& rejected)
 {
     const AppState& s = app.state;
     ContinuumFitShown& shown = app.part<ContinuumFitShown>();

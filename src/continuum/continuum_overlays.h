@@ -29,7 +29,8 @@ std::uint64_t spectrumFingerprint(const AppState& state);
 
 /** @brief Keeps the continuum just fitted (the second plot's points, as the normalisation left them) and
  * its rejected fitting points to be shown over the spectrum. */
-void keepFitShown(App& app, const FittedCurve& curve, const FitPoints& points, const std::vector<bool>& rejected);
+void keepFitShown(App& app, const FittedCurve& curve, const FitPoints& points,
+                  const std::vector<bool>& rejected);
 
 /** @brief The last Continuum-panel fit when it was fitted to the spectrum on display, else none. */
 const FittedCurve* fitOfSpectrumOnDisplay(const App& app);

@@ -45,7 +45,8 @@ void PlotExportPng1Click(App& app)
     // it is.
     const Drawing drawing = drawingWithExportedOverlay(app);
     const bool overlaid = drawing.size() > picture.drawing().size();
-    const std::string bytes = encodePng(scale == 1 && !overlaid ? picture.raster() : replayScaled(drawing, scale));
+    const std::string bytes =
+        encodePng(scale == 1 && !overlaid ? picture.raster() : replayScaled(drawing, scale));
     replaceFileWhole(app.path(*chosen), bytes, SaveKind::User);
     showStatus(app, "Plot saved as PNG (" + std::to_string(scale) + "x): " + *chosen);
 }

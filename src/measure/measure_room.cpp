@@ -65,8 +65,13 @@ constexpr PlotOverlay overlays[] = {{drawLineMarks}};
 
 Room measureRoom()
 {
-    return {"measure", controls, menus, commands, [](App& app) {
+    return {"measure",
+            controls,
+            menus,
+            commands,
+            [](App& app) {
                 addPlotTools(app, tools);
                 addPlotOverlays(app, overlays);
-            }, undoParts};
+            },
+            undoParts};
 }

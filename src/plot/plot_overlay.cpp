@@ -15,9 +15,9 @@ namespace {
 
 void drawLayers(const App& app, bool exportsOnly, Drawing& into)
 {
+    // Each layer asks of the frame what it needs: ticks on the X axis map through a plot whose Y axis
+    // spans nothing, marks at (x, y) do not (the helpers below say so).
     const PlotFrame frame = frameOnDisplay(app);
-    if (!mapsPixels(frame))
-        return;
     for (const PlotOverlay& layer : app.part<PlotOverlays>().layers)
         if (layer.inExports || !exportsOnly)
             layer.draw(app, frame, into);
@@ -56,13 +56,14 @@ void addSegment(Drawing& into, PlotPoint a, PlotPoint b, const PlotBox& box, Col
 void addClippedLine(Drawing& into, const PlotFrame& frame, Extended x0, Extended y0, Extended x1, Extended y1,
                     Colour colour)
 {
-    addSegment(into, mapToPlot(frame, x0, y0), mapToPlot(frame, x1, y1), axesBox(frame), colour);
+    if (mapsPixels(frame))
+        addSegment(into, mapToPlot(frame, x0, y0), mapToPlot(frame, x1, y1), axesBox(frame), colour);
 }
 
 void addClippedCurve(Drawing& into, const PlotFrame& frame, std::span<const Extended> xs,
                      std::span<const Extended> ys, Colour colour)
 {
-    const std::size_t count = std::min(xs.size(), ys.size());
+    const std::size_t count = mapsPixels(frame) ? std::min(xs.size(), ys.size()) : 0;
     const PlotBox box = axesBox(frame);
     for (std::size_t i = 1; i < count; ++i)
         addSegment(into, mapToPlot(frame, xs[i - 1], ys[i - 1]), mapToPlot(frame, xs[i], ys[i]), box, colour);
@@ -70,6 +71,8 @@ void addClippedCurve(Drawing& into, const PlotFrame& frame, std::span<const Exte
 
 std::optional<Pixel> pixelInsideAxes(const PlotFrame& frame, Extended x, Extended y)
 {
+    if (!mapsPixels(frame))
+        return std::nullopt;
     const PlotPoint p = mapToPlot(frame, x, y);
     const PlotBox box = axesBox(frame);
     if (!(p.x >= box.left && p.x <= box.right && p.y >= box.top && p.y <= box.bottom))

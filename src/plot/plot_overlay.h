@@ -31,15 +31,15 @@ struct PlotOverlays {
 /** @brief Registers overlay layers (at start, from their rooms' set-up). */
 void addPlotOverlays(App& app, std::span<const PlotOverlay> layers);
 
-/** @brief Every layer's operations over the picture on display, in order; nothing while the picture
- * maps no values (no plot drawn with axes that span something). */
+/** @brief Every layer's operations over the picture on display, in order. A layer takes of the frame
+ * what it needs: the helpers below draw nothing while the frame maps no values (axes that span nothing). */
 Drawing plotOverlayDrawing(const App& app);
 
 /** @brief The picture's drawing with the layers shown in exports after it: what the exports replay. */
 Drawing drawingWithExportedOverlay(const App& app);
 
 /** @brief Adds the part of the line from value (x0, y0) to value (x1, y1) that lies inside the axes' box of
- * `frame`; nothing when it misses the box. */
+ * `frame`; nothing when it misses the box or the frame maps no values. */
 void addClippedLine(Drawing& into, const PlotFrame& frame, Extended x0, Extended y0, Extended x1, Extended y1,
                     Colour colour);
 

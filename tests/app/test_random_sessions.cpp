@@ -498,7 +498,8 @@ class Session {
                 // from what it holds now.
                 if (historyMoved_ && !heldContents_[file].contains(hash))
                     fault = file + " holds bytes it never held after a step";
-                else if (const std::string wrong = historyMoved_ ? std::string() : wholenessFault(file, bytes);
+                else if (const std::string wrong =
+                             historyMoved_ ? std::string() : wholenessFault(file, bytes);
                          !wrong.empty())
                     fault = file + " " + wrong;
                 lastContents_[file] = std::move(bytes);

@@ -14,9 +14,9 @@
 #include "spectrum/result_sigma.h"
 #include "support/fits_fixture.h"
 #include "support/test_app.h"
+#include "undo/undo_controls.h"
 #include "units/units_controls.h"
 #include "units/units_session.h"
-#include "undo/undo_controls.h"
 #include "velocity/cross_correlation_command.h"
 
 #include <gtest/gtest.h>
@@ -165,10 +165,9 @@ const std::vector<CommandCase>& commandCases()
         {"the spectrum shown in nm",
          [](RunningProgram& t) {
              const fs::path file = t.drive.root() / "angstrom.fits";
-             std::ofstream(file, std::ios::binary)
-                 << fitsfixture::image({1, 2, 3, 2, 1}, {fitsfixture::card("CRVAL1", "6500"),
-                                                         fitsfixture::card("CDELT1", "2"),
-                                                         fitsfixture::card("CUNIT1", "'Angstrom'")});
+             std::ofstream(file, std::ios::binary) << fitsfixture::image(
+                 {1, 2, 3, 2, 1}, {fitsfixture::card("CRVAL1", "6500"), fitsfixture::card("CDELT1", "2"),
+                                   fitsfixture::card("CUNIT1", "'Angstrom'")});
              t.ui.queue({QueuedAnswer::Kind::Open, file.string()});
              t.click("FileImport1");
              t.controls[XUnit1].text = "nm";

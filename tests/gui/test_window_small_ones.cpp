@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -99,8 +100,10 @@ TEST_F(SmallOnesTest, EveryPanelFieldAndToolButtonHasATooltip)
             content != nullptr && content->findChildren<QWidget*>().isEmpty())
             EXPECT_FALSE(content->toolTip().isEmpty()) << dock->objectName().toStdString() << " (a view)";
     }
+    // A tab bar's scroll arrows are Qt's own parts too.
     for (QToolButton* button : window.findChildren<QToolButton*>())
-        if (button->isVisibleTo(&window) && !button->objectName().startsWith(QStringLiteral("qt_")))
+        if (button->isVisibleTo(&window) && !button->objectName().startsWith(QStringLiteral("qt_")) &&
+            qobject_cast<QTabBar*>(button->parentWidget()) == nullptr)
             EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
 }
 
