@@ -297,9 +297,11 @@ std::string mergedFits(const std::vector<std::filesystem::path>& ins)
     for (const std::filesystem::path& in : ins) {
         try {
             std::vector<CatalogueRow> read = readCatalogueFits(in);
-            rows.insert(rows.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+            rows.insert(rows.end(), std::make_move_iterator(read.begin()),
+                        std::make_move_iterator(read.end()));
         } catch (const SpectrumFormatError& error) {
-            throw std::runtime_error("\"" + in.string() + "\" is not a simple FITS catalogue: " + error.what());
+            throw std::runtime_error("\"" + in.string() +
+                                     "\" is not a simple FITS catalogue: " + error.what());
         }
     }
     try {

@@ -62,7 +62,7 @@ void writeCatalogue(const std::filesystem::path& file, const std::vector<Catalog
 
 /**
  * @brief `--merge-catalogues OUT IN...`: the catalogues IN (all .csv, .jsonl or .fits, as OUT) joined in
- * order into OUT, CSV and FITS columns united (a FITS catalogue must be simple: see readCatalogueFits). std::runtime_error naming the file at fault; nothing is written
- * then.
+ * order into OUT, CSV and FITS columns united (a FITS catalogue must be simple: see readCatalogueFits).
+ * std::runtime_error naming the file at fault; nothing is written then.
  */
 void mergeCatalogues(const std::filesystem::path& out, const std::vector<std::filesystem::path>& ins);

@@ -107,8 +107,9 @@ std::string catalogueFits(const std::vector<CatalogueRow>& rows)
     int status = 0;
     fits_create_img(file.get(), BYTE_IMG, 0, nullptr, &status);
     char extension[] = "CATALOGUE";
-    fits_create_tbl(file.get(), BINARY_TBL, static_cast<LONGLONG>(rows.size()), static_cast<int>(columns.size()),
-                    names.data(), formPointers.data(), nullptr, extension, &status);
+    fits_create_tbl(file.get(), BINARY_TBL, static_cast<LONGLONG>(rows.size()),
+                    static_cast<int>(columns.size()), names.data(), formPointers.data(), nullptr, extension,
+                    &status);
     FitsFile::check(status, "the catalogue table cannot be made");
     if (!rows.empty()) {
         for (const auto& [key, column, comment] :
@@ -139,7 +140,8 @@ void readColumn(const FitsFile& file, int number, LONGLONG rowCount, std::vector
     const bool integer = type == TSHORT || type == TINT32BIT || type == TLONGLONG || type == TBYTE;
     const bool real = type == TFLOAT || type == TDOUBLE;
     if (name.empty() || !(text || integer || real) || (!text && repeat != 1))
-        throw SpectrumFormatError("column " + std::to_string(number) + (name.empty() ? "" : " (" + name + ")") +
+        throw SpectrumFormatError("column " + std::to_string(number) +
+                                  (name.empty() ? "" : " (" + name + ")") +
                                   " is not one text or number a row");
     const auto count = static_cast<std::size_t>(rowCount);
     if (text) {
@@ -147,7 +149,8 @@ void readColumn(const FitsFile& file, int number, LONGLONG rowCount, std::vector
         std::vector<char*> pointers;
         for (std::string& value : storage)
             pointers.push_back(value.data());
-        fits_read_col(file.get(), TSTRING, number, 1, 1, rowCount, nullptr, pointers.data(), nullptr, &status);
+        fits_read_col(file.get(), TSTRING, number, 1, 1, rowCount, nullptr, pointers.data(), nullptr,
+                      &status);
         FitsFile::check(status, "column " + name + " cannot be read");
         for (std::size_t i = 0; i < count; ++i) {
             // Blanks at the end mean nothing in FITS (cfitsio writes an empty text as one).
@@ -163,9 +166,10 @@ void readColumn(const FitsFile& file, int number, LONGLONG rowCount, std::vector
     FitsFile::check(status, "column " + name + " cannot be read");
     for (std::size_t i = 0; i < count; ++i)
         if (std::isfinite(values[i]))
-            rows[i].push_back({name, integer ? std::to_string(static_cast<long long>(values[i]))
-                                             : shortestNumberText(values[i]),
-                               true});
+            rows[i].push_back(
+                {name,
+                 integer ? std::to_string(static_cast<long long>(values[i])) : shortestNumberText(values[i]),
+                 true});
 }
 
 } // namespace

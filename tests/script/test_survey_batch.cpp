@@ -1,6 +1,8 @@
 // What a survey needs of a batch: parameters per spectrum, one catalogue with quality bits and
 // provenance, what stays of the working folders, a manifest to resume from, a time limit, a list of
 // inputs in a file, and catalogues of shards merged.
+#include "import/fits_file.h"
+#include "platform/number_conversions.h"
 #include "script/batch_catalogue.h"
 #include "script/batch_command.h"
 #include "script/catalogue_fits.h"
@@ -8,8 +10,6 @@
 #include "script/parameter_table.h"
 #include "script/sha256.h"
 #include "script/summary_rows.h"
-#include "import/fits_file.h"
-#include "platform/number_conversions.h"
 #include "support/fits_fixture.h"
 #include "support/temp_drive.h"
 
@@ -215,7 +215,8 @@ TEST_F(SurveyFixture, TheFitsCatalogueHoldsTheCsvRowsInOneTable)
     const std::string a = write("a.txt", Spectrum);
     const std::string b = write("b.txt", Spectrum);
     write("params.csv", "file,z,mark1,mark2\n" + a + ",0,6540,6590\nb.txt,0.001,6540,6590\n");
-    const std::vector<std::string> inputs = {"--each", a, b, path("missing.txt"), "--params", path("params.csv")};
+    const std::vector<std::string> inputs = {"--each",          a, b, path("missing.txt"), "--params",
+                                             path("params.csv")};
     for (const char* name : {"cat.csv", "cat.fits"}) {
         std::vector<std::string> options = inputs;
         options.insert(options.end(), {"--out", path(name) + ".out", "--catalogue", path(name)});
@@ -279,8 +280,7 @@ TEST_F(SurveyFixture, FitsCataloguesMergeWhenSimple)
 {
     const std::string a = write("a.txt", Spectrum);
     const std::string marks = "mark 6540 6590\nkey K\n";
-    ASSERT_EQ(batch(marks, {"--each", a, "--out", outFolder().string(), "--catalogue", path("one.fits")}),
-              0)
+    ASSERT_EQ(batch(marks, {"--each", a, "--out", outFolder().string(), "--catalogue", path("one.fits")}), 0)
         << out << progress;
     ASSERT_EQ(batch("mark 6540 6590\n",
                     {"--each", a, "--out", outFolder().string(), "--catalogue", path("two.fits")}),
@@ -314,11 +314,12 @@ TEST_F(SurveyFixture, FitsCataloguesMergeWhenSimple)
     write("tables.fits", emptyPrimary() + table({"file"}, {{1}}) + table({"file"}, {{2}}));
     for (const char* name : {"spectrum.fits", "tables.fits"}) {
         std::ostringstream fault;
-        EXPECT_EQ(runMergeCataloguesCommand({"--merge-catalogues", path("m.fits"), path("one.fits"), path(name)},
-                                            fault),
+        EXPECT_EQ(runMergeCataloguesCommand(
+                      {"--merge-catalogues", path("m.fits"), path("one.fits"), path(name)}, fault),
                   2);
-        EXPECT_THAT(fault.str(), HasSubstr(std::string(name) + "\" is not a simple FITS catalogue: it is not one "
-                                                               "binary table"));
+        EXPECT_THAT(fault.str(),
+                    HasSubstr(std::string(name) + "\" is not a simple FITS catalogue: it is not one "
+                                                  "binary table"));
         EXPECT_FALSE(std::filesystem::exists(path("m.fits"))) << "nothing written";
     }
 }
@@ -456,7 +457,8 @@ TEST_F(SurveyFixture, CataloguesOfShardsMergeIntoOne)
          "bad.jsonl\", line 2: JSON"},
         {{"--merge-catalogues", path("m.jsonl"), path("one.jsonl"), path("one.csv")},
          "is not a .jsonl catalogue"},
-        {{"--merge-catalogues", path("m.txt"), path("one.csv")}, "a catalogue is a .csv, .jsonl or .fits file"},
+        {{"--merge-catalogues", path("m.txt"), path("one.csv")},
+         "a catalogue is a .csv, .jsonl or .fits file"},
         {{"--merge-catalogues", path("m.csv"), path("none.csv")}, "none.csv"},
         {{"--merge-catalogues", path("m.csv")}, "usage: specdesk-script --merge-catalogues OUT IN..."},
     };
