@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -68,6 +69,33 @@ struct Candidate {
     Column flux;
     int maskColumn = 0;
     Column sigma;
+};
+
+/**
+ * The text keywords of a table's header, looked up in its cards read once: cfitsio would scan the whole
+ * header for every TUNITn a column lacks, which for a table of hundreds of columns is most of an import.
+ * The first card of a keyword counts, as a look-up by name finds it; a card that is no string is read
+ * through cfitsio as before.
+ */
+class ColumnKeywords {
+  public:
+    explicit ColumnKeywords(const std::vector<HeaderCard>& cards)
+    {
+        for (const HeaderCard& card : cards)
+            first_.emplace(card.keyword, &card);
+    }
+
+    /** The keyword's text in the current HDU (which is the cards' own); nothing when it is absent. */
+    std::optional<std::string> text(const FitsFile& file, const std::string& key) const
+    {
+        const auto found = first_.find(key);
+        if (found == first_.end())
+            return std::nullopt;
+        return found->second->text ? found->second->value : file.text(key.c_str());
+    }
+
+  private:
+    std::unordered_map<std::string_view, const HeaderCard*> first_;
 };
 
 /** Values believed of a tile-compressed image: millions of points, far more than a table holds. */
@@ -243,14 +271,16 @@ class FitsSpectrumReader {
         int status = 0;
         fits_get_num_cols(file_.get(), &columns, &status);
         FitsFile::check(status, hdu.label() + " has no readable columns");
+        const ColumnKeywords keywords(cardsOf(hdu.number));
+        file_.moveTo(hdu.number);
         std::vector<Column> wavelengths;
         std::vector<Column> fluxes;
         int mask = 0;
         Column sigma;
         for (int number = 1; number <= columns; ++number) {
             const std::string index = std::to_string(number);
-            Column column{number, file_.text(("TTYPE" + index).c_str()).value_or(""),
-                          file_.text(("TUNIT" + index).c_str()).value_or(""), ColumnRole::Other};
+            Column column{number, keywords.text(file_, "TTYPE" + index).value_or(""),
+                          keywords.text(file_, "TUNIT" + index).value_or(""), ColumnRole::Other};
             column.role = columnRole(column.name);
             if (column.role == ColumnRole::Wavelength || column.role == ColumnRole::LogWavelength)
                 wavelengths.push_back(column);

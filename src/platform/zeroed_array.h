@@ -26,7 +26,8 @@ template <typename T, std::size_t N> class ZeroedArray {
     using const_iterator = const T*;
 
     ZeroedArray() : values_(allocate()) {}
-    ZeroedArray(const ZeroedArray& other) : values_(allocate()) { std::copy_n(other.data(), N, data()); }
+    // A copy writes every value: zeroing its storage first would write it twice.
+    ZeroedArray(const ZeroedArray& other) : values_(allocateUnset()) { std::copy_n(other.data(), N, data()); }
     ZeroedArray& operator=(const ZeroedArray& other)
     {
         std::copy_n(other.data(), N, data());
@@ -78,6 +79,14 @@ template <typename T, std::size_t N> class ZeroedArray {
     {
         // All bits zero is the value zero for the arithmetic types kept here.
         void* values = std::calloc(N, sizeof(T));
+        if (values == nullptr)
+            throw std::bad_alloc();
+        return static_cast<T*>(values);
+    }
+
+    static T* allocateUnset()
+    {
+        void* values = std::malloc(N * sizeof(T));
         if (values == nullptr)
             throw std::bad_alloc();
         return static_cast<T*>(values);

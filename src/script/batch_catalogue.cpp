@@ -3,6 +3,7 @@
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"
 #include "platform/number_conversions.h"
+#include "script/catalogue_fits.h"
 #include "script/json_text.h"
 #include "script/parameter_table.h"
 
@@ -146,13 +147,19 @@ std::vector<CatalogueRow> catalogueRows(const BatchOutcome& outcome, const Catal
     return rows;
 }
 
-std::string catalogueCsv(const std::vector<CatalogueRow>& rows)
+std::vector<std::string> catalogueColumns(const std::vector<CatalogueRow>& rows)
 {
     std::vector<std::string> columns;
     for (const CatalogueRow& row : rows)
         for (const CatalogueCell& c : row)
             if (std::find(columns.begin(), columns.end(), c.name) == columns.end())
                 columns.push_back(c.name);
+    return columns;
+}
+
+std::string catalogueCsv(const std::vector<CatalogueRow>& rows)
+{
+    const std::vector<std::string> columns = catalogueColumns(rows);
     std::string text;
     for (std::size_t i = 0; i < columns.size(); ++i)
         text += (i == 0 ? "" : ",") + csvCell(columns[i]);
@@ -191,13 +198,23 @@ std::string catalogueJsonLines(const std::vector<CatalogueRow>& rows)
 bool isCatalogueName(const std::filesystem::path& file)
 {
     const std::string extension = extensionOf(file);
-    return extension == ".csv" || extension == ".jsonl";
+    return extension == ".csv" || extension == ".jsonl" || extension == ".fits";
 }
 
 void writeCatalogue(const std::filesystem::path& file, const std::vector<CatalogueRow>& rows)
 {
-    replaceFileWhole({file.string(), file},
-                     extensionOf(file) == ".csv" ? catalogueCsv(rows) : catalogueJsonLines(rows));
+    const std::string extension = extensionOf(file);
+    std::string bytes;
+    if (extension == ".fits") {
+        try {
+            bytes = catalogueFits(rows);
+        } catch (const SpectrumFormatError& error) {
+            throw FileError("Cannot write \"" + file.string() + "\": " + error.what());
+        }
+    } else {
+        bytes = extension == ".csv" ? catalogueCsv(rows) : catalogueJsonLines(rows);
+    }
+    replaceFileWhole({file.string(), file}, bytes);
 }
 
 namespace {
@@ -259,25 +276,53 @@ std::string mergedJsonLines(const std::vector<std::pair<std::filesystem::path, s
     return merged;
 }
 
-} // namespace
-
-void mergeCatalogues(const std::filesystem::path& out, const std::vector<std::filesystem::path>& ins)
+// CSV or JSON lines catalogues, read whole.
+std::string mergedText(const std::filesystem::path& out, const std::vector<std::filesystem::path>& ins)
 {
-    if (!isCatalogueName(out))
-        throw std::runtime_error("a catalogue is a .csv or .jsonl file, not \"" + out.string() + "\"");
-    if (ins.empty())
-        throw std::runtime_error("--merge-catalogues names no catalogue to merge");
     std::vector<std::pair<std::filesystem::path, std::string>> texts;
     for (const std::filesystem::path& in : ins) {
-        if (extensionOf(in) != extensionOf(out))
-            throw std::runtime_error("\"" + in.string() + "\" is not a " + extensionOf(out) + " catalogue");
         try {
             texts.emplace_back(in, readWholeFile({in.string(), in}, MaxCatalogueBytes));
         } catch (const FileError& error) {
             throw std::runtime_error(error.what());
         }
     }
-    const std::string merged = extensionOf(out) == ".csv" ? mergedCsv(texts) : mergedJsonLines(texts);
+    return extensionOf(out) == ".csv" ? mergedCsv(texts) : mergedJsonLines(texts);
+}
+
+// FITS catalogues with their columns united, as CSV ones.
+std::string mergedFits(const std::vector<std::filesystem::path>& ins)
+{
+    std::vector<CatalogueRow> rows;
+    for (const std::filesystem::path& in : ins) {
+        try {
+            std::vector<CatalogueRow> read = readCatalogueFits(in);
+            rows.insert(rows.end(), std::make_move_iterator(read.begin()),
+                        std::make_move_iterator(read.end()));
+        } catch (const SpectrumFormatError& error) {
+            throw std::runtime_error("\"" + in.string() +
+                                     "\" is not a simple FITS catalogue: " + error.what());
+        }
+    }
+    try {
+        return catalogueFits(rows);
+    } catch (const SpectrumFormatError& error) {
+        throw std::runtime_error(std::string("the merged FITS catalogue cannot be made: ") + error.what());
+    }
+}
+
+} // namespace
+
+void mergeCatalogues(const std::filesystem::path& out, const std::vector<std::filesystem::path>& ins)
+{
+    if (!isCatalogueName(out))
+        throw std::runtime_error("a catalogue is a .csv, .jsonl or .fits file, not \"" + out.string() + "\"");
+    if (ins.empty())
+        throw std::runtime_error("--merge-catalogues names no catalogue to merge");
+    for (const std::filesystem::path& in : ins)
+        if (extensionOf(in) != extensionOf(out))
+            throw std::runtime_error("\"" + in.string() + "\" is not a " + extensionOf(out) + " catalogue");
+    const std::string merged = extensionOf(out) == ".fits" ? mergedFits(ins) : mergedText(out, ins);
     try {
         replaceFileWhole({out.string(), out}, merged);
     } catch (const FileError& error) {

@@ -45,21 +45,24 @@ std::vector<CatalogueRow> catalogueRows(const BatchOutcome& outcome, const Catal
 /** @brief The quality bits of an input as a whole (those of its measurements aside). */
 unsigned inputQuality(const BatchOutcome& outcome);
 
+/** @brief Every column any row has, in the order first seen. */
+std::vector<std::string> catalogueColumns(const std::vector<CatalogueRow>& rows);
+
 /** @brief The rows as CSV: a header of every column any row has (in the order first seen), CR LF. */
 std::string catalogueCsv(const std::vector<CatalogueRow>& rows);
 
 /** @brief The rows as JSON lines, one object a row, CR LF. */
 std::string catalogueJsonLines(const std::vector<CatalogueRow>& rows);
 
-/** @brief Whether a catalogue file of this name can be written: .csv or .jsonl. */
+/** @brief Whether a catalogue file of this name can be written: .csv, .jsonl or .fits. */
 bool isCatalogueName(const std::filesystem::path& file);
 
 /** @brief Writes the rows, replacing the file whole, as its extension says; FileError when it cannot. */
 void writeCatalogue(const std::filesystem::path& file, const std::vector<CatalogueRow>& rows);
 
 /**
- * @brief `--merge-catalogues OUT IN...`: the catalogues IN (all .csv or all .jsonl, as OUT) joined in
- * order into OUT, CSV columns united. std::runtime_error naming the file at fault; nothing is written
- * then.
+ * @brief `--merge-catalogues OUT IN...`: the catalogues IN (all .csv, .jsonl or .fits, as OUT) joined in
+ * order into OUT, CSV and FITS columns united (a FITS catalogue must be simple: see readCatalogueFits).
+ * std::runtime_error naming the file at fault; nothing is written then.
  */
 void mergeCatalogues(const std::filesystem::path& out, const std::vector<std::filesystem::path>& ins);

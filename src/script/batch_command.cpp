@@ -20,6 +20,7 @@
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <malloc.h>
 #include <sstream>
 #include <thread>
 #include <unistd.h>
@@ -165,6 +166,15 @@ std::vector<std::optional<Placeholders>> parametersOf(const ParameterTable& tabl
     return parameters;
 }
 
+// Every input builds and frees the same large blocks (the state's arrays, the picture, the tables):
+// kept by malloc instead of handed back to the kernel, they are not faulted in and zeroed again for
+// each input.
+void keepFreedMemoryForReuse()
+{
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+}
+
 } // namespace
 
 int runBatchCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& progress,
@@ -256,6 +266,7 @@ int runBatchCommand(const std::vector<std::string>& arguments, std::ostream& out
     {
         const StopOnSignals stopping;
         plan.stop = &stopSignal;
+        keepFreedMemoryForReuse();
         ran = runBatch(plan, report);
         stoppedBy = stopSignal.load();
     }

@@ -132,7 +132,7 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& arguments)
         } else if (word == "--catalogue") {
             options.catalogue = valueOf(i);
             if (!isCatalogueName(*options.catalogue))
-                throw BatchUsageError("--catalogue expects a .csv or .jsonl file, not \"" +
+                throw BatchUsageError("--catalogue expects a .csv, .jsonl or .fits file, not \"" +
                                       options.catalogue->string() + "\"");
         } else if (word == "--keep") {
             options.keep = keepWord(valueOf(i));

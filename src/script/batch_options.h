@@ -35,7 +35,7 @@ struct BatchOptions {
     std::optional<std::filesystem::path> filesFrom;
     /** @brief `--params TABLE.csv`: the parameters of each input. */
     std::optional<std::filesystem::path> params;
-    /** @brief `--catalogue FILE` (.csv or .jsonl): one row per input and measurement. */
+    /** @brief `--catalogue FILE` (.csv, .jsonl or .fits): one row per input and measurement. */
     std::optional<std::filesystem::path> catalogue;
     /** @brief `--keep none|results|all`. */
     BatchKeep keep = BatchKeep::Results;

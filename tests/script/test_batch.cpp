@@ -83,7 +83,7 @@ TEST(BatchOptions, RefusesWhatCannotBeRun)
         {{"s.txt", "--each", "a", "--timeout", "0"}, "--timeout expects seconds above 0, not \"0\""},
         {{"s.txt", "--each", "a", "--timeout", "1,5"}, "--timeout expects seconds above 0, not \"1,5\""},
         {{"s.txt", "--each", "a", "--catalogue", "cat.txt"},
-         "--catalogue expects a .csv or .jsonl file, not \"cat.txt\""},
+         "--catalogue expects a .csv, .jsonl or .fits file, not \"cat.txt\""},
         {{"s.txt", "--files-from", "/no/such/list"}, "--files-from: cannot read \"/no/such/list\""},
         {{"s.txt", "--each", "a", "--params"}, "--params expects a value"},
     };

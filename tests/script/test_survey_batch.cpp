@@ -1,8 +1,11 @@
 // What a survey needs of a batch: parameters per spectrum, one catalogue with quality bits and
 // provenance, what stays of the working folders, a manifest to resume from, a time limit, a list of
 // inputs in a file, and catalogues of shards merged.
+#include "import/fits_file.h"
+#include "platform/number_conversions.h"
 #include "script/batch_catalogue.h"
 #include "script/batch_command.h"
+#include "script/catalogue_fits.h"
 #include "script/json_text.h"
 #include "script/parameter_table.h"
 #include "script/sha256.h"
@@ -13,6 +16,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -196,6 +200,130 @@ TEST_F(SurveyFixture, TheCsvCatalogueHasEveryColumnAnyRowHas)
     EXPECT_EQ(rows, 2);
 }
 
+/** The CSV lines of a catalogue, each split into its fields (the header first). */
+std::vector<std::vector<std::string>> csvRows(const std::string& csv)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(csv);
+    for (std::string line; std::getline(lines, line);)
+        rows.push_back(csvFields(line.substr(0, line.size() - 1)));
+    return rows;
+}
+
+TEST_F(SurveyFixture, TheFitsCatalogueHoldsTheCsvRowsInOneTable)
+{
+    const std::string a = write("a.txt", Spectrum);
+    const std::string b = write("b.txt", Spectrum);
+    write("params.csv", "file,z,mark1,mark2\n" + a + ",0,6540,6590\nb.txt,0.001,6540,6590\n");
+    const std::vector<std::string> inputs = {"--each",          a, b, path("missing.txt"), "--params",
+                                             path("params.csv")};
+    for (const char* name : {"cat.csv", "cat.fits"}) {
+        std::vector<std::string> options = inputs;
+        options.insert(options.end(), {"--out", path(name) + ".out", "--catalogue", path(name)});
+        ASSERT_EQ(batch(MarkScript, options), 1) << out << progress;
+    }
+    const std::vector<std::vector<std::string>> csv = csvRows(readFileBytes(path("cat.csv")));
+    ASSERT_EQ(csv.size(), 6u) << "a header, two measurements of each spectrum, the missing one";
+    const std::vector<std::string>& columns = csv.front();
+
+    // Read with cfitsio itself, column by column.
+    FitsFile fits(std::filesystem::path(path("cat.fits")));
+    ASSERT_EQ(fits.hduCount(), 2);
+    ASSERT_EQ(fits.moveTo(1), BINARY_TBL);
+    EXPECT_EQ(fits.text("EXTNAME"), "CATALOGUE");
+    EXPECT_EQ(fits.text("PROGVER"), SPECDESK_VERSION_TEXT);
+    EXPECT_EQ(fits.text("SCRIPTSH"), sha256Hex(MarkScript));
+    int status = 0;
+    int columnCount = 0;
+    LONGLONG rowCount = 0;
+    fits_get_num_cols(fits.get(), &columnCount, &status);
+    fits_get_num_rowsll(fits.get(), &rowCount, &status);
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(static_cast<std::size_t>(columnCount), columns.size());
+    ASSERT_EQ(static_cast<std::size_t>(rowCount), csv.size() - 1);
+    for (int k = 1; k <= columnCount; ++k) {
+        const std::string& name = columns[static_cast<std::size_t>(k - 1)];
+        EXPECT_EQ(fits.text(("TTYPE" + std::to_string(k)).c_str()), name);
+        int type = 0;
+        long repeat = 0;
+        long width = 0;
+        fits_get_coltype(fits.get(), k, &type, &repeat, &width, &status);
+        const bool integer = name == "quality" || name == "row" || name == "measurement";
+        if (integer || name.rfind("measure_x", 0) == 0 || name == "measure_W")
+            EXPECT_EQ(type, integer ? TLONG : TDOUBLE) << name;
+        if (name == "file" || name == "status" || name == "reason" || name == "script_sha256")
+            EXPECT_EQ(type, TSTRING) << name;
+        for (LONGLONG row = 1; row <= rowCount; ++row) {
+            const std::string& expected = csv[static_cast<std::size_t>(row)][static_cast<std::size_t>(k - 1)];
+            if (type == TSTRING) {
+                std::string text(static_cast<std::size_t>(repeat) + 1, '\0');
+                char* pointer = text.data();
+                fits_read_col(fits.get(), TSTRING, k, row, 1, 1, nullptr, &pointer, nullptr, &status);
+                // FITS gives blanks at the end of a text no meaning (cfitsio keeps one of an empty one).
+                text = pointer;
+                text.erase(text.find_last_not_of(' ') + 1);
+                EXPECT_EQ(text, expected) << name << ", row " << row;
+            } else {
+                double value = 0;
+                fits_read_col(fits.get(), TDOUBLE, k, row, 1, 1, nullptr, &value, nullptr, &status);
+                if (expected.empty())
+                    EXPECT_TRUE(std::isnan(value)) << name << ", row " << row << ": " << value;
+                else
+                    EXPECT_EQ(value, readCNumber(expected).value_or(-1)) << name << ", row " << row;
+            }
+            ASSERT_EQ(status, 0) << name;
+        }
+    }
+}
+
+TEST_F(SurveyFixture, FitsCataloguesMergeWhenSimple)
+{
+    const std::string a = write("a.txt", Spectrum);
+    const std::string marks = "mark 6540 6590\nkey K\n";
+    ASSERT_EQ(batch(marks, {"--each", a, "--out", outFolder().string(), "--catalogue", path("one.fits")}), 0)
+        << out << progress;
+    ASSERT_EQ(batch("mark 6540 6590\n",
+                    {"--each", a, "--out", outFolder().string(), "--catalogue", path("two.fits")}),
+              0)
+        << out << progress;
+    std::ostringstream said;
+    ASSERT_EQ(runMergeCataloguesCommand(
+                  {"--merge-catalogues", path("all.fits"), path("one.fits"), path("two.fits")}, said),
+              0)
+        << said.str();
+    std::vector<CatalogueRow> expected = readCatalogueFits(path("one.fits"));
+    const std::vector<CatalogueRow> two = readCatalogueFits(path("two.fits"));
+    expected.insert(expected.end(), two.begin(), two.end());
+    ASSERT_EQ(expected.size(), 3u);
+    const std::vector<CatalogueRow> merged = readCatalogueFits(path("all.fits"));
+    ASSERT_EQ(merged.size(), expected.size());
+    for (std::size_t i = 0; i < merged.size(); ++i) {
+        ASSERT_EQ(merged[i].size(), expected[i].size()) << "row " << i;
+        for (std::size_t k = 0; k < merged[i].size(); ++k) {
+            EXPECT_EQ(merged[i][k].name, expected[i][k].name);
+            EXPECT_EQ(merged[i][k].value, expected[i][k].value) << merged[i][k].name;
+        }
+    }
+    // The scripts differ: the first row's digest is the table's.
+    FitsFile fits(std::filesystem::path(path("all.fits")));
+    fits.moveTo(1);
+    EXPECT_EQ(fits.text("SCRIPTSH"), sha256Hex(marks));
+
+    using namespace fitsfixture;
+    write("spectrum.fits", image({1, 2, 3}));
+    write("tables.fits", emptyPrimary() + table({"file"}, {{1}}) + table({"file"}, {{2}}));
+    for (const char* name : {"spectrum.fits", "tables.fits"}) {
+        std::ostringstream fault;
+        EXPECT_EQ(runMergeCataloguesCommand(
+                      {"--merge-catalogues", path("m.fits"), path("one.fits"), path(name)}, fault),
+                  2);
+        EXPECT_THAT(fault.str(),
+                    HasSubstr(std::string(name) + "\" is not a simple FITS catalogue: it is not one "
+                                                  "binary table"));
+        EXPECT_FALSE(std::filesystem::exists(path("m.fits"))) << "nothing written";
+    }
+}
+
 TEST_F(SurveyFixture, AnInputWithoutParametersOrPastItsTimeFailsWithTheReason)
 {
     const std::string a = write("a.txt", Spectrum);
@@ -329,7 +457,8 @@ TEST_F(SurveyFixture, CataloguesOfShardsMergeIntoOne)
          "bad.jsonl\", line 2: JSON"},
         {{"--merge-catalogues", path("m.jsonl"), path("one.jsonl"), path("one.csv")},
          "is not a .jsonl catalogue"},
-        {{"--merge-catalogues", path("m.txt"), path("one.csv")}, "a catalogue is a .csv or .jsonl file"},
+        {{"--merge-catalogues", path("m.txt"), path("one.csv")},
+         "a catalogue is a .csv, .jsonl or .fits file"},
         {{"--merge-catalogues", path("m.csv"), path("none.csv")}, "none.csv"},
         {{"--merge-catalogues", path("m.csv")}, "usage: specdesk-script --merge-catalogues OUT IN..."},
     };
