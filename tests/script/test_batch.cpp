@@ -1,6 +1,7 @@
 // specdesk-script SCRIPT --each FILE...: the command line, shards, working folders, the progress and
 // summary texts, and whole batches with good and bad inputs.
 #include "script/batch_command.h"
+#include "script/batch_fixture.h"
 #include "script/batch_options.h"
 #include "script/batch_report.h"
 #include "script/headless_session.h"
@@ -159,32 +160,6 @@ TEST(BatchReport, SummaryTableOfFileResultAndMessage)
               "c.txt          missing  no such file\n"
               "3 files: 1 ok, 1 failed, 1 missing\n");
 }
-
-/** A folder of inputs and a batch run in it, in process. */
-struct BatchFixture : ::testing::Test {
-    TempDrive place{TempDrive::Layout::Empty};
-    std::string out;
-    std::string progress;
-
-    std::string write(const std::string& name, const std::string& bytes)
-    {
-        writeFileBytes(place.root() / name, bytes);
-        return (place.root() / name).string();
-    }
-
-    int batch(const std::string& script, std::vector<std::string> options)
-    {
-        options.insert(options.begin(), write("script.txt", script));
-        std::ostringstream outText;
-        std::ostringstream progressText;
-        const int status = runBatchCommand(options, outText, progressText, false);
-        out = outText.str();
-        progress = progressText.str();
-        return status;
-    }
-
-    std::filesystem::path outFolder() const { return place.root() / "out"; }
-};
 
 TEST_F(BatchFixture, OneBadFileAmongGoodOnesFailsAloneAndTheExitSaysSo)
 {

@@ -5,6 +5,7 @@
 #include "platform/number_conversions.h"
 #include "script/batch_catalogue.h"
 #include "script/batch_command.h"
+#include "script/batch_fixture.h"
 #include "script/catalogue_fits.h"
 #include "script/json_text.h"
 #include "script/parameter_table.h"
@@ -89,30 +90,8 @@ TEST(ParameterTable, RowsByPathOrByAnUnambiguousFileName)
     }
 }
 
-/** A folder of inputs and batches run in it, in process. */
-struct SurveyFixture : ::testing::Test {
-    TempDrive place{TempDrive::Layout::Empty};
-    std::string out;
-    std::string progress;
-
-    std::string write(const std::string& name, const std::string& bytes)
-    {
-        writeFileBytes(place.root() / name, bytes);
-        return (place.root() / name).string();
-    }
-
-    int batch(const std::string& script, std::vector<std::string> options)
-    {
-        options.insert(options.begin(), write("script.txt", script));
-        std::ostringstream outText;
-        std::ostringstream progressText;
-        const int status = runBatchCommand(options, outText, progressText, false);
-        out = outText.str();
-        progress = progressText.str();
-        return status;
-    }
-
-    std::filesystem::path outFolder() const { return place.root() / "out"; }
+/** A folder of inputs and batches run in it, with the survey outputs read back. */
+struct SurveyFixture : BatchFixture {
     std::string path(const char* name) const { return (place.root() / name).string(); }
 
     std::vector<JsonNode> jsonLines(const std::filesystem::path& file) const
