@@ -7,11 +7,11 @@
 #include "continuum/continuum_controls.h"
 #include "continuum/point_picking.h"
 #include "core/command_runner.h"
-#include "core/undo_history.h"
 #include "support/full_table.h"
 #include "support/null_ui.h"
 #include "support/temp_drive.h"
 #include "undo/undo_commands.h"
+#include "undo/undo_history.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,5 @@
 #include "core/command_runner.h"
 
-#include "core/undo_history.h"
 #include "platform/app_error.h"
 
 #include <new>
@@ -21,13 +20,18 @@ void runWithoutUndo(App& app, const std::function<void(App&)>& handler)
 
 void runCommand(App& app, const std::function<void(App&)>& handler, std::string_view command)
 {
-    UndoRecording recording(app, command);
-    // A fault of the program passes on, and what the command did before it is still a step.
+    const auto start = app.part<CommandWatching>().start;
+    if (start == nullptr) {
+        runWithoutUndo(app, handler);
+        return;
+    }
+    const std::unique_ptr<CommandWatch> watch = start(app, command);
+    // A fault of the program passes on, and what the command did before it is still watched.
     try {
         runWithoutUndo(app, handler);
     } catch (...) {
-        recording.finish();
+        watch->finish();
         throw;
     }
-    recording.finish();
+    watch->finish();
 }

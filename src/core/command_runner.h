@@ -3,15 +3,30 @@
 #include "core/app_context.h"
 
 #include <functional>
+#include <memory>
 #include <string_view>
+
+/** @brief What a subsystem keeps of one command while it runs; finished when the command has run. */
+class CommandWatch {
+  public:
+    virtual ~CommandWatch() = default;
+    virtual void finish() = 0;
+};
+
+/**
+ * @brief The watch the runner starts around every command (`app.part<CommandWatching>()`), set by the
+ * room that keeps commands (undo makes each one a step); none by default.
+ */
+struct CommandWatching {
+    std::unique_ptr<CommandWatch> (*start)(App& app, std::string_view command) = nullptr;
+};
 
 /**
  * @brief Runs one command: an error that ends it (a refused conversion, a file that cannot be read or
  * written, a division by zero) is shown by the general error report, and the program goes on. What
  * the command did before the error stays done. This is the one place that catches and reports.
  *
- * The command becomes an undo step named `command` (the control clicked, the key pressed) when it
- * changed the context or a working file; undo and redo themselves are no steps.
+ * The watch of `CommandWatching` sees it as `command` (the control clicked, the key pressed).
  */
 void runCommand(App& app, const std::function<void(App&)>& handler, std::string_view command = "command");
 

@@ -1,7 +1,7 @@
 #include "undo/undo_commands.h"
 
-#include "core/undo_history.h"
 #include "plot/status_bar.h"
+#include "undo/undo_history.h"
 
 #include <algorithm>
 #include <optional>

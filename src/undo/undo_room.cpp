@@ -2,6 +2,7 @@
 
 #include "undo/undo_commands.h"
 #include "undo/undo_controls.h"
+#include "undo/undo_history.h"
 
 namespace {
 
@@ -21,5 +22,5 @@ constexpr Command commands[] = {
 
 Room undoRoom()
 {
-    return {"undo", controls, {}, commands};
+    return {"undo", controls, {}, commands, watchCommandsForUndo};
 }

@@ -1,4 +1,4 @@
-#include "core/file_changes.h"
+#include "undo/file_changes.h"
 
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/app_snapshot.h"
-#include "core/file_changes.h"
+#include "undo/app_snapshot.h"
+#include "undo/file_changes.h"
 
 #include <cstddef>
 #include <deque>

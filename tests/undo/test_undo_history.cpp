@@ -3,11 +3,12 @@
 // leaves alone.
 #include "core/command_runner.h"
 #include "core/room.h"
-#include "core/undo_history.h"
 #include "core/working_files.h"
 #include "platform/app_error.h"
 #include "platform/atomic_file.h"
 #include "support/test_app.h"
+#include "undo/undo_history.h"
+#include "undo/undo_room.h"
 
 #include <gtest/gtest.h>
 
@@ -17,20 +18,23 @@
 
 namespace {
 
+// The runner keeps steps once the undo room is set up.
+using UndoTestApp = FurnishedTestApp<RecordingUi, undoRoom>;
+
 namespace fs = std::filesystem;
 
-std::size_t undoCount(const TestApp& t)
+std::size_t undoCount(const UndoTestApp& t)
 {
     return t.app->part<UndoHistory>().steps.undoCount();
 }
 
-void undo(TestApp& t)
+void undo(UndoTestApp& t)
 {
     runCommand(
         *t.app, [](App& app) { ASSERT_TRUE(undoLastStep(app)); }, "undo");
 }
 
-void redo(TestApp& t)
+void redo(UndoTestApp& t)
 {
     runCommand(
         *t.app, [](App& app) { ASSERT_TRUE(redoNextStep(app)); }, "redo");
@@ -38,7 +42,7 @@ void redo(TestApp& t)
 
 TEST(UndoHistory, AStepTakesBackTheStateTheControlsTheTablesAndThePicture)
 {
-    TestApp t;
+    UndoTestApp t;
     t.state.SpectrumY[7] = 1.5L;
     t.controls.Edit2.text = "4000";
     runCommand(
@@ -82,7 +86,7 @@ TEST(UndoHistory, AStepTakesBackTheStateTheControlsTheTablesAndThePicture)
 
 TEST(UndoHistory, CommandsThatChangeNothingOrOnlyLookMakeNoStep)
 {
-    TestApp t;
+    UndoTestApp t;
     runCommand(*t.app, [](App& app) { app.state.PickCount = 1; });
     ASSERT_EQ(undoCount(t), 1u);
     runCommand(*t.app, [](App& app) { app.state.PickCount = 1; });
@@ -96,7 +100,7 @@ TEST(UndoHistory, CommandsThatChangeNothingOrOnlyLookMakeNoStep)
 
 TEST(UndoHistory, ACommandRunFromInsideAnotherIsPartOfItsStep)
 {
-    TestApp t;
+    UndoTestApp t;
     runCommand(*t.app, [](App& app) {
         app.state.PickCount = 1;
         runCommand(app, [](App& inner) { inner.state.PickCount = 2; });
@@ -108,7 +112,7 @@ TEST(UndoHistory, ACommandRunFromInsideAnotherIsPartOfItsStep)
 
 TEST(UndoHistory, WhatACommandDidBeforeAFaultOfTheProgramIsStillAStep)
 {
-    TestApp t;
+    UndoTestApp t;
     EXPECT_THROW(runCommand(*t.app,
                             [](App& app) {
                                 app.state.PickCount = 3;
@@ -121,7 +125,7 @@ TEST(UndoHistory, WhatACommandDidBeforeAFaultOfTheProgramIsStillAStep)
 
 TEST(UndoHistory, UnchangedSpectrumArraysAreSharedNotCopied)
 {
-    TestApp t;
+    UndoTestApp t;
     runCommand(*t.app, [](App& app) { app.state.SpectrumX[0] = 1; });
     const std::size_t first = t.app->part<UndoHistory>().steps.heldBytes();
     for (int i = 1; i <= 10; ++i)
@@ -151,7 +155,7 @@ Room roomWithAPart()
 
 TEST(UndoHistory, TheRoomsDeclareThePartsUndoTakesBackAndTheControlsItLeavesAlone)
 {
-    TestApp t;
+    UndoTestApp t;
     furnish(*t.app, roomWithAPart());
     registerForUndo(*t.app, roomParts, roomLeavesAlone);
     EXPECT_EQ(t.app->part<UndoRegistry>().parts.size(), 1u) << "a part is registered once";
@@ -169,7 +173,7 @@ TEST(UndoHistory, TheRoomsDeclareThePartsUndoTakesBackAndTheControlsItLeavesAlon
 
 TEST(UndoHistory, WorkingFilesGetTheirBytesBackAndFilesACommandCreatedGo)
 {
-    TestApp t;
+    UndoTestApp t;
     const fs::path replaced = t.drive.native(NormalisedFile);
     const fs::path created = t.drive.native(ShiftedFile);
     const fs::path userFile = t.drive.root() / "mine.txt";
@@ -194,7 +198,7 @@ TEST(UndoHistory, WorkingFilesGetTheirBytesBackAndFilesACommandCreatedGo)
 
 TEST(UndoHistory, AFileThatCannotBePutBackLeavesEverythingAsItWas)
 {
-    TestApp t;
+    UndoTestApp t;
     const fs::path replaced = t.drive.native(NormalisedFile);
     const fs::path created = t.drive.native(ShiftedFile);
     writeFileBytes(replaced, "old\r\n");
@@ -217,7 +221,7 @@ TEST(UndoHistory, AFileThatCannotBePutBackLeavesEverythingAsItWas)
 
 TEST(UndoHistory, NothingToUndoOrRedoChangesNothing)
 {
-    TestApp t;
+    UndoTestApp t;
     runCommand(*t.app, [](App& app) {
         EXPECT_FALSE(undoLastStep(app));
         EXPECT_FALSE(redoNextStep(app));

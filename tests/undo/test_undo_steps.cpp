@@ -1,6 +1,6 @@
 // The store of undo steps: the order steps are undone and redone, the redo steps a new command clears,
 // and the limits on steps and bytes, with memory shared between steps counted once.
-#include "core/undo_steps.h"
+#include "undo/undo_steps.h"
 
 #include <gtest/gtest.h>
 

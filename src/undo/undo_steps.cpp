@@ -1,4 +1,4 @@
-#include "core/undo_steps.h"
+#include "undo/undo_steps.h"
 
 #include <unordered_set>
 

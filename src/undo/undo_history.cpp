@@ -1,4 +1,4 @@
-#include "core/undo_history.h"
+#include "undo/undo_history.h"
 
 #include <new>
 #include <string>
@@ -18,6 +18,14 @@ void shareBytesWithTables(std::vector<FileChange>& files, const AppSnapshot& aft
 }
 
 } // namespace
+
+void watchCommandsForUndo(App& app)
+{
+    app.part<CommandWatching>().start = [](App& watched,
+                                           std::string_view command) -> std::unique_ptr<CommandWatch> {
+        return std::make_unique<UndoRecording>(watched, command);
+    };
+}
 
 UndoRecording::UndoRecording(App& app, std::string_view command)
     : app_(app), command_(command), outermost_(app.part<UndoHistory>().running++ == 0)

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/app_context.h"
-#include "core/undo_steps.h"
+#include "core/command_runner.h"
+#include "undo/undo_steps.h"
 
 #include <memory>
 #include <optional>
@@ -25,17 +26,17 @@ struct UndoHistory {
 /**
  * @brief Keeps one command as an undo step: the snapshot before it and the working files it replaces,
  * from construction to `finish`, which adds the step when the command changed something. Made by the
- * command runner around every command that may change something. Out of memory, undo forgets its
- * steps rather than the command failing.
+ * command runner around every command that may change something, once `watchCommandsForUndo` has set it. Out
+ * of memory, undo forgets its steps rather than the command failing.
  */
-class UndoRecording {
+class UndoRecording : public CommandWatch {
   public:
     UndoRecording(App& app, std::string_view command);
-    ~UndoRecording();
+    ~UndoRecording() override;
     UndoRecording(const UndoRecording&) = delete;
     UndoRecording& operator=(const UndoRecording&) = delete;
 
-    void finish();
+    void finish() override;
 
   private:
     App& app_;
@@ -45,6 +46,9 @@ class UndoRecording {
     std::shared_ptr<const AppSnapshot> before_;
     std::optional<FileChangeWatch> files_;
 };
+
+/** @brief Makes the command runner keep every command as an undo step (the undo room's set-up). */
+void watchCommandsForUndo(App& app);
 
 /** @brief What an undo or redo did: the command it took back or brought again, and how many steps are
  * left to undo (or to redo). None when there was nothing to do. */

@@ -1,4 +1,4 @@
-#include "core/app_snapshot.h"
+#include "undo/app_snapshot.h"
 
 #include <algorithm>
 #include <cstring>
