@@ -76,14 +76,20 @@ Rebinned rebinFluxConserving(std::span<const Extended> inX, std::span<const Exte
     return result;
 }
 
-Rebinned rebinLinear(std::span<const Extended> inX, std::span<const Extended> inY,
-                     std::span<const Extended> inSigma, std::span<const Extended> outX)
+namespace {
+
+/**
+ * Walks the output positions that lie within the input's range, each with the input interval [i, i + 1]
+ * it falls in: `add(result, i, t)` appends the values at fraction t of that interval. Positions outside
+ * are dropped.
+ */
+template <class Add>
+Rebinned interpolateWithin(std::span<const Extended> inX, std::span<const Extended> outX, Add add)
 {
     const std::size_t n = inX.size();
     Rebinned result;
     result.x.reserve(outX.size());
     result.y.reserve(outX.size());
-    result.sigma.reserve(inSigma.empty() ? 0 : outX.size());
     std::size_t i = 0; // the input point at or below the current output position
     for (std::size_t j = 0; j < outX.size(); ++j) {
         const Extended x = outX[j];
@@ -93,17 +99,26 @@ Rebinned rebinLinear(std::span<const Extended> inX, std::span<const Extended> in
             result.first = j;
         while (i + 2 < n && inX[i + 1] <= x)
             ++i;
-        const Extended t = (x - inX[i]) / (inX[i + 1] - inX[i]);
         result.x.push_back(x);
+        add(result, i, (x - inX[i]) / (inX[i + 1] - inX[i]));
+    }
+    result.dropped = outX.size() - result.x.size();
+    return result;
+}
+
+} // namespace
+
+Rebinned rebinLinear(std::span<const Extended> inX, std::span<const Extended> inY,
+                     std::span<const Extended> inSigma, std::span<const Extended> outX)
+{
+    return interpolateWithin(inX, outX, [&](Rebinned& result, std::size_t i, Extended t) {
         result.y.push_back((1 - t) * inY[i] + t * inY[i + 1]);
         if (!inSigma.empty()) {
             const Extended a = (1 - t) * inSigma[i];
             const Extended b = t * inSigma[i + 1];
             result.sigma.push_back(std::sqrt(a * a + b * b));
         }
-    }
-    result.dropped = outX.size() - result.x.size();
-    return result;
+    });
 }
 
 namespace {
@@ -132,27 +147,11 @@ std::vector<Extended> splineCurvatures(std::span<const Extended> x, std::span<co
 Rebinned rebinSpline(std::span<const Extended> inX, std::span<const Extended> inY,
                      std::span<const Extended> outX)
 {
-    const std::size_t n = inX.size();
     const std::vector<Extended> curvature = splineCurvatures(inX, inY);
-    Rebinned result;
-    result.x.reserve(outX.size());
-    result.y.reserve(outX.size());
-    std::size_t i = 0; // the input point at or below the current output position
-    for (std::size_t j = 0; j < outX.size(); ++j) {
-        const Extended x = outX[j];
-        if (x < inX[0] || x > inX[n - 1])
-            continue;
-        if (result.x.empty())
-            result.first = j;
-        while (i + 2 < n && inX[i + 1] <= x)
-            ++i;
+    return interpolateWithin(inX, outX, [&](Rebinned& result, std::size_t i, Extended t) {
         const Extended h = inX[i + 1] - inX[i];
-        const Extended t = (x - inX[i]) / h;
         const Extended u = 1 - t;
-        result.x.push_back(x);
         result.y.push_back(u * inY[i] + t * inY[i + 1] +
                            h * h / 6 * ((u * u * u - u) * curvature[i] + (t * t * t - t) * curvature[i + 1]));
-    }
-    result.dropped = outX.size() - result.x.size();
-    return result;
+    });
 }
